@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace corvella {
+
+// A channel level from 1 to 6; see app/color_steps.h for its text and value.
+using ColorStep = std::int16_t;
+
+// Entry k labels answer k+1 of every question. Entries 0 to 8 are used; entry 9 stays empty.
+using AnswerLabelSet = std::array<std::string, 10>;
+
+// The program-wide record that carries the user's choices between windows until a conversion
+// uses them. One instance lives for the whole run; windows reach it by reference. Nothing in it
+// is saved. A fresh record holds empty strings and zeros; StartUp fills in the defaults.
+struct ConverterState {
+    AnswerLabelSet AnswerLabels;
+
+    ColorStep BGRedStep = 0;
+    ColorStep BGGreenStep = 0;
+    ColorStep BGBlueStep = 0;
+    ColorStep TxtRedStep = 0;
+    ColorStep TxtGreenStep = 0;
+    ColorStep TxtBlueStep = 0;
+
+    std::int16_t BGRedValue = 0;
+    std::int16_t BGGreenValue = 0;
+    std::int16_t BGBlueValue = 0;
+    std::int16_t TxtRedValue = 0;
+    std::int16_t TxtGreenValue = 0;
+    std::int16_t TxtBlueValue = 0;
+
+    std::int64_t FaceClickCount = 0;
+    std::int16_t LogoClickCount = 0;
+
+    std::string SourcePath;
+    std::string TargetPath;
+};
+
+}  // namespace corvella

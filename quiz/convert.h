@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/converter_state.h"
+#include "quiz/grading_check.h"
+#include "quiz/quiz_document.h"
+
+namespace corvella {
+
+struct ConversionRequest {
+    std::string sourcePath;
+    std::string targetPath;
+    std::string title;
+    std::string backgroundCode;
+    std::string textCode;
+    AnswerLabelSet answerLabels;
+};
+
+struct ConversionOutcome {
+    enum class Kind {
+        Empty,      // the quiz file is 0 bytes long; nothing was read or written
+        Converted,  // the page was written at the target path
+        Cancelled,  // the caller declined to write a page the browser cannot grade
+        Failed,     // nothing was written; `reason` names the file and why
+    };
+    Kind kind = Kind::Failed;
+    std::string reason;
+    int questionCount = 0;  // for Converted
+};
+
+// Asked before a page is written whose grading will not work; returns true to write it anyway.
+using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProblem>&)>;
+
+// Converts the quiz file at request.sourcePath into the page at request.targetPath, reading into
+// `doc`. The page is written to a temporary file beside the target and renamed over it only when
+// complete, so an existing page is replaced only by a complete new one. The source is read and
+// closed before the page is written, so source and target may be the same file.
+ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
+                              const ConfirmUngradablePage& confirm);
+
+}  // namespace corvella

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "app/converter_state.h"
+#include "quiz/quiz_document.h"
+
+namespace corvella {
+
+struct PageSettings {
+    std::string title;           // written exactly as given, in the title and the heading
+    std::string backgroundCode;  // six characters, written after "#"
+    std::string textCode;        // six characters, written after "#"
+    AnswerLabelSet answerLabels;  // entry a-1 labels answer a, trimmed of spaces when written
+};
+
+// Writes the self-grading page for `doc`, every line ended by CR LF. Escapes nothing: the
+// author's text reaches the page as written.
+void WriteQuizPage(std::ostream& out, const QuizDocument& doc, const PageSettings& settings);
+
+// The number of lines WriteQuizPage writes for `doc`: 41 + 11 n + 3 A.
+long PageLineCount(const QuizDocument& doc);
+
+}  // namespace corvella
