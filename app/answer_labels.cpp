@@ -1,0 +1,31 @@
+#include "app/answer_labels.h"
+
+#include <string>
+
+namespace corvella {
+
+AnswerLabelSet AnswerLabelsFor(AnswerLabelStyle style) {
+    AnswerLabelSet labels;
+    for (int k = 0; k < 9; ++k) {
+        switch (style) {
+            case AnswerLabelStyle::Letters:
+                labels[k] = std::string(1, static_cast<char>('A' + k)) + ")";
+                break;
+            case AnswerLabelStyle::Numbers:
+                labels[k] = std::string(1, static_cast<char>('1' + k)) + ")";
+                break;
+            case AnswerLabelStyle::Dashes:
+                labels[k] = "--";
+                break;
+        }
+    }
+    return labels;
+}
+
+void ApplyAnswerLabelOption(ConverterState& state, int optionIndex) {
+    if (optionIndex < 0 || optionIndex > 2) return;
+    const AnswerLabelSet labels = AnswerLabelsFor(static_cast<AnswerLabelStyle>(optionIndex));
+    for (int k = 0; k < 9; ++k) state.AnswerLabels[k] = labels[k];
+}
+
+}  // namespace corvella

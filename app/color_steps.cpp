@@ -1,0 +1,35 @@
+#include "app/color_steps.h"
+
+#include <array>
+
+namespace corvella {
+
+namespace {
+
+constexpr std::array<const char*, 6> kStepTexts = {"00", "33", "66", "99", "CC", "FF"};
+constexpr std::int16_t kValuePerStep = 51;
+
+// Steps outside 1 to 6 never arise; they are clamped so a bad value cannot index out of range.
+int StepIndex(ColorStep step) {
+    if (step < MinColorStep) return 0;
+    if (step > MaxColorStep) return MaxColorStep - MinColorStep;
+    return step - MinColorStep;
+}
+
+}  // namespace
+
+std::string ColorStepText(ColorStep step) { return kStepTexts[StepIndex(step)]; }
+
+std::int16_t ColorStepValue(ColorStep step) {
+    return static_cast<std::int16_t>(kValuePerStep * StepIndex(step));
+}
+
+ColorStep ColorStepUp(ColorStep step) {
+    return step >= MaxColorStep ? MinColorStep : static_cast<ColorStep>(step + 1);
+}
+
+ColorStep ColorStepDown(ColorStep step) {
+    return step <= MinColorStep ? MaxColorStep : static_cast<ColorStep>(step - 1);
+}
+
+}  // namespace corvella

@@ -1,0 +1,45 @@
+#include "quiz/line_reader.h"
+
+#include <cstring>
+
+namespace corvella {
+
+namespace {
+constexpr std::size_t kBlockSize = 1 << 16;
+}
+
+LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBlockSize) {}
+
+bool LineReader::Refill() {
+    if (!in_.good()) return false;
+    in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    length_ = static_cast<std::size_t>(in_.gcount());
+    position_ = 0;
+    return length_ > 0;
+}
+
+bool LineReader::AtEnd() { return position_ == length_ && !Refill(); }
+
+std::string LineReader::ReadLine() {
+    std::string line;
+    while (!AtEnd()) {
+        const char* start = buffer_.data() + position_;
+        const std::size_t available = length_ - position_;
+        const void* cr = std::memchr(start, '\r', available);
+        if (cr == nullptr) {
+            line.append(start, available);
+            position_ = length_;
+            continue;
+        }
+        const std::size_t taken = static_cast<const char*>(cr) - start;
+        line.append(start, taken);
+        position_ += taken + 1;
+        // An LF right after the CR belongs to the same line end, even across a block boundary.
+        if (!AtEnd() && buffer_[position_] == '\n') ++position_;
+        break;
+    }
+    ++lineNumber_;
+    return line;
+}
+
+}  // namespace corvella

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+namespace corvella {
+
+// Splits a byte stream into lines that end at CR LF or at a lone CR. A lone LF is an ordinary
+// character of its line. The last line may lack its line end. Reads in large blocks, so the
+// cost is linear in the input however long its lines are.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in);
+
+    // True when nothing is left to read.
+    bool AtEnd();
+
+    // The next line without its line end; empty at the end of the input.
+    std::string ReadLine();
+
+    // How many lines have been read so far: the number of the line ReadLine returned last.
+    int LineNumber() const { return lineNumber_; }
+
+    // True when the stream reported a read error (not merely its end).
+    bool Failed() const { return in_.bad(); }
+
+private:
+    bool Refill();
+
+    std::istream& in_;
+    std::vector<char> buffer_;
+    std::size_t position_ = 0;
+    std::size_t length_ = 0;
+    int lineNumber_ = 0;
+};
+
+}  // namespace corvella

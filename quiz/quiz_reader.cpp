@@ -1,0 +1,100 @@
+#include "quiz/quiz_reader.h"
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+#include "quiz/line_reader.h"
+#include "quiz/text_trim.h"
+
+namespace corvella {
+
+namespace {
+
+// Each ASCII digit has its digit value; every other character, or none at all, counts as 0.
+int CharacterValue(const std::string& text, bool last) {
+    if (text.empty()) return 0;
+    const char c = last ? text.back() : text.front();
+    return (c >= '0' && c <= '9') ? c - '0' : 0;
+}
+
+QuizReadResult Incomplete(const QuizDocument& doc, int question, int lineNumber,
+                          const std::string& missing) {
+    std::string reason = "Question " + std::to_string(question) + " is incomplete: the file ends "
+                         "where " + missing + " (line " + std::to_string(lineNumber) +
+                         ") is due.";
+    // A file whose lines end in LF alone reads as one line; say so, as that is the usual cause.
+    if (doc.QuestionText[question].find('\n') != std::string::npos) {
+        reason += " Its lines seem to end with LF alone; a quiz file's lines must end with CR LF "
+                  "or CR.";
+    }
+    return {ReadStatus::IncompleteQuestion, question, lineNumber, reason};
+}
+
+}  // namespace
+
+QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* observer) {
+    doc.QuestionCount = 0;
+    LineReader lines(in);
+
+    while (!lines.AtEnd()) {
+        const std::string questionLine = TrimSpaces(lines.ReadLine());
+        if (questionLine.empty()) {
+            if (observer) observer->OnEndingLine(lines.LineNumber());
+            break;
+        }
+        if (doc.QuestionCount == QuizCapacity) {
+            return {ReadStatus::OverCapacity, QuizCapacity + 1, lines.LineNumber(),
+                    "The quiz has more than " + std::to_string(QuizCapacity) +
+                        " questions: question " + std::to_string(QuizCapacity + 1) +
+                        " starts on line " + std::to_string(lines.LineNumber()) + "."};
+        }
+        const int q = ++doc.QuestionCount;
+        doc.QuestionText[q] = questionLine;
+        if (observer) observer->OnQuestionLine(lines.LineNumber(), q);
+
+        if (lines.AtEnd()) return Incomplete(doc, q, lines.LineNumber() + 1, "its scoring code line");
+        const std::string code = TrimSpaces(lines.ReadLine());
+        const int answerCount = CharacterValue(code, false);
+        doc.AnswerCount[q] = static_cast<std::int16_t>(answerCount);
+        doc.CorrectIndex[q] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
+        if (observer) {
+            observer->OnScoringCodeLine(lines.LineNumber(), q, answerCount, doc.CorrectIndex[q]);
+        }
+
+        for (int a = 1; a <= answerCount; ++a) {
+            if (lines.AtEnd()) {
+                return Incomplete(doc, q, lines.LineNumber() + 1,
+                                  "answer " + std::to_string(a) + " of " +
+                                      std::to_string(answerCount));
+            }
+            doc.AnswerText[q][a] = TrimSpaces(lines.ReadLine());
+            if (observer) observer->OnAnswerLine(lines.LineNumber(), q, a);
+        }
+    }
+
+    if (lines.Failed()) {
+        return {ReadStatus::CannotRead, 0, lines.LineNumber() + 1,
+                "The file could not be read past line " + std::to_string(lines.LineNumber()) + "."};
+    }
+    return {};
+}
+
+QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc,
+                            QuizReadObserver* observer) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        doc.QuestionCount = 0;
+        return {ReadStatus::CannotRead, 0, 0,
+                "The file \"" + path + "\" could not be opened: " +
+                    std::generic_category().message(errno) + "."};
+    }
+    QuizReadResult result = ReadQuiz(file, doc, observer);
+    if (result.status == ReadStatus::CannotRead) {
+        result.reason = "The file \"" + path + "\" could not be read past line " +
+                        std::to_string(result.lineNumber - 1) + ".";
+    }
+    return result;
+}
+
+}  // namespace corvella
