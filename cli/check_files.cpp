@@ -1,0 +1,23 @@
+#include "cli/check_files.h"
+
+#include <memory>
+
+#include "quiz/format_check.h"
+
+namespace corvella {
+
+int CheckFiles(const std::vector<std::string>& files, std::ostream& out) {
+    auto doc = std::make_unique<QuizDocument>();
+    int status = 0;
+    for (const std::string& file : files) {
+        const FormatReport report = CheckQuizFile(file, *doc);
+        for (const FormatFinding& finding : report.findings) {
+            out << FormatFindingLine(file, finding) << '\n';
+        }
+        if (report.HasErrors()) status = 1;
+    }
+    out.flush();
+    return status;
+}
+
+}  // namespace corvella

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace corvella {
+
+// Prints the line-by-line format report of every file to `out` and writes nothing to disk.
+// Returns the exit status: 0 when no file has an error (warnings allowed), 1 otherwise.
+int CheckFiles(const std::vector<std::string>& files, std::ostream& out);
+
+}  // namespace corvella

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/answer_labels.h"
+
+namespace corvella {
+
+// What one run of corvella-convert is asked to do.
+struct CommandLine {
+    enum class Mode { Convert, Check, Help, Version };
+    Mode mode = Mode::Convert;
+    std::vector<std::string> files;
+    std::optional<std::string> title;       // one file only
+    std::optional<std::string> outputPath;  // one file only
+    std::optional<std::string> backgroundCode;  // six hexadecimal digits, upper case
+    std::optional<std::string> textCode;        // six hexadecimal digits, upper case
+    std::optional<AnswerLabelStyle> labelStyle;
+};
+
+struct CommandLineParse {
+    CommandLine commandLine;
+    std::string usageError;  // empty when the arguments make sense
+};
+
+// Parses the arguments after the program name. Options may come before, between or after the
+// files, as "--name VALUE" or "--name=VALUE"; "--" makes every later argument a file.
+CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text that --help prints.
+std::string UsageText();
+
+// The two usage lines that a usage error prints after its reason.
+std::string ShortUsageText();
+
+}  // namespace corvella

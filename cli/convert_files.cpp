@@ -1,0 +1,118 @@
+#include "cli/convert_files.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/color_steps.h"
+#include "app/startup.h"
+#include "cli/derived_names.h"
+#include "quiz/convert.h"
+#include "quiz/format_check.h"
+
+namespace corvella {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Kind = ConversionOutcome::Kind;
+
+// The main window's choices before the user changes anything: its start-up defaults.
+struct WindowDefaults {
+    std::string backgroundCode;
+    std::string textCode;
+    AnswerLabelSet answerLabels;
+};
+
+WindowDefaults ReadWindowDefaults() {
+    ConverterState state;
+    SetStartupDefaults(state);
+    return {ColorStepText(state.BGRedStep) + ColorStepText(state.BGGreenStep) +
+                ColorStepText(state.BGBlueStep),
+            ColorStepText(state.TxtRedStep) + ColorStepText(state.TxtGreenStep) +
+                ColorStepText(state.TxtBlueStep),
+            state.AnswerLabels};
+}
+
+ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
+                             const WindowDefaults& defaults) {
+    const DerivedNames names = DeriveNames(file);
+    return {file,
+            line.outputPath.value_or(names.targetPath),
+            line.title.value_or(names.title),
+            line.backgroundCode.value_or(defaults.backgroundCode),
+            line.textCode.value_or(defaults.textCode),
+            line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
+}
+
+std::string Questions(int count) {
+    return std::to_string(count) + (count == 1 ? " question" : " questions");
+}
+
+// The same file under two names, for pages that are about to replace something.
+std::string FileIdentity(const std::string& path) {
+    std::error_code error;
+    const fs::path canonical = fs::weakly_canonical(path, error);
+    return error ? path : canonical.string();
+}
+
+}  // namespace
+
+int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
+    const WindowDefaults defaults = ReadWindowDefaults();
+    auto doc = std::make_unique<QuizDocument>();
+    std::map<std::string, std::string> pagesWritten;  // page identity -> the quiz it came from
+    int status = 0;
+
+    for (const std::string& file : commandLine.files) {
+        const ConversionRequest request = RequestFor(commandLine, file, defaults);
+        auto fail = [&](const std::string& reason) {
+            err << file << ": error: " << reason << '\n';
+            status = 1;
+        };
+
+        // A batch over a folder's every file would otherwise turn an earlier page into a page
+        // of itself, or let two quizzes of one base name overwrite each other's page.
+        std::error_code error;
+        if (fs::equivalent(request.sourcePath, request.targetPath, error)) {
+            fail("its page \"" + request.targetPath +
+                 "\" would replace the quiz file itself; nothing was written");
+            continue;
+        }
+        const std::string target = FileIdentity(request.targetPath);
+        if (auto earlier = pagesWritten.find(target); earlier != pagesWritten.end()) {
+            fail("its page \"" + request.targetPath + "\" was already written from \"" +
+                 earlier->second + "\" in this run; nothing was written");
+            continue;
+        }
+
+        const ConversionOutcome outcome =
+            ConvertQuiz(request, *doc, [&](const std::vector<GradingProblem>& problems) {
+                for (const GradingProblem& problem : problems) {
+                    err << file << ": warning: " << GradingWarningText(problem) << '\n';
+                }
+                return true;
+            });
+
+        switch (outcome.kind) {
+            case Kind::Converted:
+                pagesWritten[target] = file;
+                out << file << " -> " << request.targetPath << ": "
+                    << Questions(outcome.questionCount) << '\n';
+                break;
+            case Kind::Empty:
+                fail("the file contains no data; no page was written");
+                break;
+            case Kind::Cancelled:  // the callback above never declines
+            case Kind::Failed:
+                fail(outcome.reason);
+                break;
+        }
+    }
+    out.flush();
+    return status;
+}
+
+}  // namespace corvella

@@ -1,0 +1,190 @@
+#include "quiz/format_check.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <system_error>
+
+#include "quiz/line_reader.h"
+#include "quiz/quiz_reader.h"
+
+namespace corvella {
+
+namespace {
+
+using Kind = FormatFinding::Kind;
+
+std::string Counted(int count, const char* singular, const char* plural) {
+    return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
+// Turns what the reader reports into one note per line and remembers where each question's
+// lines are, so that later warnings can point at them.
+class LineNotes : public QuizReadObserver {
+public:
+    explicit LineNotes(std::vector<FormatFinding>& findings) : findings_(findings) {}
+
+    void OnQuestionLine(int lineNumber, int question) override {
+        questionLines_[question] = lineNumber;
+        Add(lineNumber, "question " + std::to_string(question));
+    }
+
+    void OnScoringCodeLine(int lineNumber, int question, int answerCount,
+                           int correctIndex) override {
+        scoringLines_[question] = lineNumber;
+        std::string text = "scoring code of question " + std::to_string(question) + ": " +
+                           Counted(answerCount, "answer", "answers") + ", ";
+        text += correctIndex < 0 ? "none of them marked correct"
+                                 : "answer " + std::to_string(correctIndex + 1) + " correct";
+        Add(lineNumber, text);
+    }
+
+    void OnAnswerLine(int lineNumber, int question, int answer) override {
+        Add(lineNumber,
+            "answer " + std::to_string(answer) + " of question " + std::to_string(question));
+    }
+
+    void OnEndingLine(int lineNumber) override {
+        endingLine_ = lineNumber;
+        Add(lineNumber, "end of the quiz: an empty line where question " +
+                            std::to_string(questionLines_.size() + 1) + " is due");
+    }
+
+    int EndingLine() const { return endingLine_; }
+
+    int QuestionLine(int question) const { return LineIn(questionLines_, question); }
+
+    // A grading problem is fixed on the scoring code line, which every complete question has.
+    int ScoringCodeLine(int question) const { return LineIn(scoringLines_, question); }
+
+private:
+    static int LineIn(const std::map<int, int>& lines, int question) {
+        const auto it = lines.find(question);
+        return it == lines.end() ? 1 : it->second;
+    }
+
+    void Add(int lineNumber, std::string text) {
+        findings_.push_back({Kind::Note, lineNumber, lineNumber, std::move(text)});
+    }
+
+    std::vector<FormatFinding>& findings_;
+    std::map<int, int> questionLines_;
+    std::map<int, int> scoringLines_;
+    int endingLine_ = 0;
+};
+
+// Counts lines by the reader's own rule, so the range of unread lines ends where it would.
+int CountLines(const std::string& text) {
+    std::istringstream in(text);
+    LineReader lines(in);
+    while (!lines.AtEnd()) lines.ReadLine();
+    return lines.LineNumber();
+}
+
+void AddUnreadRange(std::vector<FormatFinding>& findings, int first, int last,
+                    const std::string& why) {
+    if (first > last) return;
+    const std::string text = first == last
+                                 ? "line " + std::to_string(first) + " is not read: it follows "
+                                 : "lines " + std::to_string(first) + " to " +
+                                       std::to_string(last) + " are not read: they follow ";
+    findings.push_back({Kind::Note, first, last, text + why});
+}
+
+}  // namespace
+
+bool FormatReport::HasErrors() const {
+    return std::any_of(findings.begin(), findings.end(),
+                       [](const FormatFinding& f) { return f.kind == Kind::Error; });
+}
+
+std::string GradingWarningText(const GradingProblem& problem) {
+    if (problem.questionNumber == 0) return "the page cannot grade anything: " + problem.reason;
+    return "the page cannot grade question " + std::to_string(problem.questionNumber) + ": " +
+           problem.reason;
+}
+
+FormatReport CheckQuizText(std::istream& in, QuizDocument& doc) {
+    FormatReport report;
+    auto& findings = report.findings;
+
+    // The whole text is held once, so the lines after the end of the quiz can be counted too.
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        findings.push_back({Kind::Error, 0, 0, "the file could not be read"});
+        return report;
+    }
+    if (text.empty()) {
+        findings.push_back(
+            {Kind::Error, 1, 1, "the file contains no data, so no page is written for it"});
+        return report;
+    }
+
+    std::istringstream quiz(text);
+    LineNotes notes(findings);
+    const QuizReadResult read = ReadQuiz(quiz, doc, &notes);
+    const int lineCount = CountLines(text);
+
+    if (notes.EndingLine() > 0) {
+        AddUnreadRange(findings, notes.EndingLine() + 1, lineCount, "the end of the quiz");
+    }
+    if (read.status == ReadStatus::OverCapacity) {
+        AddUnreadRange(findings, read.lineNumber, lineCount,
+                       "question " + std::to_string(QuizCapacity));
+    }
+
+    // An incomplete question has no scoring code or answers worth judging; leave it to its error.
+    const int incomplete =
+        read.status == ReadStatus::IncompleteQuestion ? read.questionNumber : 0;
+    const std::int16_t readCount = doc.QuestionCount;
+    if (incomplete > 0) doc.QuestionCount = static_cast<std::int16_t>(incomplete - 1);
+    const bool failed = read.status != ReadStatus::Complete;
+    for (const GradingProblem& problem : FindGradingProblems(doc)) {
+        if (problem.questionNumber == 0 && failed) continue;
+        const int line = problem.questionNumber == 0
+                             ? std::max(notes.EndingLine(), 1)
+                             : notes.ScoringCodeLine(problem.questionNumber);
+        findings.push_back({Kind::Warning, line, line, GradingWarningText(problem)});
+    }
+    doc.QuestionCount = readCount;
+
+    if (read.status == ReadStatus::IncompleteQuestion) {
+        const int line = notes.QuestionLine(read.questionNumber);
+        findings.push_back({Kind::Error, line, line, read.reason});
+    } else if (read.status == ReadStatus::OverCapacity) {
+        findings.push_back({Kind::Error, read.lineNumber, read.lineNumber, read.reason});
+    }
+    return report;
+}
+
+FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc) {
+    FormatReport report;
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        report.findings.push_back({Kind::Error, 0, 0, "this is a folder, not a quiz text file"});
+        return report;
+    }
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        report.findings.push_back({Kind::Error, 0, 0,
+                                   "the file could not be opened: " +
+                                       std::generic_category().message(errno)});
+        return report;
+    }
+    return CheckQuizText(file, doc);
+}
+
+std::string FormatFindingLine(const std::string& name, const FormatFinding& finding) {
+    std::string line = name + ":";
+    if (finding.line > 0) line += std::to_string(finding.line) + ":";
+    line += " ";
+    if (finding.kind == Kind::Warning) line += "warning: ";
+    if (finding.kind == Kind::Error) line += "error: ";
+    return line + finding.text;
+}
+
+}  // namespace corvella

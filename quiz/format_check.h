@@ -1,0 +1,44 @@
+#pragma once
+
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "quiz/grading_check.h"
+#include "quiz/quiz_document.h"
+
+namespace corvella {
+
+// One line of a format report: what the reader makes of a line of the quiz text, or a problem
+// found there.
+struct FormatFinding {
+    enum class Kind { Note, Warning, Error };
+    Kind kind = Kind::Note;
+    int line = 0;      // counted from 1; 0 when the finding concerns no line (file not opened)
+    int lastLine = 0;  // the end of a range of lines; equal to `line` for a single line
+    std::string text;
+};
+
+struct FormatReport {
+    std::vector<FormatFinding> findings;  // line notes in reading order, then warnings, errors
+    bool HasErrors() const;
+};
+
+// Reads the quiz text in `in` as a conversion would and reports every line: the question, the
+// scoring code with the count and correct answer read from it, the answers, the line that ends
+// the quiz and, as one range, the lines after it that are not read. Then the questions the page
+// cannot grade (warnings) and the reasons a conversion fails (errors): no data, an incomplete
+// last question, more than the capacity. `doc` is the storage the read fills.
+FormatReport CheckQuizText(std::istream& in, QuizDocument& doc);
+
+// The same for the file at `path`; a file that cannot be opened or read is one error.
+FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc);
+
+// "the page cannot grade question 3: it has no answers": a grading problem as one warning.
+std::string GradingWarningText(const GradingProblem& problem);
+
+// "NAME:LINE: text", "NAME:LINE: warning: text" or "NAME:LINE: error: text", the form that
+// editors and terminals turn into a link to the line.
+std::string FormatFindingLine(const std::string& name, const FormatFinding& finding);
+
+}  // namespace corvella
