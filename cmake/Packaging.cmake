@@ -1,0 +1,37 @@
+# Installing Corvella (both programs, the desktop entry and the icon) and the Debian package.
+include(GNUInstallDirs)
+
+install(TARGETS corvella corvella-convert RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/corvella.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The icon theme looks the icon up by the desktop entry's Icon= name.
+set(CORVELLA_ICON_DIR ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg
+        DESTINATION ${CORVELLA_ICON_DIR}/scalable/apps RENAME corvella.svg)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/icon-32.png
+        DESTINATION ${CORVELLA_ICON_DIR}/32x32/apps RENAME corvella.png)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME corvella)
+set(CPACK_PACKAGE_VENDOR "Ombrant Software, Inc.")
+set(CPACK_PACKAGE_CONTACT "Ombrant Software, Inc. <corvella@ombrant.example>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "turns plain text multiple-choice quizzes into self-grading web pages")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A teacher types a multiple-choice quiz as a plain text file, one question, scoring code or
+answer per line; Corvella turns it into one HTML page that grades itself in the browser.
+The package holds the desktop program and corvella-convert, which converts many quizzes at
+once and reports, line by line, how a quiz text reads.")
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The linked libraries come from dpkg-shlibdeps. Qt loads its platform plugins and the SVG
+# image plugin at run time, and the windows are designed for these fonts, so those are named.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ebgaramond, fonts-urw-base35")
+include(CPack)
