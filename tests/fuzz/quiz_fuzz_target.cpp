@@ -1,0 +1,214 @@
+// Feeds arbitrary bytes to the quiz reader and, where the read is complete, to the page writer,
+// and aborts on the first broken promise. libFuzzer calls LLVMFuzzerTestOneInput; the corpus
+// replay test calls the same function with the seed files.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/answer_labels.h"
+#include "quiz/grading_check.h"
+#include "quiz/page_writer.h"
+#include "quiz/quiz_document.h"
+#include "quiz/quiz_reader.h"
+
+namespace corvella {
+namespace {
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "quiz fuzz check failed: %s\n", what);
+    std::abort();
+}
+
+void Check(bool holds, const char* what) {
+    if (!holds) Fail(what);
+}
+
+void Check(bool holds, const char* what, long expected, long actual) {
+    if (holds) return;
+    std::fprintf(stderr, "quiz fuzz check failed: %s (expected %ld, got %ld)\n", what, expected,
+                 actual);
+    std::abort();
+}
+
+// Checks that the reader reports the lines in reading order, numbered 1, 2, 3, ..., and that
+// the numbers of questions and answers count up the way the blocks do.
+class LineOrderCheck : public QuizReadObserver {
+public:
+    void OnQuestionLine(int lineNumber, int question) override {
+        Next(lineNumber);
+        Check(question == question_ + 1, "question numbers count up by one", question_ + 1,
+              question);
+        question_ = question;
+        answer_ = 0;
+        answerCount_ = -1;
+    }
+    void OnScoringCodeLine(int lineNumber, int question, int answerCount,
+                           int correctIndex) override {
+        Next(lineNumber);
+        Check(question == question_, "scoring code belongs to the current question", question_,
+              question);
+        Check(answerCount >= 0 && answerCount <= MaxAnswersPerQuestion, "answer count 0 to 9", 0,
+              answerCount);
+        Check(correctIndex >= -1 && correctIndex <= 8, "correct index -1 to 8", 0, correctIndex);
+        answerCount_ = answerCount;
+    }
+    void OnAnswerLine(int lineNumber, int question, int answer) override {
+        Next(lineNumber);
+        Check(question == question_, "answer belongs to the current question", question_,
+              question);
+        Check(answer == answer_ + 1 && answer <= answerCount_, "answers count up to the count",
+              answer_ + 1, answer);
+        answer_ = answer;
+    }
+    void OnEndingLine(int lineNumber) override {
+        Next(lineNumber);
+        Check(!ended_, "only one ending line");
+        ended_ = true;
+    }
+
+private:
+    void Next(int lineNumber) {
+        Check(!ended_, "nothing is read after the ending line");
+        Check(lineNumber == line_ + 1, "lines are reported in order", line_ + 1, lineNumber);
+        line_ = lineNumber;
+    }
+
+    int line_ = 0;
+    int question_ = 0;
+    int answer_ = 0;
+    int answerCount_ = -1;
+    bool ended_ = false;
+};
+
+bool HasOuterSpace(const std::string& text) {
+    return !text.empty() && (text.front() == ' ' || text.back() == ' ');
+}
+
+void CheckStoredText(const std::string& text) {
+    Check(text.find('\r') == std::string::npos, "stored text holds no CR");
+    Check(!HasOuterSpace(text), "stored text is trimmed of spaces");
+}
+
+void CheckDocument(const QuizDocument& doc) {
+    Check(doc.QuestionCount >= 0 && doc.QuestionCount <= QuizCapacity,
+          "question count 0 to capacity", QuizCapacity, doc.QuestionCount);
+    for (int q = 1; q <= doc.QuestionCount; ++q) {
+        Check(!doc.QuestionText[q].empty(), "a question's text is never empty");
+        CheckStoredText(doc.QuestionText[q]);
+        Check(doc.AnswerCount[q] >= 0 && doc.AnswerCount[q] <= MaxAnswersPerQuestion,
+              "stored answer count 0 to 9", 0, doc.AnswerCount[q]);
+        Check(doc.CorrectIndex[q] >= -1 && doc.CorrectIndex[q] <= 8, "stored correct index",
+              0, doc.CorrectIndex[q]);
+        for (int a = 1; a <= doc.AnswerCount[q]; ++a) CheckStoredText(doc.AnswerText[q][a]);
+    }
+}
+
+void CheckResult(const QuizReadResult& result, const QuizDocument& doc) {
+    switch (result.status) {
+        case ReadStatus::Complete:
+            Check(result.reason.empty(), "a complete read has no reason");
+            break;
+        case ReadStatus::IncompleteQuestion:
+            Check(result.questionNumber >= 1 && result.questionNumber <= doc.QuestionCount,
+                  "an incomplete question is one that was read", doc.QuestionCount,
+                  result.questionNumber);
+            Check(!result.reason.empty(), "an incomplete read says why");
+            break;
+        case ReadStatus::OverCapacity:
+            Check(doc.QuestionCount == QuizCapacity, "over capacity only once the quiz is full",
+                  QuizCapacity, doc.QuestionCount);
+            Check(!result.reason.empty(), "an over-capacity read says why");
+            break;
+        case ReadStatus::CannotRead:
+            Fail("a string stream can always be read");
+    }
+}
+
+// Every question and answer of `a` up to its question count is the same in `b`.
+void CheckSameDocument(const QuizDocument& a, const QuizDocument& b) {
+    Check(a.QuestionCount == b.QuestionCount, "same question count", a.QuestionCount,
+          b.QuestionCount);
+    for (int q = 1; q <= a.QuestionCount; ++q) {
+        Check(a.QuestionText[q] == b.QuestionText[q], "same question text", q, q);
+        Check(a.AnswerCount[q] == b.AnswerCount[q], "same answer count", a.AnswerCount[q],
+              b.AnswerCount[q]);
+        Check(a.CorrectIndex[q] == b.CorrectIndex[q], "same correct index", a.CorrectIndex[q],
+              b.CorrectIndex[q]);
+        for (int answer = 1; answer <= a.AnswerCount[q]; ++answer) {
+            Check(a.AnswerText[q][answer] == b.AnswerText[q][answer], "same answer text", q,
+                  answer);
+        }
+    }
+}
+
+// A lone CR and CR LF end a line alike, so giving every lone CR its LF must read the same.
+// (The other way round is not: CR LF followed by an ordinary LF would turn into a new CR LF.)
+std::string WithCrLfLineEnds(const std::string& text) {
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        out.push_back(text[i]);
+        if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) out.push_back('\n');
+    }
+    return out;
+}
+
+// The page has exactly PageLineCount lines, each ended by CR LF. Texts from the quiz hold no CR
+// (it always ends a line) but may hold a lone LF, so lines are counted by their CR.
+void CheckPage(const std::string& page, const QuizDocument& doc) {
+    long lines = 0;
+    for (std::size_t i = page.find('\r'); i != std::string::npos; i = page.find('\r', i + 1)) {
+        Check(i + 1 < page.size() && page[i + 1] == '\n', "every CR is followed by LF");
+        ++lines;
+    }
+    Check(lines == PageLineCount(doc), "page line count", PageLineCount(doc), lines);
+    Check(page.compare(0, 8, "<HTML>\r\n") == 0, "the page starts with <HTML> and no BOM");
+    const std::string last = "</HTML>\r\n";
+    Check(page.size() >= last.size() &&
+              page.compare(page.size() - last.size(), last.size(), last) == 0,
+          "the page ends with </HTML> CR LF");
+}
+
+struct Documents {
+    QuizDocument asGiven;
+    QuizDocument crLf;
+};
+
+void CheckOneInput(const std::string& input) {
+    // Fresh documents for every input, so that a finding replays from its input alone.
+    const auto docs = std::make_unique<Documents>();
+
+    std::istringstream in(input);
+    LineOrderCheck order;
+    const QuizReadResult result = ReadQuiz(in, docs->asGiven, &order);
+    CheckResult(result, docs->asGiven);
+    CheckDocument(docs->asGiven);
+    FindGradingProblems(docs->asGiven);
+
+    std::istringstream crLfIn(WithCrLfLineEnds(input));
+    const QuizReadResult crLfResult = ReadQuiz(crLfIn, docs->crLf);
+    Check(crLfResult.status == result.status, "CR LF read gives the same status",
+          static_cast<long>(result.status), static_cast<long>(crLfResult.status));
+    Check(crLfResult.lineNumber == result.lineNumber, "CR LF read stops on the same line",
+          result.lineNumber, crLfResult.lineNumber);
+    CheckSameDocument(docs->asGiven, docs->crLf);
+
+    if (result.status != ReadStatus::Complete) return;
+    PageSettings settings{"Fuzzed quiz", "FFFFFF", "000000",
+                          AnswerLabelsFor(AnswerLabelStyle::Letters)};
+    std::ostringstream page;
+    WriteQuizPage(page, docs->asGiven, settings);
+    CheckPage(page.str(), docs->asGiven);
+}
+
+}  // namespace
+}  // namespace corvella
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    corvella::CheckOneInput(std::string(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
