@@ -1,0 +1,291 @@
+#include "quiz/convert.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/answer_labels.h"
+#include "quiz/page_writer.h"
+#include "support/files.h"
+#include "support/quiz_fixtures.h"
+
+namespace corvella {
+namespace {
+
+using fixtures::FolderEntries;
+using fixtures::GoldenSamplePage;
+using fixtures::kSampleQuizText;
+using fixtures::ReadBytes;
+using fixtures::WriteBytes;
+using ::testing::HasSubstr;
+using Entries = std::vector<std::string>;
+
+const std::string kOldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
+
+int OpenFileCount() {
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                                          std::filesystem::directory_iterator()));
+}
+
+class ConvertQuizTest : public ::testing::Test {
+protected:
+    ConversionRequest Request(const std::string& source, const std::string& target) const {
+        return {source,   target,   "QUIZ-EG",
+                "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)};
+    }
+
+    // Answers every confirmation with `answer` and keeps what it was asked.
+    ConfirmUngradablePage Confirm(bool answer) {
+        return [this, answer](const std::vector<GradingProblem>& problems) {
+            confirmations.push_back(problems);
+            return answer;
+        };
+    }
+
+    ConversionOutcome Convert(const ConversionRequest& request, bool confirmAnswer = true) {
+        const int openBefore = OpenFileCount();
+        ConversionOutcome outcome = ConvertQuiz(request, *doc, Confirm(confirmAnswer));
+        EXPECT_EQ(OpenFileCount(), openBefore) << "a file was left open";
+        return outcome;
+    }
+
+    fixtures::TemporaryFolder folder;
+    std::unique_ptr<QuizDocument> doc = fixtures::MakeDocument({});
+    std::vector<std::vector<GradingProblem>> confirmations;
+};
+
+TEST_F(ConvertQuizTest, SampleQuizBecomesTheGoldenPage) {
+    WriteBytes(folder / "quiz-eg.txt", std::string(kSampleQuizText));
+
+    const ConversionOutcome outcome =
+        Convert(Request(folder / "quiz-eg.txt", folder / "quiz-eg.html"));
+
+    ASSERT_EQ(outcome.kind, ConversionOutcome::Kind::Converted) << outcome.reason;
+    EXPECT_EQ(outcome.questionCount, 2);
+    EXPECT_TRUE(ReadBytes(folder / "quiz-eg.html") == GoldenSamplePage());
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.txt"), kSampleQuizText);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz-eg.html", "quiz-eg.txt"}));
+    EXPECT_TRUE(confirmations.empty());
+}
+
+TEST_F(ConvertQuizTest, ALongerExistingPageIsReplacedWhole) {
+    WriteBytes(folder / "quiz-eg.txt", std::string(kSampleQuizText));
+    WriteBytes(folder / "quiz-eg.html", std::string(10000, 'x'));
+
+    const ConversionOutcome outcome =
+        Convert(Request(folder / "quiz-eg.txt", folder / "quiz-eg.html"));
+
+    ASSERT_EQ(outcome.kind, ConversionOutcome::Kind::Converted) << outcome.reason;
+    EXPECT_TRUE(ReadBytes(folder / "quiz-eg.html") == GoldenSamplePage());
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz-eg.html", "quiz-eg.txt"}));
+}
+
+TEST_F(ConvertQuizTest, SourceAndTargetTheSameFileIsReadWholeThenReplaced) {
+    const std::string path = folder / "quiz-eg.html";
+    WriteBytes(path, std::string(kSampleQuizText));
+
+    const ConversionOutcome outcome = Convert(Request(path, path));
+
+    ASSERT_EQ(outcome.kind, ConversionOutcome::Kind::Converted) << outcome.reason;
+    EXPECT_EQ(outcome.questionCount, 2);
+    EXPECT_TRUE(ReadBytes(path) == GoldenSamplePage());
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz-eg.html"}));
+}
+
+TEST_F(ConvertQuizTest, AnEmptyFileWritesNothingAndKeepsAnExistingPage) {
+    WriteBytes(folder / "empty.txt", "");
+    WriteBytes(folder / "empty.html", kOldPage);
+
+    const ConversionOutcome outcome = Convert(Request(folder / "empty.txt", folder / "empty.html"));
+
+    EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Empty);
+    EXPECT_EQ(ReadBytes(folder / "empty.html"), kOldPage);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"empty.html", "empty.txt"}));
+    EXPECT_TRUE(confirmations.empty());
+}
+
+TEST_F(ConvertQuizTest, AnEmptyFileCreatesNoPage) {
+    WriteBytes(folder / "empty.txt", "");
+
+    const ConversionOutcome outcome = Convert(Request(folder / "empty.txt", folder / "empty.html"));
+
+    EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Empty);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"empty.txt"}));
+}
+
+struct BlankFileCase {
+    const char* name;
+    const char* bytes;
+};
+
+class ConvertQuizWithoutQuestions : public ConvertQuizTest,
+                                    public ::testing::WithParamInterface<BlankFileCase> {};
+
+// Such a file is not empty: it gives a page without questions, once the user agrees to a page
+// whose score cannot be computed.
+TEST_P(ConvertQuizWithoutQuestions, AsksThenWritesThePageWithoutQuestions) {
+    WriteBytes(folder / "blank.txt", GetParam().bytes);
+
+    const ConversionOutcome outcome = Convert(Request(folder / "blank.txt", folder / "blank.html"));
+
+    ASSERT_EQ(outcome.kind, ConversionOutcome::Kind::Converted) << outcome.reason;
+    EXPECT_EQ(outcome.questionCount, 0);
+    ASSERT_EQ(confirmations.size(), 1u);
+    ASSERT_EQ(confirmations[0].size(), 1u);
+    EXPECT_EQ(confirmations[0][0].questionNumber, 0);
+    std::ostringstream expected;
+    WriteQuizPage(expected, *fixtures::MakeDocument({}), fixtures::SamplePageSettings());
+    EXPECT_EQ(ReadBytes(folder / "blank.html"), expected.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ConvertQuizWithoutQuestions,
+                         ::testing::Values(BlankFileCase{"only_a_line_end", "\r\n"},
+                                           BlankFileCase{"only_spaces", "     "},
+                                           BlankFileCase{"ending_line_first",
+                                                         "\r\nQuestion after the end\r\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConvertQuizTest, DecliningAnUngradablePageWritesNothing) {
+    WriteBytes(folder / "quiz.txt", "Q1\r\n2 1\r\na\r\nb\r\nQ2\r\n1 1\r\nonly\r\n");
+    WriteBytes(folder / "quiz.html", kOldPage);
+
+    const ConversionOutcome outcome =
+        Convert(Request(folder / "quiz.txt", folder / "quiz.html"), false);
+
+    EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Cancelled);
+    ASSERT_EQ(confirmations.size(), 1u);
+    ASSERT_FALSE(confirmations[0].empty());
+    EXPECT_EQ(confirmations[0][0].questionNumber, 2);
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), kOldPage);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.html", "quiz.txt"}));
+}
+
+TEST_F(ConvertQuizTest, AcceptingAnUngradablePageWritesItUnchanged) {
+    WriteBytes(folder / "quiz.txt", "Q1\r\n2 1\r\na\r\nb\r\nQ2\r\n1 1\r\nonly\r\n");
+
+    const ConversionOutcome outcome =
+        Convert(Request(folder / "quiz.txt", folder / "quiz.html"), true);
+
+    ASSERT_EQ(outcome.kind, ConversionOutcome::Kind::Converted) << outcome.reason;
+    EXPECT_EQ(outcome.questionCount, 2);
+    EXPECT_EQ(confirmations.size(), 1u);
+    auto expectedDoc = fixtures::MakeDocument({{"Q1", 0, {"a", "b"}}, {"Q2", 0, {"only"}}});
+    std::ostringstream expected;
+    WriteQuizPage(expected, *expectedDoc, fixtures::SamplePageSettings());
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), expected.str());
+}
+
+// A conversion that fails: how the folder is prepared, which path the reason must name, and what
+// the folder must hold afterwards (an earlier page at quiz.html is always there to survive).
+struct FailureCase {
+    const char* name;
+    std::string sourceBytes;  // written to quiz.txt
+    const char* source;       // relative to the folder
+    const char* target;
+    const char* namedInReason;  // relative to the folder, or a text the reason must hold
+    bool nameIsPath;
+};
+
+class ConvertQuizFailure : public ConvertQuizTest,
+                           public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ConvertQuizFailure, WritesNothingAndNamesTheCause) {
+    const FailureCase& c = GetParam();
+    WriteBytes(folder / "quiz.txt", c.sourceBytes);
+    WriteBytes(folder / "quiz.html", kOldPage);
+    WriteBytes(folder / "plain-file", "a file, not a folder");
+    std::filesystem::create_directory(folder.path() / "a folder");
+    const Entries before = FolderEntries(folder.path());
+
+    const ConversionOutcome outcome = Convert(Request(folder / c.source, folder / c.target));
+
+    EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
+    EXPECT_THAT(outcome.reason,
+                HasSubstr(c.nameIsPath ? folder / c.namedInReason : c.namedInReason));
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), kOldPage);
+    EXPECT_EQ(FolderEntries(folder.path()), before);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "a folder"));
+    EXPECT_EQ(ReadBytes(folder / "plain-file"), "a file, not a folder");
+    EXPECT_TRUE(confirmations.empty());
+}
+
+const std::string kSample(kSampleQuizText);
+
+std::string OverCapacityQuiz() {
+    std::string text;
+    for (int q = 1; q <= 1001; ++q) text += "Q\r\n0\r\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertQuizFailure,
+    ::testing::Values(
+        FailureCase{"missing_source", kSample, "missing.txt", "quiz.html", "missing.txt", true},
+        FailureCase{"source_is_a_folder", kSample, "a folder", "quiz.html", "a folder", true},
+        FailureCase{"target_below_a_regular_file", kSample, "quiz.txt", "plain-file/quiz.html",
+                    "plain-file/quiz.html", true},
+        FailureCase{"target_in_a_missing_folder", kSample, "quiz.txt", "missing/quiz.html",
+                    "missing/quiz.html", true},
+        FailureCase{"target_is_a_folder", kSample, "quiz.txt", "a folder", "a folder", true},
+        FailureCase{"incomplete_last_question", kSample + "Third?\r\n", "quiz.txt", "quiz.html",
+                    "line 12", false},
+        FailureCase{"more_than_a_thousand_questions", OverCapacityQuiz(), "quiz.txt", "quiz.html",
+                    "line 2001", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConvertQuizTest, ReasonOfAQuizErrorNamesTheQuizFile) {
+    WriteBytes(folder / "quiz.txt", "Q\r\n");
+
+    const ConversionOutcome outcome = Convert(Request(folder / "quiz.txt", folder / "quiz.html"));
+
+    EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
+    EXPECT_THAT(outcome.reason, HasSubstr(folder / "quiz.txt"));
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.txt"}));
+}
+
+// Lowers the largest file this process may write, so a write fails part-way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+TEST_F(ConvertQuizTest, APageThatCannotBeWrittenToTheEndLeavesTheOldPageAndNoTemporaryFile) {
+    WriteBytes(folder / "quiz-eg.txt", std::string(kSampleQuizText));
+    WriteBytes(folder / "quiz-eg.html", kOldPage);
+
+    ConversionOutcome outcome;
+    {
+        FileSizeLimit limit(1000);  // the page is 3242 bytes
+        outcome = ConvertQuiz(Request(folder / "quiz-eg.txt", folder / "quiz-eg.html"), *doc,
+                              Confirm(true));
+    }
+
+    EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
+    EXPECT_THAT(outcome.reason, HasSubstr(folder / "quiz-eg.html"));
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.html"), kOldPage);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz-eg.html", "quiz-eg.txt"}));
+}
+
+}  // namespace
+}  // namespace corvella

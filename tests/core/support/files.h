@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace corvella::fixtures {
+
+// A fresh, empty folder under the system's temporary folder, removed with its content at the end.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Makes `folder` the working directory for the scope and restores the previous one after, also
+// when the folder has been removed in between.
+class WorkingDirectoryScope {
+public:
+    explicit WorkingDirectoryScope(const std::filesystem::path& folder);
+    ~WorkingDirectoryScope();
+    WorkingDirectoryScope(const WorkingDirectoryScope&) = delete;
+    WorkingDirectoryScope& operator=(const WorkingDirectoryScope&) = delete;
+
+private:
+    std::filesystem::path previous_;
+};
+
+// Whole files as bytes, with no translation of line ends.
+std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
+
+// The names in `folder`, sorted; shows a temporary file left behind.
+std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
+
+// Splits text whose every line ends in CR LF into its lines. A final piece without CR LF is
+// returned as a last line, so a missing line end shows in a comparison.
+std::vector<std::string> SplitCrLfLines(const std::string& bytes);
+
+}  // namespace corvella::fixtures
