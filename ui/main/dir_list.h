@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QListWidget>
+#include <QString>
+
+namespace corvella {
+
+// The folder list of the conversion window: the chain of folders from the root down to the
+// current folder, then the current folder's subfolders, indented like a tree. A double-click or
+// Enter opens the folder under the cursor; a single click only selects it.
+class DirList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit DirList(QWidget* parent = nullptr);
+
+    // Shows `folder`. When it cannot be read the list stays as it was, `reason` says why and
+    // false is returned. Raises pathChanged() when the path changes.
+    bool setPath(const QString& folder, QString* reason = nullptr);
+    // The current folder in Qt's form ("/" separators, cleaned, absolute).
+    QString path() const { return path_; }
+
+signals:
+    void pathChanged();
+    // Opening a folder from the list failed; the list stayed where it was.
+    void openFailed(const QString& folder, const QString& reason);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void open(QListWidgetItem* item);
+
+    QString path_;
+};
+
+}  // namespace corvella

@@ -1,0 +1,73 @@
+#include "ui/main/drive_list.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <algorithm>
+
+namespace corvella {
+
+namespace {
+
+constexpr int kRootRole = Qt::UserRole;
+
+bool Holds(const QString& root, const QString& folder) {
+    if (folder.compare(root, Qt::CaseInsensitive) == 0) return true;
+    const QString prefix = root.endsWith('/') ? root : root + '/';
+#ifdef Q_OS_WIN
+    return folder.startsWith(prefix, Qt::CaseInsensitive);
+#else
+    return folder.startsWith(prefix);
+#endif
+}
+
+}  // namespace
+
+DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::activated, this, [this] { emit driveChanged(); });
+    setDrives(MountedDrives());
+}
+
+QStringList DriveList::MountedDrives() {
+    QStringList roots;
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        // Containers mount single files too; only folders can be browsed.
+        if (!volume.isValid() || !QFileInfo(volume.rootPath()).isDir()) continue;
+        const QString root = QDir::cleanPath(volume.rootPath());
+        if (!roots.contains(root)) roots.append(root);
+    }
+    std::sort(roots.begin(), roots.end(), [](const QString& a, const QString& b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return roots;
+}
+
+void DriveList::setDrives(const QStringList& roots) {
+    clear();
+    for (const QString& root : roots) addItem(QDir::toNativeSeparators(root), root);
+}
+
+QStringList DriveList::drives() const {
+    QStringList roots;
+    for (int i = 0; i < count(); ++i) roots.append(itemData(i, kRootRole).toString());
+    return roots;
+}
+
+QString DriveList::drive() const { return currentData(kRootRole).toString(); }
+
+QString DriveList::driveOf(const QString& folder) const {
+    const QString cleaned = QDir::cleanPath(QDir(folder).absolutePath());
+    QString best;
+    for (const QString& root : drives()) {
+        if (Holds(root, cleaned) && root.size() > best.size()) best = root;
+    }
+    return best;
+}
+
+void DriveList::showDriveOf(const QString& folder) {
+    const int row = findData(driveOf(folder), kRootRole);
+    if (row >= 0) setCurrentIndex(row);
+}
+
+}  // namespace corvella

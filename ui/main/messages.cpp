@@ -1,0 +1,55 @@
+#include "ui/main/messages.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "ui/main/main_layout.h"
+#include "ui/main/text_bytes.h"
+
+namespace corvella {
+
+namespace {
+
+// More would make the box taller than a small screen.
+constexpr std::size_t kProblemsListed = 8;
+
+QString ProblemList(const std::vector<GradingProblem>& problems) {
+    QString list;
+    const std::size_t shown = std::min(problems.size(), kProblemsListed);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const GradingProblem& problem = problems[i];
+        const QString reason = FromBytes(problem.reason);
+        list += problem.questionNumber > 0
+                    ? QStringLiteral("Question %1: %2\n").arg(problem.questionNumber).arg(reason)
+                    : reason + u'\n';
+    }
+    if (problems.size() > shown) {
+        list += QStringLiteral("... and %1 more.\n").arg(problems.size() - shown);
+    }
+    return list;
+}
+
+}  // namespace
+
+void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, MainWindowCaption, text, QMessageBox::Ok, parent);
+    box.setObjectName(name);
+    box.exec();
+}
+
+bool AskToWriteUngradablePage(QWidget* parent, const std::vector<GradingProblem>& problems) {
+    QMessageBox box(QMessageBox::Warning, MainWindowCaption,
+                    QStringLiteral("The page's \"Grade my Quiz!\" button will not work:"),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName("UngradablePage");
+    box.setInformativeText(ProblemList(problems) +
+                           QStringLiteral("\nWrite the page anyway, or cancel and fix the quiz?"));
+    QPushButton* write = box.addButton(QStringLiteral("Write the page"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(write);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == write;
+}
+
+}  // namespace corvella

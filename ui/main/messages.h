@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "quiz/grading_check.h"
+
+class QWidget;
+
+namespace corvella {
+
+// The window's message boxes. Each one has an object name, so tests can find it and press its
+// buttons. Both wait for the user's answer.
+
+// A warning with one OK button; object name `name`.
+void ShowFailure(QWidget* parent, const QString& name, const QString& text);
+
+// The question asked before a page is written whose "Grade my Quiz!" button will not work. Lists
+// the first problems; true when the user chose "Write the page". Object name "UngradablePage".
+bool AskToWriteUngradablePage(QWidget* parent, const std::vector<GradingProblem>& problems);
+
+}  // namespace corvella
