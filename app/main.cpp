@@ -1,10 +1,28 @@
 #include <QApplication>
+#include <QIcon>
+#include <memory>
 
 #include "app/startup.h"
+#include "quiz/quiz_document.h"
+#include "ui/fonts.h"
+#include "ui/help/sample_quiz_report.h"
+#include "ui/window_registry.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    // The registry ends the program when its last window has closed; Qt's own count would
+    // leave out the windows that have no taskbar button.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(":/corvella/icon-32.png"));
+    corvella::RegisterFontSubstitutes();
+
     corvella::ConverterState state;
-    corvella::StartUp(state);
-    return 0;
+    const auto document = std::make_unique<corvella::QuizDocument>();
+    const corvella::SampleQuizOutcome sampleQuiz = corvella::StartUp(state);
+
+    corvella::WindowRegistry windows(state, *document);
+    QObject::connect(&windows, &corvella::WindowRegistry::lastWindowClosed, &application,
+                     &QApplication::quit);
+    corvella::ShowWelcome(windows, sampleQuiz);
+    return application.exec();
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+
+#include "app/converter_state.h"
+
+namespace corvella {
+
+class PictureBox;
+class WindowRegistry;
+
+// The welcome window: product, maker and version around the logo, and the two ways on, to the
+// conversion window and to the instructions. No title bar and no taskbar button.
+class FrmSplash : public QWidget {
+    Q_OBJECT
+public:
+    FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* parent = nullptr);
+
+private:
+    void ConvertAFile();
+    void ShowInstructions();
+    void SwapLogo();
+
+    WindowRegistry& windows_;
+    ConverterState& state_;
+    QHash<QString, QWidget*> controls_;
+};
+
+}  // namespace corvella

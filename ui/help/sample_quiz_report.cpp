@@ -1,0 +1,22 @@
+#include "ui/help/sample_quiz_report.h"
+
+#include <QMessageBox>
+
+#include "ui/window_registry.h"
+
+namespace corvella {
+
+void ShowWelcome(WindowRegistry& windows, const SampleQuizOutcome& sampleQuiz) {
+    if (sampleQuiz.kind == SampleQuizOutcome::Kind::Failed) {
+        QMessageBox message(QMessageBox::Warning, "Corvella",
+                            QString::fromLocal8Bit(sampleQuiz.reason.c_str()), QMessageBox::Ok);
+        message.setObjectName("sampleQuizMessage");
+        message.setInformativeText(
+            "The instructions still explain the quiz format, and any other quiz file can be "
+            "converted.");
+        message.exec();
+    }
+    windows.Open(WindowId::Splash);
+}
+
+}  // namespace corvella

@@ -1,0 +1,93 @@
+#include "ui/window_registry.h"
+
+#include <QEvent>
+
+#include "ui/help/frm_example.h"
+#include "ui/help/frm_instructions.h"
+#include "ui/help/frm_splash.h"
+#include "ui/main/frm_main.h"
+
+namespace corvella {
+
+WindowRegistry::WindowRegistry(ConverterState& state, QuizDocument& doc, QObject* parent)
+    : QObject(parent), state_(state), doc_(doc) {}
+
+WindowRegistry::~WindowRegistry() {
+    for (Slot& slot : slots_) delete slot.window;
+}
+
+QWidget* WindowRegistry::Open(WindowId id) {
+    QWidget* window = Load(id);
+    SlotOf(id).shown = true;
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+QWidget* WindowRegistry::Load(WindowId id) {
+    Slot& slot = SlotOf(id);
+    if (!IsOpen(slot)) {
+        // A window closed a moment ago may still await its deletion; it is not reused.
+        slot.window = Create(id);
+        slot.shown = false;
+        slot.window->setAttribute(Qt::WA_DeleteOnClose);
+        slot.window->installEventFilter(this);
+    }
+    return slot.window;
+}
+
+void WindowRegistry::Close(WindowId id) {
+    Slot& slot = SlotOf(id);
+    if (!IsOpen(slot)) return;
+    // close() defers the deletion, so a handler of this very window can go on after this.
+    if (slot.window->close()) slot.window.clear();
+}
+
+QWidget* WindowRegistry::Find(WindowId id) const {
+    const Slot& slot = slots_[static_cast<std::size_t>(id)];
+    return IsOpen(slot) ? slot.window.data() : nullptr;
+}
+
+bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close && !checkQueued_) {
+        // The window is hidden only once the close has been accepted, and the handler that
+        // closed it may still open another window: count after the event has been handled.
+        checkQueued_ = true;
+        QMetaObject::invokeMethod(this, &WindowRegistry::CheckForLastWindow, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+QWidget* WindowRegistry::Create(WindowId id) {
+    switch (id) {
+        case WindowId::Splash:
+            return new FrmSplash(*this, state_);
+        case WindowId::Instructions:
+            return new FrmInstructions(*this, state_);
+        case WindowId::Example:
+            return new FrmExample(*this);
+        case WindowId::Main:
+            return new FrmMain(state_, doc_);
+    }
+    return nullptr;
+}
+
+bool WindowRegistry::IsOpen(const Slot& slot) {
+    // A window that was shown and is hidden again has been closed: nothing else hides one.
+    return slot.window != nullptr && !(slot.shown && slot.window->isHidden());
+}
+
+WindowRegistry::Slot& WindowRegistry::SlotOf(WindowId id) {
+    return slots_[static_cast<std::size_t>(id)];
+}
+
+void WindowRegistry::CheckForLastWindow() {
+    checkQueued_ = false;
+    for (const Slot& slot : slots_) {
+        if (IsOpen(slot)) return;
+    }
+    emit lastWindowClosed();
+}
+
+}  // namespace corvella

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "app/converter_state.h"
+#include "quiz/quiz_document.h"
+
+namespace corvella {
+
+enum class WindowId { Splash, Instructions, Example, Main };
+
+// The one owner of the program's four windows. Every window is modeless and exists at most
+// once. A window closed by any means is destroyed once the event that closed it has been
+// handled, so a handler may close its own window and go on working. When the last window has
+// closed, lastWindowClosed() is emitted; the program's entry point quits on it. The registry
+// counts the windows itself, since windows without a taskbar button do not count for Qt.
+class WindowRegistry : public QObject {
+    Q_OBJECT
+public:
+    WindowRegistry(ConverterState& state, QuizDocument& doc, QObject* parent = nullptr);
+    ~WindowRegistry() override;
+
+    // Creates the window from its layout unless it is open, then shows it and brings it to the
+    // front. An open window keeps its contents.
+    QWidget* Open(WindowId id);
+
+    // Creates the window from its layout unless it is open, without showing it.
+    QWidget* Load(WindowId id);
+
+    // Closes the window if it is open; a window that is not open is not created to be closed.
+    void Close(WindowId id);
+
+    // The open window, or null.
+    QWidget* Find(WindowId id) const;
+
+signals:
+    void lastWindowClosed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Slot {
+        QPointer<QWidget> window;
+        bool shown = false;
+    };
+
+    QWidget* Create(WindowId id);
+    static bool IsOpen(const Slot& slot);
+    Slot& SlotOf(WindowId id);
+    void CheckForLastWindow();
+
+    ConverterState& state_;
+    QuizDocument& doc_;
+    std::array<Slot, 4> slots_;
+    bool checkQueued_ = false;
+};
+
+}  // namespace corvella
