@@ -161,12 +161,13 @@ describe('the sample quiz page, as the main window writes it', () => {
     });
   });
 
+  // [case, label chosen per question, marks, score]
   const cases = [
-    { name: 'B) then A), confirmed', choices: { 1: 'B)', 2: 'A)' }, marks: ['X', 'C'], score: '50' },
-    { name: 'C) then B), confirmed', choices: { 1: 'C)', 2: 'B)' }, marks: ['C', 'X'], score: '50' },
-    { name: 'both right', choices: { 1: 'C)', 2: 'A)' }, marks: ['C', 'C'], score: '100' },
-    { name: 'nothing chosen', choices: {}, marks: ['X', 'X'], score: '0' },
-  ];
+    ['B) then A), confirmed', { 1: 'B)', 2: 'A)' }, ['X', 'C'], '50'],
+    ['C) then B), confirmed', { 1: 'C)', 2: 'B)' }, ['C', 'X'], '50'],
+    ['both right', { 1: 'C)', 2: 'A)' }, ['C', 'C'], '100'],
+    ['nothing chosen', {}, ['X', 'X'], '0'],
+  ].map(([name, choices, marks, score]) => ({ name, choices, marks, score }));
   for (const c of cases) {
     test(`${c.name}: marks ${c.marks.join(' ')}, score ${c.score}`, async () => {
       await withPage('quiz-eg', async (page, pageErrors) => {
@@ -199,15 +200,16 @@ describe('the sample quiz page, as the main window writes it', () => {
 
 describe('a page of twelve questions', () => {
   const all = Array.from({ length: 12 }, (_, k) => k + 1);
+  // [case, questions answered right, questions answered wrong, score]; the rest stay unchosen.
   const cases = [
-    { name: 'all right', right: all, wrong: [], score: '100' },
-    { name: 'nothing chosen', right: [], wrong: [], score: '0' },
-    { name: 'only the two-digit questions right', right: [10, 11, 12], wrong: [1, 2, 3, 4, 5, 6, 7, 8, 9], score: '25' },
-    { name: 'four right, some wrong, the rest unchosen', right: [1, 4, 7, 10], wrong: [2, 11, 12], score: '33.33333333333333' },
-    { name: 'only question 12 right', right: [12], wrong: [10, 11], score: '8.333333333333332' },
-    { name: 'all but question 10 right', right: all.filter((q) => q !== 10), wrong: [10], score: '91.66666666666666' },
-    { name: 'seven right', right: [2, 3, 5, 6, 8, 9, 11], wrong: [1, 4, 7, 10, 12], score: '58.333333333333336' },
-  ];
+    ['all right', all, [], '100'],
+    ['nothing chosen', [], [], '0'],
+    ['only the two-digit questions right', [10, 11, 12], [1, 2, 3, 4, 5, 6, 7, 8, 9], '25'],
+    ['four right, some wrong, the rest unchosen', [1, 4, 7, 10], [2, 11, 12], '33.33333333333333'],
+    ['only question 12 right', [12], [10, 11], '8.333333333333332'],
+    ['all but question 10 right', all.filter((q) => q !== 10), [10], '91.66666666666666'],
+    ['seven right', [2, 3, 5, 6, 8, 9, 11], [1, 4, 7, 10, 12], '58.333333333333336'],
+  ].map(([name, right, wrong, score]) => ({ name, right, wrong, score }));
   for (const c of cases) {
     test(`${c.name}: score ${c.score}`, async () => {
       await withPage('twelve', async (page, pageErrors) => {
