@@ -54,7 +54,7 @@ std::string Questions(int count) {
 // The same file under two names, for pages that are about to replace something.
 std::string FileIdentity(const std::string& path) {
     std::error_code error;
-    const fs::path canonical = fs::weakly_canonical(path, error);
+    const fs::path canonical = fs::weakly_canonical(fs::absolute(path, error), error);
     return error ? path : canonical.string();
 }
 

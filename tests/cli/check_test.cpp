@@ -1,0 +1,108 @@
+// corvella-convert --check FILE...: the line-by-line report, and nothing written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/process.h"
+
+namespace corvella::test {
+namespace {
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// An author meant three answers with the third correct, and left a blank line before the
+// last question.
+const std::string kMistypedQuiz =
+    "What is 7 + 3?\r\n"
+    "10 3\r\n"
+    "7\r\n"
+    "10\r\n"
+    "13\r\n"
+    "Which is larger?\r\n"
+    "\r\n"
+    "Which number is prime?\r\n"
+    "3 2\r\n"
+    "4\r\n"
+    "5\r\n"
+    "6\r\n";
+
+TEST(Check, ReportsTheSampleAndAMistypedQuizLineByLine) {
+    TemporaryFolder folder;
+    WriteFile(folder / "quiz-eg.txt", SampleQuizText());
+    WriteFile(folder / "mistyped.txt", kMistypedQuiz);
+
+    const ProcessResult run = RunConverter({"--check", "quiz-eg.txt", "mistyped.txt"}, folder.Path());
+
+    EXPECT_EQ(run.exitStatus, 0) << "warnings alone are no failure";
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(Lines(run.out),
+              (std::vector<std::string>{
+                  "quiz-eg.txt:1: question 1",
+                  "quiz-eg.txt:2: scoring code of question 1: 4 answers, answer 3 correct",
+                  "quiz-eg.txt:3: answer 1 of question 1",
+                  "quiz-eg.txt:4: answer 2 of question 1",
+                  "quiz-eg.txt:5: answer 3 of question 1",
+                  "quiz-eg.txt:6: answer 4 of question 1",
+                  "quiz-eg.txt:7: question 2",
+                  "quiz-eg.txt:8: scoring code of question 2: 2 answers, answer 1 correct",
+                  "quiz-eg.txt:9: answer 1 of question 2",
+                  "quiz-eg.txt:10: answer 2 of question 2",
+                  "mistyped.txt:1: question 1",
+                  "mistyped.txt:2: scoring code of question 1: 1 answer, answer 3 correct",
+                  "mistyped.txt:3: answer 1 of question 1",
+                  "mistyped.txt:4: question 2",
+                  "mistyped.txt:5: scoring code of question 2: 1 answer, answer 3 correct",
+                  "mistyped.txt:6: answer 1 of question 2",
+                  "mistyped.txt:7: end of the quiz: an empty line where question 3 is due",
+                  "mistyped.txt:8: lines 8 to 12 are not read: they follow the end of the quiz",
+                  "mistyped.txt:2: warning: the page cannot grade question 1: it has only one "
+                  "answer",
+                  "mistyped.txt:5: warning: the page cannot grade question 2: it has only one "
+                  "answer",
+              }));
+    EXPECT_EQ(FolderEntries(folder.Path()),
+              (std::set<std::string>{"quiz-eg.txt", "mistyped.txt"}));
+}
+
+TEST(Check, ReportsEveryFileThatCannotBeConvertedAndExitsWithOne) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "folder.txt");
+    WriteFile(folder / "empty.txt", "");
+    WriteFile(folder / "cut.txt", "Q\r\n4 1\r\na\r\n");
+    WriteFile(folder / "quiz-eg.txt", SampleQuizText());
+
+    const ProcessResult run = RunConverter(
+        {"empty.txt", "--check", "missing.txt", "folder.txt", "cut.txt", "quiz-eg.txt"},
+        folder.Path());
+
+    EXPECT_EQ(run.exitStatus, 1);
+    const std::vector<std::string> lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 7u + 10u) << run.out;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8),
+              (std::vector<std::string>{
+                  "empty.txt:1: error: the file contains no data, so no page is written for it",
+                  "missing.txt: error: the file could not be opened: No such file or directory",
+                  "folder.txt: error: this is a folder, not a quiz text file",
+                  "cut.txt:1: question 1",
+                  "cut.txt:2: scoring code of question 1: 4 answers, answer 1 correct",
+                  "cut.txt:3: answer 1 of question 1",
+                  "cut.txt:1: error: Question 1 is incomplete: the file ends where answer 2 of 4 "
+                  "(line 4) is due.",
+                  "quiz-eg.txt:1: question 1",
+              }));
+    EXPECT_EQ(FolderEntries(folder.Path()),
+              (std::set<std::string>{"folder.txt", "empty.txt", "cut.txt", "quiz-eg.txt"}));
+}
+
+}  // namespace
+}  // namespace corvella::test

@@ -1,0 +1,180 @@
+// The options of corvella-convert: each one's effect on the page, and the usage errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/process.h"
+#include "support/reference_page.h"
+
+namespace corvella::test {
+namespace {
+
+struct OptionCase {
+    const char* name;
+    std::vector<std::string> options;  // put before the one quiz file, quiz.txt
+    std::string title = "QUIZ";
+    std::string backgroundCode = "FFFFFF";
+    std::string textCode = "000000";
+    AnswerLabelStyle labels = AnswerLabelStyle::Letters;
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const OptionCase& c, std::ostream* out) { *out << c.name; }
+
+class PageOption : public testing::TestWithParam<OptionCase> {};
+
+TEST_P(PageOption, WritesThePageTheWindowWritesWithTheSameChoice) {
+    const OptionCase& c = GetParam();
+    TemporaryFolder folder;
+    WriteFile(folder / "quiz.txt", SampleQuizText());
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back("quiz.txt");
+
+    const ProcessResult run = RunConverter(arguments, folder.Path());
+
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadFile(folder / "quiz.html"),
+              ReferencePage(SampleQuizText(), c.title, c.backgroundCode, c.textCode, c.labels));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, PageOption,
+    testing::Values(
+        OptionCase{"title_kept_exactly_with_its_spaces", {"--title", " Week 3 & <b>review</b> "},
+                   " Week 3 & <b>review</b> "},
+        OptionCase{"empty_title", {"--title="}, ""},
+        OptionCase{"background_written_in_upper_case", {"--background", "3366cc"}, "QUIZ",
+                   "3366CC"},
+        OptionCase{"text_color_with_equals_sign", {"--text=a0B1c2"}, "QUIZ", "FFFFFF",
+                   "A0B1C2"},
+        OptionCase{"number_labels", {"--labels", "numbers"}, "QUIZ", "FFFFFF", "000000",
+                   AnswerLabelStyle::Numbers},
+        OptionCase{"no_labels_shows_dashes", {"--labels=none"}, "QUIZ", "FFFFFF", "000000",
+                   AnswerLabelStyle::Dashes},
+        OptionCase{"letter_labels", {"--labels", "letters"}},
+        OptionCase{"all_together",
+                   {"--labels", "numbers", "--text", "ffffff", "--background", "000000",
+                    "--title", "Night"},
+                   "Night", "000000", "FFFFFF", AnswerLabelStyle::Numbers}),
+    [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+
+TEST(OutputOption, WritesThePageWhereItSaysAndNothingBesideTheQuiz) {
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder / "site");
+    WriteFile(folder / "quiz.txt", SampleQuizText());
+
+    const ProcessResult run =
+        RunConverter({"quiz.txt", "--output", "site/week-1.htm"}, folder.Path());
+
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "quiz.txt -> site/week-1.htm: 2 questions\n");
+    EXPECT_EQ(ReadFile(folder / "site/week-1.htm"), ReferencePage(SampleQuizText(), "QUIZ"));
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"quiz.txt", "site"}));
+}
+
+TEST(OutputOption, AFileAfterDoubleDashIsAFileEvenWhenItLooksLikeAnOption) {
+    TemporaryFolder folder;
+    WriteFile(folder / "--labels.txt", SampleQuizText());
+
+    const ProcessResult run = RunConverter({"--", "--labels.txt"}, folder.Path());
+
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(run.out, "--labels.txt -> --labels.html: 2 questions\n");
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string reason;  // the first line of standard error, after "corvella-convert: "
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const UsageCase& c, std::ostream* out) { *out << c.name; }
+
+class UsageError : public testing::TestWithParam<UsageCase> {};
+
+TEST_P(UsageError, ExitsWithTwoAndAShortUsageAndConvertsNothing) {
+    const UsageCase& c = GetParam();
+    TemporaryFolder folder;
+    WriteFile(folder / "a.txt", SampleQuizText());
+    WriteFile(folder / "b.txt", SampleQuizText());
+
+    const ProcessResult run = RunConverter(c.arguments, folder.Path());
+
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "corvella-convert: " + c.reason +
+                           "\n"
+                           "Usage: corvella-convert [OPTION]... FILE...\n"
+                           "       corvella-convert --check FILE...\n"
+                           "Run \"corvella-convert --help\" for the options.\n");
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"a.txt", "b.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, UsageError,
+    testing::Values(
+        UsageCase{"no_file", {}, "no quiz file given"},
+        UsageCase{"options_but_no_file", {"--labels", "numbers"}, "no quiz file given"},
+        UsageCase{"five_digit_color",
+                  {"--background", "FFFFF", "a.txt"},
+                  "--background needs six hexadecimal digits such as FFFFFF, not \"FFFFF\""},
+        UsageCase{"color_with_hash",
+                  {"--text=#000000", "a.txt"},
+                  "--text needs six hexadecimal digits such as FFFFFF, not \"#000000\""},
+        UsageCase{"color_not_hexadecimal",
+                  {"a.txt", "--text", "00GG00"},
+                  "--text needs six hexadecimal digits such as FFFFFF, not \"00GG00\""},
+        UsageCase{"unknown_label_style",
+                  {"--labels", "roman", "a.txt"},
+                  "--labels needs letters, numbers or none, not \"roman\""},
+        UsageCase{"title_for_two_files",
+                  {"--title", "T", "a.txt", "b.txt"},
+                  "--title is for one file only"},
+        UsageCase{"output_for_two_files",
+                  {"a.txt", "b.txt", "--output", "x.html"},
+                  "--output is for one file only"},
+        UsageCase{"empty_output", {"--output=", "a.txt"}, "--output needs a file name"},
+        UsageCase{"value_missing_at_the_end", {"a.txt", "--title"}, "--title needs a value"},
+        UsageCase{"option_given_twice",
+                  {"--labels", "numbers", "--labels", "none", "a.txt"},
+                  "--labels is given more than once"},
+        UsageCase{"unknown_long_option", {"--colour", "a.txt"}, "unknown option --colour"},
+        UsageCase{"unknown_short_option", {"-h"}, "unknown option -h"},
+        UsageCase{"value_for_a_switch", {"--check=yes", "a.txt"}, "--check takes no value"},
+        UsageCase{"check_with_a_conversion_option",
+                  {"--check", "--title", "T", "a.txt"},
+                  "--check converts nothing and takes no conversion options"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
+TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
+    TemporaryFolder folder;
+    const ProcessResult run = RunConverter({"--help"}, folder.Path());
+
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("Usage: corvella-convert [OPTION]... FILE...\n", 0), 0u);
+    for (const char* option : {"--title TEXT", "--background RRGGBB", "--text RRGGBB",
+                               "--labels STYLE", "--output PATH", "--check", "--version"}) {
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(InformationOption, VersionPrintsTheProgramVersionAndConvertsNothing) {
+    TemporaryFolder folder;
+    WriteFile(folder / "a.txt", SampleQuizText());
+
+    const ProcessResult run = RunConverter({"a.txt", "--version"}, folder.Path());
+
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, "corvella-convert 3.0\n");
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"a.txt"}));
+}
+
+}  // namespace
+}  // namespace corvella::test

@@ -1,0 +1,66 @@
+#include "support/process.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace corvella::test {
+
+namespace {
+
+std::string ReadAndRemove(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ::unlink(path.c_str());
+    return text;
+}
+
+}  // namespace
+
+ProcessResult RunConverter(const std::vector<std::string>& arguments,
+                           const std::string& workingFolder) {
+    // The outputs go to files outside the working folder, so they never show up in it.
+    char outName[] = "/tmp/corvella-convert-out-XXXXXX";
+    char errName[] = "/tmp/corvella-convert-err-XXXXXX";
+    const int outFd = ::mkstemp(outName);
+    const int errFd = ::mkstemp(errName);
+    if (outFd < 0 || errFd < 0) throw std::runtime_error("cannot make output files");
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, errFd, 2);
+    posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+
+    std::vector<char*> argv;
+    std::string program = CORVELLA_CONVERT_PATH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies(arguments);
+    for (std::string& argument : copies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(outFd);
+    ::close(errFd);
+    if (spawned != 0) throw std::runtime_error("cannot start " + program);
+
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ProcessResult result;
+    result.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = ReadAndRemove(outName);
+    result.err = ReadAndRemove(errName);
+    return result;
+}
+
+}  // namespace corvella::test
