@@ -29,8 +29,8 @@ std::optional<AnswerLabelStyle> LabelStyle(const std::string& value) {
 }
 
 bool TakesValue(const std::string& name) {
-    return name == "--title" || name == "--background" || name == "--text" ||
-           name == "--labels" || name == "--output";
+    return name == "--title" || name == "--background" || name == "--text" || name == "--labels" ||
+           name == "--output";
 }
 
 // Stores one option's value; returns a usage error, or the empty text when it fits.
@@ -60,8 +60,8 @@ std::string Apply(CommandLine& line, const std::string& name, const std::string&
 std::string CheckCombination(const CommandLine& line) {
     if (line.mode == Mode::Help || line.mode == Mode::Version) return {};
     if (line.files.empty()) return "no quiz file given";
-    const bool convertOptions = line.title || line.outputPath || line.backgroundCode ||
-                                line.textCode || line.labelStyle;
+    const bool convertOptions =
+        line.title || line.outputPath || line.backgroundCode || line.textCode || line.labelStyle;
     if (line.mode == Mode::Check && convertOptions) {
         return "--check converts nothing and takes no conversion options";
     }
@@ -123,8 +123,11 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!parse.usageError.empty()) return parse;
     }
 
-    if (help) line.mode = Mode::Help;
-    else if (version) line.mode = Mode::Version;
+    if (help) {
+        line.mode = Mode::Help;
+    } else if (version) {
+        line.mode = Mode::Version;
+    }
     parse.usageError = CheckCombination(line);
     return parse;
 }

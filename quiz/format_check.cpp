@@ -138,8 +138,7 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc) {
     }
 
     // An incomplete question has no scoring code or answers worth judging; leave it to its error.
-    const int incomplete =
-        read.status == ReadStatus::IncompleteQuestion ? read.questionNumber : 0;
+    const int incomplete = read.status == ReadStatus::IncompleteQuestion ? read.questionNumber : 0;
     const std::int16_t readCount = doc.QuestionCount;
     if (incomplete > 0) doc.QuestionCount = static_cast<std::int16_t>(incomplete - 1);
     const bool failed = read.status != ReadStatus::Complete;
@@ -170,9 +169,9 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc) {
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        report.findings.push_back({Kind::Error, 0, 0,
-                                   "the file could not be opened: " +
-                                       std::generic_category().message(errno)});
+        report.findings.push_back(
+            {Kind::Error, 0, 0,
+             "the file could not be opened: " + std::generic_category().message(errno)});
         return report;
     }
     return CheckQuizText(file, doc);

@@ -24,7 +24,8 @@ TEST(Batch, ConvertsTheGoodFileAndReportsTheEmptyAndTheIncompleteOnes) {
     WriteFile(folder / "Unit.2.txt", SampleQuizText());
 
     // The failing files come first: the good one after them must still be converted.
-    const ProcessResult run = RunConverter({"empty.txt", "broken.txt", "Unit.2.txt"}, folder.Path());
+    const ProcessResult run =
+        RunConverter({"empty.txt", "broken.txt", "Unit.2.txt"}, folder.Path());
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out, "Unit.2.txt -> unit.html: 2 questions\n");
@@ -50,7 +51,8 @@ TEST(Batch, ExitsWithZeroWhenEveryFileIsConverted) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out, "a.txt -> a.html: 2 questions\nb.txt -> b.html: 1 question\n");
     // A page that cannot grade is still written, as the window does after its warning.
-    EXPECT_EQ(run.err, "b.txt: warning: the page cannot grade question 1: it has only one answer\n");
+    EXPECT_EQ(run.err,
+              "b.txt: warning: the page cannot grade question 1: it has only one answer\n");
     EXPECT_EQ(ReadFile(folder / "b.html"), ReferencePage(kOneAnswerQuiz, "B"));
 }
 
@@ -155,15 +157,13 @@ TEST_P(Naming, DerivesPageAndTitleAsTheWindowDoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, Naming,
-    testing::Values(NamingCase{"mixed_case", "Quiz-Eg.txt", "quiz-eg.html", "QUIZ-EG"},
-                    NamingCase{"several_dots", "unit.2.txt", "unit.html", "UNIT"},
-                    NamingCase{"no_dot_uses_the_whole_name", "Chapter7", "chapter7.html",
-                               "CHAPTER7"},
-                    NamingCase{"leading_dot_gives_an_empty_name", ".txt", ".html", ""},
-                    NamingCase{"spaces_around_the_name_are_trimmed", "  Spaced.txt ",
-                               "spaced.html", "SPACED"},
-                    NamingCase{"page_beside_a_quiz_in_a_subfolder", "sub/Quiz.txt",
-                               "sub/quiz.html", "QUIZ"}),
+    testing::Values(
+        NamingCase{"mixed_case", "Quiz-Eg.txt", "quiz-eg.html", "QUIZ-EG"},
+        NamingCase{"several_dots", "unit.2.txt", "unit.html", "UNIT"},
+        NamingCase{"no_dot_uses_the_whole_name", "Chapter7", "chapter7.html", "CHAPTER7"},
+        NamingCase{"leading_dot_gives_an_empty_name", ".txt", ".html", ""},
+        NamingCase{"spaces_around_the_name_are_trimmed", "  Spaced.txt ", "spaced.html", "SPACED"},
+        NamingCase{"page_beside_a_quiz_in_a_subfolder", "sub/Quiz.txt", "sub/quiz.html", "QUIZ"}),
     [](const testing::TestParamInfo<NamingCase>& info) { return info.param.name; });
 
 }  // namespace

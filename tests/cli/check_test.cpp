@@ -41,7 +41,8 @@ TEST(Check, ReportsTheSampleAndAMistypedQuizLineByLine) {
     WriteFile(folder / "quiz-eg.txt", SampleQuizText());
     WriteFile(folder / "mistyped.txt", kMistypedQuiz);
 
-    const ProcessResult run = RunConverter({"--check", "quiz-eg.txt", "mistyped.txt"}, folder.Path());
+    const ProcessResult run =
+        RunConverter({"--check", "quiz-eg.txt", "mistyped.txt"}, folder.Path());
 
     EXPECT_EQ(run.exitStatus, 0) << "warnings alone are no failure";
     EXPECT_EQ(run.err, "");
@@ -70,8 +71,7 @@ TEST(Check, ReportsTheSampleAndAMistypedQuizLineByLine) {
                   "mistyped.txt:5: warning: the page cannot grade question 2: it has only one "
                   "answer",
               }));
-    EXPECT_EQ(FolderEntries(folder.Path()),
-              (std::set<std::string>{"quiz-eg.txt", "mistyped.txt"}));
+    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"quiz-eg.txt", "mistyped.txt"}));
 }
 
 TEST(Check, ReportsEveryFileThatCannotBeConvertedAndExitsWithOne) {

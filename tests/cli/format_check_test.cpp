@@ -139,7 +139,8 @@ TEST(FormatReport, StopsAtTheCapacityAndCountsTheRestAsNotRead) {
     ASSERT_EQ(lines.size(), 4000u + 2u);
     EXPECT_EQ(lines[3996], "q.txt:3997: question 1000");
     EXPECT_EQ(lines[3999], "q.txt:4000: answer 2 of question 1000");
-    EXPECT_EQ(lines[4000], "q.txt:4001: lines 4001 to 4005 are not read: they follow question 1000");
+    EXPECT_EQ(lines[4000],
+              "q.txt:4001: lines 4001 to 4005 are not read: they follow question 1000");
     EXPECT_EQ(lines[4001],
               "q.txt:4001: error: The quiz has more than 1000 questions: question 1001 starts on "
               "line 4001.");
