@@ -72,6 +72,7 @@ async function withPage(name, use) {
     const pageErrors = [];
     page.on('pageerror', (error) => pageErrors.push(error));
     await page.goto(pathToFileURL(path.join(pagesDir, manifestEntry(name).page)).href);
+    assert.deepEqual(pageErrors.map(String), [], `${name} has script errors before any click`);
     await use(page, pageErrors);
   } finally {
     await context.close();
@@ -257,6 +258,8 @@ describe('the grading check agrees with the browser', () => {
         const throws = flaggedByCore.some((q) => q > 0);
         if (throws) {
           assert.ok(pageErrors.length > 0, 'the check flagged the quiz, but grading threw nothing');
+          // The script reads .checked of a radio button that is not there.
+          assert.deepEqual(pageErrors.map((e) => e.name), ['TypeError']);
         } else {
           assert.deepEqual(pageErrors.map(String), [], 'grading threw on a quiz the check passed');
         }
