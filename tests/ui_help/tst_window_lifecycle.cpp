@@ -1,0 +1,228 @@
+// The lifecycle of the four windows, driven by real clicks: which windows each button opens and
+// closes, that an open window is only brought to the front, and that the program ends when its
+// last window has closed, whichever that is.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+#include "help_harness.h"
+#include "ui/help/instructions_texts.h"
+
+using corvella::WindowId;
+using corvella::testing::HelpHarness;
+
+class TestWindowLifecycle : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { HelpHarness::prepareApplication(); }
+    void init() { harness_ = std::make_unique<HelpHarness>(); }
+    void cleanup() { harness_.reset(); }
+
+    void convertAFileKeepsOnlyTheExampleBesideTheMainWindow();
+    void convertAFileWithTheWelcomeWindowAlone();
+    void instructionsTwiceKeepsOneWindowAndItsExplanation();
+    void exampleButtonTwiceKeepsOneExampleWindow();
+    void finishedClosesTheExampleWindowToo();
+    void finishedWithoutExampleWindowClosesOnlyItself();
+    void closeBoxOfInstructionsLeavesTheExampleOpen();
+    void reopenedWindowIsCreatedAfresh_data();
+    void reopenedWindowIsCreatedAfresh();
+    void programEndsWhenTheExampleClosesAfterAConversion();
+    void programEndsWhenTheLastHelpWindowCloses_data();
+    void programEndsWhenTheLastHelpWindowCloses();
+
+private:
+    void openAllHelpWindows();
+    std::unique_ptr<HelpHarness> harness_;
+};
+
+void TestWindowLifecycle::openAllHelpWindows() {
+    harness_->open(WindowId::Splash);
+    harness_->click(WindowId::Splash, "Command2");
+    QTRY_VERIFY(harness_->find(WindowId::Instructions) != nullptr);
+    harness_->click(WindowId::Instructions, "Command11");
+    QTRY_VERIFY(harness_->find(WindowId::Example) != nullptr);
+}
+
+void TestWindowLifecycle::convertAFileKeepsOnlyTheExampleBesideTheMainWindow() {
+    openAllHelpWindows();
+    QPointer<QWidget> splash = harness_->find(WindowId::Splash);
+    QPointer<QWidget> instructions = harness_->find(WindowId::Instructions);
+    QPointer<QWidget> example = harness_->find(WindowId::Example);
+
+    harness_->click(WindowId::Splash, "Command1");
+
+    QTRY_VERIFY(splash.isNull());
+    QTRY_VERIFY(instructions.isNull());
+    QVERIFY(harness_->find(WindowId::Splash) == nullptr);
+    QVERIFY(harness_->find(WindowId::Instructions) == nullptr);
+    QWidget* main = harness_->find(WindowId::Main);
+    QVERIFY(main != nullptr);
+    QVERIFY(main->isVisible());
+    QCOMPARE(main->objectName(), QStringLiteral("frmMain"));
+    QVERIFY(!example.isNull());
+    QVERIFY(example->isVisible());
+    QCOMPARE(harness_->find(WindowId::Example), example.data());
+    QCOMPARE(harness_->ended->count(), 0);
+}
+
+void TestWindowLifecycle::convertAFileWithTheWelcomeWindowAlone() {
+    QPointer<QWidget> splash = harness_->open(WindowId::Splash);
+    harness_->click(WindowId::Splash, "Command1");
+    QTRY_VERIFY(splash.isNull());
+    QVERIFY(harness_->find(WindowId::Main) != nullptr);
+    QVERIFY(harness_->find(WindowId::Main)->isVisible());
+    // Nothing is created just to be closed.
+    QVERIFY(harness_->find(WindowId::Instructions) == nullptr);
+    QVERIFY(harness_->find(WindowId::Example) == nullptr);
+    HelpHarness::settle();
+    QCOMPARE(harness_->ended->count(), 0);
+}
+
+void TestWindowLifecycle::instructionsTwiceKeepsOneWindowAndItsExplanation() {
+    harness_->open(WindowId::Splash);
+    harness_->click(WindowId::Splash, "Command2");
+    QPointer<QWidget> first = harness_->find(WindowId::Instructions);
+    QVERIFY(first != nullptr);
+    harness_->click(WindowId::Instructions, "Command7");
+    harness_->click(WindowId::Splash, "Command2");
+    HelpHarness::settle();
+
+    QCOMPARE(harness_->find(WindowId::Instructions), first.data());
+    int instructionWindows = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == "frmInstructions" && window->isVisible()) ++instructionWindows;
+    }
+    QCOMPARE(instructionWindows, 1);
+    QCOMPARE(harness_->control<QLabel>(WindowId::Instructions, "Label2")->text(),
+             QString::fromLatin1(corvella::LineExplanations[6]));
+    QTRY_COMPARE(QApplication::activeWindow(), first.data());
+}
+
+void TestWindowLifecycle::exampleButtonTwiceKeepsOneExampleWindow() {
+    harness_->open(WindowId::Instructions);
+    harness_->click(WindowId::Instructions, "Command11");
+    QPointer<QWidget> first = harness_->find(WindowId::Example);
+    QVERIFY(first != nullptr);
+    harness_->click(WindowId::Instructions, "Command11");
+    HelpHarness::settle();
+    QCOMPARE(harness_->find(WindowId::Example), first.data());
+    QVERIFY(first->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), first.data());
+}
+
+void TestWindowLifecycle::finishedClosesTheExampleWindowToo() {
+    openAllHelpWindows();
+    QPointer<QWidget> instructions = harness_->find(WindowId::Instructions);
+    QPointer<QWidget> example = harness_->find(WindowId::Example);
+    harness_->click(WindowId::Instructions, "Command12");
+    QTRY_VERIFY(instructions.isNull());
+    QTRY_VERIFY(example.isNull());
+    QVERIFY(harness_->find(WindowId::Splash) != nullptr);
+    QCOMPARE(harness_->ended->count(), 0);
+}
+
+void TestWindowLifecycle::finishedWithoutExampleWindowClosesOnlyItself() {
+    harness_->open(WindowId::Splash);
+    harness_->click(WindowId::Splash, "Command2");
+    QPointer<QWidget> instructions = harness_->find(WindowId::Instructions);
+    harness_->click(WindowId::Instructions, "Command12");
+    QTRY_VERIFY(instructions.isNull());
+    QVERIFY(harness_->find(WindowId::Example) == nullptr);
+    QVERIFY(harness_->find(WindowId::Splash)->isVisible());
+    QCOMPARE(harness_->ended->count(), 0);
+}
+
+void TestWindowLifecycle::closeBoxOfInstructionsLeavesTheExampleOpen() {
+    openAllHelpWindows();
+    QPointer<QWidget> instructions = harness_->find(WindowId::Instructions);
+    QPointer<QWidget> example = harness_->find(WindowId::Example);
+    // The close box: the window system asks the window to close.
+    QVERIFY(instructions->windowHandle() != nullptr);
+    instructions->windowHandle()->close();
+    QTRY_VERIFY(instructions.isNull());
+    QVERIFY(harness_->find(WindowId::Instructions) == nullptr);
+    QVERIFY(!example.isNull());
+    QVERIFY(example->isVisible());
+    QCOMPARE(harness_->ended->count(), 0);
+}
+
+void TestWindowLifecycle::reopenedWindowIsCreatedAfresh_data() {
+    QTest::addColumn<bool>("byCloseBox");
+    QTest::newRow("closed by Finished") << false;
+    QTest::newRow("closed by its close box") << true;
+}
+
+void TestWindowLifecycle::reopenedWindowIsCreatedAfresh() {
+    QFETCH(bool, byCloseBox);
+    harness_->open(WindowId::Splash);
+    harness_->click(WindowId::Splash, "Command2");
+    QPointer<QWidget> first = harness_->find(WindowId::Instructions);
+    harness_->click(WindowId::Instructions, "Command3");
+    if (byCloseBox) {
+        first->windowHandle()->close();
+    } else {
+        harness_->click(WindowId::Instructions, "Command12");
+    }
+    // Reopened before the closed window has been deleted: it is not reused.
+    QVERIFY(!first.isNull());
+    harness_->click(WindowId::Splash, "Command2");
+    QWidget* second = harness_->find(WindowId::Instructions);
+    QVERIFY(second != nullptr);
+    QVERIFY(second != first.data());
+    QVERIFY(second->isVisible());
+    QCOMPARE(harness_->control<QLabel>(WindowId::Instructions, "Label2")->text(),
+             QString::fromLatin1(corvella::GeneralNote));
+    QTRY_VERIFY(first.isNull());
+    QCOMPARE(harness_->find(WindowId::Instructions), second);
+}
+
+void TestWindowLifecycle::programEndsWhenTheExampleClosesAfterAConversion() {
+    openAllHelpWindows();
+    harness_->click(WindowId::Splash, "Command1");
+    QTRY_VERIFY(harness_->find(WindowId::Main) != nullptr);
+    QPointer<QWidget> main = harness_->find(WindowId::Main);
+
+    harness_->convertInMainWindow("quiz-eg.txt");
+    QTRY_VERIFY(main.isNull());
+    QVERIFY(QFileInfo::exists(harness_->workingFolder() + "/quiz-eg.html"));
+    HelpHarness::settle();
+    QCOMPARE(harness_->ended->count(), 0);
+
+    harness_->click(WindowId::Example, "Command1");
+    QTRY_COMPARE(harness_->ended->count(), 1);
+}
+
+void TestWindowLifecycle::programEndsWhenTheLastHelpWindowCloses_data() {
+    QTest::addColumn<QString>("lastButton");
+    QTest::newRow("example closed by Finished Looking") << "Command1";
+    QTest::newRow("example closed by its close box") << "close box";
+}
+
+void TestWindowLifecycle::programEndsWhenTheLastHelpWindowCloses() {
+    QFETCH(QString, lastButton);
+    openAllHelpWindows();
+    harness_->click(WindowId::Splash, "Command1");
+    QTRY_VERIFY(harness_->find(WindowId::Main) != nullptr);
+    harness_->click(WindowId::Main, "Exit");
+    QTRY_VERIFY(harness_->find(WindowId::Main) == nullptr);
+    HelpHarness::settle();
+    QCOMPARE(harness_->ended->count(), 0);
+
+    QWidget* example = harness_->find(WindowId::Example);
+    if (lastButton == "close box") {
+        example->windowHandle()->close();
+    } else {
+        harness_->click(WindowId::Example, "Command1");
+    }
+    QTRY_COMPARE(harness_->ended->count(), 1);
+}
+
+QTEST_MAIN(TestWindowLifecycle)
+#include "tst_window_lifecycle.moc"
