@@ -24,6 +24,7 @@ enum ControlFlag : unsigned {
     Disabled = 1u << 3,
     Checked = 1u << 4,
     NoFocus = 1u << 5,
+    DesignedLinePitch = 1u << 6,  // a wrapped label whose lines keep the designed spacing
 };
 
 // A font as the layout designs it. A null family means the window's dialog font.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "ui/main/drive_list.h"
 #include "ui/main/face_button.h"
 #include "ui/main/file_list.h"
+#include "ui/main/legend_label.h"
 #include "ui/main/line_widget.h"
 #include "ui/twips.h"
 
@@ -45,12 +47,15 @@ void SetColourInAllGroups(QPalette& palette, QPalette::ColorRole role, const QCo
 void Fill(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     SetColourInAllGroups(palette, QPalette::Window, colour);
+    SetColourInAllGroups(palette, widget->backgroundRole(), colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
 QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
-    auto* label = new QLabel(QString::fromLatin1(spec.text), parent);
+    const QString text = QString::fromLatin1(spec.text);
+    QLabel* label = (spec.flags & DesignedLinePitch) ? new LegendLabel(text, parent)
+                                                     : new QLabel(text, parent);
     label->setWordWrap(true);
     label->setAlignment(((spec.flags & Centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     const QPalette standard = QApplication::palette();
@@ -149,6 +154,24 @@ QRect LineRect(const ControlSpec& spec) {
     return {Twips(spec.left) - before, Twips(spec.top), thickness, Twips(spec.height) + 1};
 }
 
+// Tab enters a group of option buttons at its chosen button, wherever the group starts in the
+// keyboard order, as desktop users expect.
+class ChosenOptionTakesFocus : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn) return false;
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
+        auto* option = qobject_cast<QAbstractButton*>(watched);
+        QButtonGroup* group = option == nullptr ? nullptr : option->group();
+        QAbstractButton* chosen = group == nullptr ? nullptr : group->checkedButton();
+        if (chosen != nullptr && chosen != option) chosen->setFocus(reason);
+        return false;
+    }
+};
+
 // "Option2(1)" gives group "Option2" and id 1.
 bool GroupMember(const QString& name, QString& group, int& id) {
     static const QRegularExpression indexed(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
@@ -179,6 +202,7 @@ void SetTabOrder(const BuiltControls& built, const std::vector<ControlSpec>& tab
 
 BuiltControls BuildControls(QWidget* window, const std::vector<ControlSpec>& table) {
     BuiltControls built;
+    auto* focusRedirect = new ChosenOptionTakesFocus(window);
     for (const ControlSpec& spec : table) {
         QWidget* parent = spec.container == nullptr
                               ? window
@@ -200,6 +224,7 @@ BuiltControls BuildControls(QWidget* window, const std::vector<ControlSpec>& tab
             QButtonGroup*& buttons = built.groups[group];
             if (buttons == nullptr) buttons = new QButtonGroup(window);
             buttons->addButton(qobject_cast<QRadioButton*>(widget), id);
+            widget->installEventFilter(focusRedirect);
         }
     }
     SetTabOrder(built, table);

@@ -117,11 +117,11 @@ const std::vector<ControlSpec> kControls = {
     {"Option1(2)", K::OptionButton, "Frame2", 1500, 240, 855, 255, "None", kTeal, nullptr,
      {"Georgia", 9.75}, NoFlags, 0, 38},
     {"Label10", K::Label, "Frame2", 175, 480, 375, 1095, "A) B) C) D)", kClear, nullptr,
-     {"Georgia", 11.25}, NoFlags, 0, 43},
+     {"Georgia", 11.25}, DesignedLinePitch, 0, 43},
     {"Label11", K::Label, "Frame2", 840, 480, 255, 1095, "1) 2) 3) 4)", kClear, nullptr,
-     {"Garamond", 12}, NoFlags, 0, 42},
+     {"Garamond", 12}, DesignedLinePitch, 0, 42},
     {"Label12", K::Label, "Frame2", 1500, 480, 375, 1095, " --    --    --    --", kTeal,
-     nullptr, {"Garamond", 12}, NoFlags, 0, 41},
+     nullptr, {"Garamond", 12}, DesignedLinePitch, 0, 41},
 
     // Command buttons.
     {"Doit", K::PushButton, nullptr, 2640, 5160, 3615, 975, "Select file to convert above.",

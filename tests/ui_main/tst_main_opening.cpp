@@ -1,0 +1,221 @@
+// The conversion window as it opens: the state of every control, the window's frame, where the
+// controls lie, the coloured button faces, and the keyboard order.
+
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QTest>
+#include <memory>
+
+#include "main_window_harness.h"
+#include "ui/fonts.h"
+#include "ui/main/dir_list.h"
+#include "ui/main/drive_list.h"
+#include "ui/main/file_list.h"
+#include "ui/main/legend_label.h"
+
+using corvella::testing::MainWindowHarness;
+
+class TestMainOpening : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { corvella::RegisterFontSubstitutes(); }
+    void init() { harness_ = std::make_unique<MainWindowHarness>(); }
+    void cleanup() { harness_.reset(); }
+
+    void opensWithTheLayoutState();
+    void opensOnTheWorkingDirectory();
+    void hasAFixedFrameWithoutCloseBox();
+    void placesControlsInTheirContainers();
+    void tabFromExitGoesToDrive1ThenDir1ThenBGBlueUp();
+    void tabCycleSkipsPreviewBoxesAndDisabledControls();
+    void exitClosesAndDestroysTheWindow();
+    void colouredFacesInEveryStyle_data();
+    void colouredFacesInEveryStyle();
+
+private:
+    std::unique_ptr<MainWindowHarness> harness_;
+};
+
+void TestMainOpening::opensWithTheLayoutState() {
+    harness_->open();
+    const QPalette standard = QApplication::palette();
+
+    auto* doit = harness_->control<QPushButton>("Doit");
+    QVERIFY(!doit->isEnabled());
+    QCOMPARE(doit->text(), QStringLiteral("Select file to convert above."));
+    QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("FILENAME"));
+    for (const char* name : {"BGRed", "BGGreen", "BGBlue"}) {
+        QCOMPARE(harness_->box(name)->text(), QStringLiteral("FF"));
+    }
+    for (const char* name : {"TxtRed", "TxtGreen", "TxtBlue"}) {
+        QCOMPARE(harness_->box(name)->text(), QStringLiteral("00"));
+    }
+    // No colour is painted at opening: the preview shows the platform's text-box colours.
+    for (const char* name : {"Text2", "Text3", "Text4"}) {
+        QCOMPARE(harness_->box(name)->palette().color(QPalette::Base),
+                 standard.color(QPalette::Active, QPalette::Base));
+    }
+    for (const char* name : {"Text3", "Text4"}) {
+        QCOMPARE(harness_->box(name)->palette().color(QPalette::Text),
+                 standard.color(QPalette::Active, QPalette::Text));
+        QCOMPARE(harness_->box(name)->text(), QStringLiteral("TEXT"));
+    }
+    QVERIFY(harness_->control<QRadioButton>("Option1(0)")->isChecked());
+    QVERIFY(!harness_->control<QRadioButton>("Option1(1)")->isChecked());
+    QVERIFY(!harness_->control<QRadioButton>("Option1(2)")->isChecked());
+    QVERIFY(harness_->control<QRadioButton>("Option2(0)")->isChecked());
+    QVERIFY(!harness_->control<QRadioButton>("Option2(1)")->isChecked());
+    QCOMPARE(harness_->control<corvella::FileList>("File1")->pattern(), QStringLiteral("*.txt"));
+    QVERIFY(harness_->window()->transformedFileName().isEmpty());
+    QVERIFY(harness_->state.SourcePath.empty());
+    QCOMPARE(harness_->state.TargetPath, std::string("quiz-eg.txt"));
+}
+
+void TestMainOpening::opensOnTheWorkingDirectory() {
+    harness_->write("quiz-eg.txt", "Q\r\n1\r\nA\r\n");
+    harness_->write("notes.md", "not a quiz");
+    harness_->write("sub/inner.txt", "Q\r\n");
+    harness_->open();
+
+    const QString here = QDir::currentPath();
+    QCOMPARE(harness_->control<corvella::DirList>("Dir1")->path(), here);
+    auto* file1 = harness_->control<corvella::FileList>("File1");
+    QCOMPARE(file1->folder(), QDir::toNativeSeparators(here));
+    QCOMPARE(file1->fileNames(), QStringList{"quiz-eg.txt"});
+    auto* drive1 = harness_->control<corvella::DriveList>("Drive1");
+    QCOMPARE(drive1->drive(), drive1->driveOf(here));
+    QVERIFY(!drive1->drive().isEmpty());
+
+    // Dir1 shows the chain down to the working directory, then its subfolder.
+    auto* dir1 = harness_->control<QListWidget>("Dir1");
+    QCOMPARE(dir1->item(dir1->count() - 1)->text(), QStringLiteral("sub"));
+    QCOMPARE(dir1->item(dir1->count() - 2)->text(), QDir(here).dirName());
+    QCOMPARE(dir1->item(0)->text(), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+void TestMainOpening::hasAFixedFrameWithoutCloseBox() {
+    corvella::FrmMain* window = harness_->open();
+    QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Corvella III"));
+    QCOMPARE(window->size(), QSize(423, 450));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->testAttribute(Qt::WA_DeleteOnClose));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor("#00C0C0"));
+}
+
+// Controls of a frame are placed from the frame's corner, the rest from the window's.
+void TestMainOpening::placesControlsInTheirContainers() {
+    corvella::FrmMain* window = harness_->open();
+    auto windowRect = [window](QWidget* widget) {
+        return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    };
+    QCOMPARE(windowRect(harness_->control<QWidget>("File1")), QRect(180, 69, 169, 58));
+    QCOMPARE(harness_->control<QWidget>("File1")->parentWidget()->objectName(),
+             QStringLiteral("Frame1"));
+    QCOMPARE(windowRect(harness_->control<QWidget>("Option1(2)")), QRect(108, 353, 57, 17));
+    QCOMPARE(windowRect(harness_->control<QWidget>("Doit")), QRect(176, 344, 241, 65));
+    QCOMPARE(windowRect(harness_->control<QWidget>("Text2")), QRect(8, 224, 161, 113));
+    // The preview word boxes lie on top of the swatch.
+    QWidget* text2 = harness_->control<QWidget>("Text2");
+    QWidget* text3 = harness_->control<QWidget>("Text3");
+    QCOMPARE(window->childAt(text3->geometry().center()), text3);
+    QVERIFY(text2->geometry().contains(text3->geometry()));
+    // The version label lies on the header band.
+    QWidget* label6 = harness_->control<QWidget>("Label6");
+    QCOMPARE(window->childAt(label6->geometry().center()), label6);
+    // Each legend wraps into a column of four entries that fits its box.
+    const struct {
+        const char* name;
+        QStringList entries;
+    } legends[] = {{"Label10", {"A)", "B)", "C)", "D)"}},
+                   {"Label11", {"1)", "2)", "3)", "4)"}},
+                   {"Label12", {"--", "--", "--", "--"}}};
+    for (const auto& legend : legends) {
+        auto* label = harness_->control<corvella::LegendLabel>(legend.name);
+        QStringList entries = label->wrappedLines();
+        for (QString& entry : entries) entry = entry.trimmed();
+        QCOMPARE(entries, legend.entries);
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), legend.name);
+    }
+}
+
+void TestMainOpening::tabFromExitGoesToDrive1ThenDir1ThenBGBlueUp() {
+    harness_->open();
+    QWidget* exitButton = harness_->control<QWidget>("Exit");
+    exitButton->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), exitButton);
+    for (const char* next : {"Drive1", "Dir1", "BGBlueUp"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+}
+
+// The whole Tab column, once round, from Exit back to Exit.
+void TestMainOpening::tabCycleSkipsPreviewBoxesAndDisabledControls() {
+    harness_->open();
+    QWidget* exitButton = harness_->control<QWidget>("Exit");
+    exitButton->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), exitButton);
+
+    const QStringList expected = {
+        "Drive1",     "Dir1",       "BGBlueUp",   "BGBlueDown",   "BGRed",        "BGGreen",
+        "BGBlue",     "TxtRedUp",   "TxtRedDown", "TxtRed",       "TxtGreen",     "TxtBlue",
+        "TxtGreenUp", "TxtGreenDown", "TxtBlueUp", "TxtBlueDown", "Text1",        "Option2(0)",
+        "File1",      "Option1(0)", "BGRedUp",    "BGRedDown",    "BGGreenUp",    "BGGreenDown",
+        "Exit"};
+    QStringList visited;
+    for (int press = 0; press < expected.size(); ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TestMainOpening::exitClosesAndDestroysTheWindow() {
+    harness_->open();
+    harness_->click("Exit");
+    QTRY_VERIFY(!harness_->windowAlive());
+}
+
+void TestMainOpening::colouredFacesInEveryStyle_data() {
+    QTest::addColumn<QString>("style");
+    for (const QString& style : QStyleFactory::keys()) QTest::newRow(qPrintable(style)) << style;
+}
+
+void TestMainOpening::colouredFacesInEveryStyle() {
+    QFETCH(QString, style);
+    QStyle* previous = QApplication::style();
+    const QString previousName = previous->name();
+    QApplication::setStyle(style);
+    harness_->open();
+    const struct {
+        const char* button;
+        QColor face;
+    } faces[] = {{"BGRedUp", QColor("#FF0000")},   {"BGGreenDown", QColor("#00FF00")},
+                 {"TxtBlueUp", QColor("#0000FF")}, {"Doit", QColor("#008000")},
+                 {"Exit", QColor("#C00000")}};
+    for (const auto& face : faces) {
+        const QImage image = harness_->control<QWidget>(face.button)->grab().toImage();
+        // Just inside the bevel, away from the caption.
+        QCOMPARE(QColor(image.pixel(4, 4)), face.face);
+        QCOMPARE(QColor(image.pixel(image.width() - 5, image.height() - 5)), face.face);
+    }
+    QApplication::setStyle(previousName);
+}
+
+QTEST_MAIN(TestMainOpening)
+#include "tst_main_opening.moc"
