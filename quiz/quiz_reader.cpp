@@ -89,10 +89,14 @@ QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc,
                 "The file \"" + path + "\" could not be opened: " +
                     std::generic_category().message(errno) + "."};
     }
+    errno = 0;
     QuizReadResult result = ReadQuiz(file, doc, observer);
     if (result.status == ReadStatus::CannotRead) {
+        // The stream keeps no reason of its own; errno still holds the one of the failed read.
+        const int error = errno;
         result.reason = "The file \"" + path + "\" could not be read past line " +
-                        std::to_string(result.lineNumber - 1) + ".";
+                        std::to_string(result.lineNumber - 1) +
+                        (error != 0 ? ": " + std::generic_category().message(error) : "") + ".";
     }
     return result;
 }

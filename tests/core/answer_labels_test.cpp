@@ -15,6 +15,8 @@ struct LabelStyleCase {
     AnswerLabelSet labels;
 };
 
+void PrintTo(const LabelStyleCase& c, std::ostream* out) { *out << c.name; }
+
 const AnswerLabelSet kLetters = {"A)", "B)", "C)", "D)", "E)", "F)", "G)", "H)", "I)", ""};
 const AnswerLabelSet kNumbers = {"1)", "2)", "3)", "4)", "5)", "6)", "7)", "8)", "9)", ""};
 const AnswerLabelSet kDashes = {"--", "--", "--", "--", "--", "--", "--", "--", "--", ""};

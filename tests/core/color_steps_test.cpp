@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace corvella {
@@ -14,6 +15,8 @@ struct StepCase {
     ColorStep up;
     ColorStep down;
 };
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << "step " << c.step; }
 
 class ColorStepMapping : public ::testing::TestWithParam<StepCase> {};
 

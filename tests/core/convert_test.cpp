@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/answer_labels.h"
@@ -125,6 +127,8 @@ struct BlankFileCase {
     const char* bytes;
 };
 
+void PrintTo(const BlankFileCase& c, std::ostream* out) { *out << c.name; }
+
 class ConvertQuizWithoutQuestions : public ConvertQuizTest,
                                     public ::testing::WithParamInterface<BlankFileCase> {};
 
@@ -191,7 +195,10 @@ struct FailureCase {
     const char* target;
     const char* namedInReason;  // relative to the folder, or a text the reason must hold
     bool nameIsPath;
+    int systemError = 0;  // when set, the reason must carry the system's text for it
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class ConvertQuizFailure : public ConvertQuizTest,
                            public ::testing::WithParamInterface<FailureCase> {};
@@ -209,6 +216,9 @@ TEST_P(ConvertQuizFailure, WritesNothingAndNamesTheCause) {
     EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
     EXPECT_THAT(outcome.reason,
                 HasSubstr(c.nameIsPath ? folder / c.namedInReason : c.namedInReason));
+    if (c.systemError != 0) {
+        EXPECT_THAT(outcome.reason, HasSubstr(std::generic_category().message(c.systemError)));
+    }
     EXPECT_EQ(ReadBytes(folder / "quiz.html"), kOldPage);
     EXPECT_EQ(FolderEntries(folder.path()), before);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "a folder"));
@@ -227,12 +237,13 @@ std::string OverCapacityQuiz() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertQuizFailure,
     ::testing::Values(
-        FailureCase{"missing_source", kSample, "missing.txt", "quiz.html", "missing.txt", true},
+        FailureCase{"missing_source", kSample, "missing.txt", "quiz.html", "missing.txt", true,
+                    ENOENT},
         FailureCase{"source_is_a_folder", kSample, "a folder", "quiz.html", "a folder", true},
         FailureCase{"target_below_a_regular_file", kSample, "quiz.txt", "plain-file/quiz.html",
-                    "plain-file/quiz.html", true},
+                    "plain-file/quiz.html", true, ENOTDIR},
         FailureCase{"target_in_a_missing_folder", kSample, "quiz.txt", "missing/quiz.html",
-                    "missing/quiz.html", true},
+                    "missing/quiz.html", true, ENOENT},
         FailureCase{"target_is_a_folder", kSample, "quiz.txt", "a folder", "a folder", true},
         FailureCase{"incomplete_last_question", kSample + "Third?\r\n", "quiz.txt", "quiz.html",
                     "line 12", false},
@@ -283,6 +294,7 @@ TEST_F(ConvertQuizTest, APageThatCannotBeWrittenToTheEndLeavesTheOldPageAndNoTem
 
     EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
     EXPECT_THAT(outcome.reason, HasSubstr(folder / "quiz-eg.html"));
+    EXPECT_THAT(outcome.reason, HasSubstr(std::generic_category().message(EFBIG)));
     EXPECT_EQ(ReadBytes(folder / "quiz-eg.html"), kOldPage);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz-eg.html", "quiz-eg.txt"}));
 }

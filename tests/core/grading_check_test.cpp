@@ -19,6 +19,8 @@ struct GradingCase {
     std::vector<int> questionsWithProblems;  // in order; 0 stands for the whole quiz
 };
 
+void PrintTo(const GradingCase& c, std::ostream* out) { *out << c.name; }
+
 class GradingProblems : public ::testing::TestWithParam<GradingCase> {};
 
 TEST_P(GradingProblems, NameEveryQuestionWhoseGradingBreaks) {

@@ -109,6 +109,8 @@ struct LineCountCase {
     long lines;  // 41 + 11 n + 3 A, worked out by hand
 };
 
+void PrintTo(const LineCountCase& c, std::ostream* out) { *out << c.name; }
+
 class PageLines : public ::testing::TestWithParam<LineCountCase> {};
 
 TEST_P(PageLines, FollowTheFormulaWrittenAndCounted) {
@@ -174,6 +176,8 @@ struct CorrectIndexCase {
     const char* scriptTest;
 };
 
+void PrintTo(const CorrectIndexCase& c, std::ostream* out) { *out << c.name; }
+
 class CorrectIndexInScript : public ::testing::TestWithParam<CorrectIndexCase> {};
 
 TEST_P(CorrectIndexInScript, IsWrittenUnchanged) {
@@ -232,6 +236,8 @@ struct SettingsCase {
     PageSettings settings;
     std::map<int, std::string> changedLines;
 };
+
+void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.name; }
 
 class SampleWithSettings : public ::testing::TestWithParam<SettingsCase> {};
 

@@ -21,6 +21,8 @@ struct ScoringCodeCase {
     int correctIndex;
 };
 
+void PrintTo(const ScoringCodeCase& c, std::ostream* out) { *out << c.name; }
+
 class ScoringCode : public ::testing::TestWithParam<ScoringCodeCase> {};
 
 // The block gets exactly as many answer lines as the code should ask for, and a second block

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cerrno>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "support/files.h"
@@ -41,6 +43,15 @@ struct ReadCase {
     std::vector<QuestionSpec> questions;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
+// A question of `length` characters, so its line end starts at byte `length` of the file, then
+// one answer: a line end split across two reads of the file shows as a wrong second line.
+ReadCase LongFirstLine(const char* name, std::size_t length, const std::string& lineEnd) {
+    const std::string question(length, 'x');
+    return {name, question + lineEnd + "1 1" + lineEnd + "A" + lineEnd, {{question, 0, {"A"}}}};
+}
+
 class ReadQuizText : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadQuizText, GivesTheQuestionsItsLinesMake) {
@@ -68,6 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"cr_before_cr_lf_is_two_line_ends",
                  "Q\r\r\nNext\r\n0\r\n",
                  {{"Q", -1, {}}, {"Next", -1, {}}}},
+        LongFirstLine("cr_lf_split_after_byte_4096", 4095, "\r\n"),
+        LongFirstLine("cr_lf_split_after_byte_65536", 65535, "\r\n"),
+        LongFirstLine("lone_cr_as_byte_65536", 65535, "\r"),
+        LongFirstLine("line_longer_than_any_buffer", 300000, "\r\n"),
         ReadCase{"last_line_without_line_end", "Q\r\n2 2\r\nA\r\nB", {{"Q", 1, {"A", "B"}}}},
         ReadCase{
             "final_line_end_gives_no_further_question", "Q\r\n1 1\r\nA\r\n", {{"Q", 0, {"A"}}}},
@@ -124,6 +139,8 @@ struct IncompleteCase {
     int lineNumber;
     const char* missing;  // what the reason must say is missing
 };
+
+void PrintTo(const IncompleteCase& c, std::ostream* out) { *out << c.name; }
 
 class ReadIncompleteQuiz : public ::testing::TestWithParam<IncompleteCase> {};
 
@@ -272,7 +289,10 @@ TEST(ReadQuizFile, ReadsTheFileAndClosesItUnchanged) {
 struct UnreadableCase {
     const char* name;
     const char* relativePath;
+    int systemError;  // the reason the system gives, which the message must carry
 };
+
+void PrintTo(const UnreadableCase& c, std::ostream* out) { *out << c.name; }
 
 class ReadQuizFileFailure : public ::testing::TestWithParam<UnreadableCase> {};
 
@@ -288,14 +308,15 @@ TEST_P(ReadQuizFileFailure, FailsNamingThePath) {
 
     EXPECT_EQ(result.status, ReadStatus::CannotRead);
     EXPECT_THAT(result.reason, HasSubstr(path));
+    EXPECT_THAT(result.reason, HasSubstr(std::generic_category().message(GetParam().systemError)));
     EXPECT_EQ(OpenFileCount(), openBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReadQuizFileFailure,
-                         ::testing::Values(UnreadableCase{"missing_file", "missing.txt"},
-                                           UnreadableCase{"a_folder", "a folder"},
+                         ::testing::Values(UnreadableCase{"missing_file", "missing.txt", ENOENT},
+                                           UnreadableCase{"a_folder", "a folder", EISDIR},
                                            UnreadableCase{"below_a_regular_file",
-                                                          "plain-file/quiz.txt"}),
+                                                          "plain-file/quiz.txt", ENOTDIR}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -83,6 +83,8 @@ struct ExistingSampleCase {
     std::string bytes;
 };
 
+void PrintTo(const ExistingSampleCase& c, std::ostream* out) { *out << c.name; }
+
 class StartUpWithExistingSample : public ::testing::TestWithParam<ExistingSampleCase> {};
 
 TEST_P(StartUpWithExistingSample, LeavesTheFileUntouched) {
