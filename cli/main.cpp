@@ -6,18 +6,11 @@
 #include "cli/command_line.h"
 #include "cli/convert_files.h"
 
-int main(int argc, char** argv) {
-    using corvella::CommandLine;
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    const corvella::CommandLineParse parse = corvella::ParseCommandLine(arguments);
-    if (!parse.usageError.empty()) {
-        std::cerr << "corvella-convert: " << parse.usageError << '\n'
-                  << corvella::ShortUsageText()
-                  << "Run \"corvella-convert --help\" for the options.\n";
-        return 2;
-    }
+namespace {
 
-    const CommandLine& line = parse.commandLine;
+using corvella::CommandLine;
+
+int Run(const CommandLine& line) {
     switch (line.mode) {
         case CommandLine::Mode::Help:
             std::cout << corvella::UsageText();
@@ -31,4 +24,26 @@ int main(int argc, char** argv) {
             break;
     }
     return corvella::ConvertFiles(line, std::cout, std::cerr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const corvella::CommandLineParse parse = corvella::ParseCommandLine(arguments);
+    if (!parse.usageError.empty()) {
+        std::cerr << "corvella-convert: " << parse.usageError << '\n'
+                  << corvella::ShortUsageText()
+                  << "Run \"corvella-convert --help\" for the options.\n";
+        return 2;
+    }
+
+    const int status = Run(parse.commandLine);
+    // A report or a list of pages that went nowhere, as on a full disk, is no success.
+    std::cout.flush();
+    if (!std::cout) {
+        std::cerr << "corvella-convert: standard output could not be written\n";
+        return 1;
+    }
+    return status;
 }

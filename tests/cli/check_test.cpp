@@ -104,5 +104,16 @@ TEST(Check, ReportsEveryFileThatCannotBeConvertedAndExitsWithOne) {
               (std::set<std::string>{"folder.txt", "empty.txt", "cut.txt", "quiz-eg.txt"}));
 }
 
+// A report lost on a full disk must not look like a clean check to a script.
+TEST(Check, AReportThatCannotBeWrittenIsAFailure) {
+    TemporaryFolder folder;
+    WriteFile(folder / "quiz-eg.txt", SampleQuizText());
+
+    const ProcessResult run = RunConverter({"--check", "quiz-eg.txt"}, folder.Path(), "/dev/full");
+
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, "corvella-convert: standard output could not be written\n");
+}
+
 }  // namespace
 }  // namespace corvella::test

@@ -25,7 +25,7 @@ std::string ReadAndRemove(const std::string& path) {
 }  // namespace
 
 ProcessResult RunConverter(const std::vector<std::string>& arguments,
-                           const std::string& workingFolder) {
+                           const std::string& workingFolder, const std::string& standardOutput) {
     // The outputs go to files outside the working folder, so they never show up in it.
     char outName[] = "/tmp/corvella-convert-out-XXXXXX";
     char errName[] = "/tmp/corvella-convert-err-XXXXXX";
@@ -36,7 +36,11 @@ ProcessResult RunConverter(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    if (standardOutput.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, standardOutput.c_str(), O_WRONLY, 0);
+    }
     posix_spawn_file_actions_adddup2(&actions, errFd, 2);
     posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
 
