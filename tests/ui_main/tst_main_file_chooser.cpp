@@ -1,0 +1,336 @@
+// The file chooser of the conversion window: what a click on a file sets, the pattern switch,
+// the folder and drive lists, and the file list following its folder on disk.
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "main_window_harness.h"
+#include "message_box_answerer.h"
+#include "ui/fonts.h"
+#include "ui/main/dir_list.h"
+#include "ui/main/drive_list.h"
+#include "ui/main/file_list.h"
+#include "ui/main/source_selection.h"
+
+using corvella::testing::MainWindowHarness;
+using corvella::testing::MessageBoxAnswerer;
+
+namespace {
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+}  // namespace
+
+class TestMainFileChooser : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { corvella::RegisterFontSubstitutes(); }
+    void init() { harness_ = std::make_unique<MainWindowHarness>(); }
+    void cleanup() { harness_.reset(); }
+
+    void fileClickDerivesNames_data();
+    void fileClickDerivesNames();
+    void rootFolderGetsNoSecondSeparator();
+    void secondClickReplacesTheFirst();
+    void titleTypedBeforeTheClickIsReplacedAndAfterItStays();
+    void arrowKeysChooseFilesToo();
+    void patternSwitchListsAndHidesWithoutChangingTheChoice();
+    void listsCaseInsensitivelyWithHiddenFilesAndNoFolders();
+    void fileListFollowsItsFolder();
+    void dirListOpensOnDoubleClickOrEnterOnly();
+    void folderThatVanishedGivesAMessage();
+    void driveChangeReturnsToTheFolderLastShownThere();
+    void unreadableDriveGivesAMessageAndStays();
+
+private:
+    corvella::FileList* file1() const { return harness_->control<corvella::FileList>("File1"); }
+    QString doitCaption() const { return harness_->control<QPushButton>("Doit")->text(); }
+    QString title() const { return harness_->box("Text1")->text(); }
+
+    std::unique_ptr<MainWindowHarness> harness_;
+};
+
+void TestMainFileChooser::fileClickDerivesNames_data() {
+    QTest::addColumn<QString>("subfolder");  // under the working directory
+    QTest::addColumn<QString>("fileName");   // as written and listed
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("pageName");
+
+    QTest::newRow("mixed case") << "Quizzes" << "Quiz-Eg.txt" << "Quiz-Eg"
+                                << "Click here to create: QUIZ-EG.HTML" << "quiz-eg.html";
+    QTest::newRow("several dots") << "" << "unit.2.txt" << "unit"
+                                  << "Click here to create: UNIT.HTML" << "unit.html";
+    QTest::newRow("leading dot") << "Quizzes" << ".txt" << ""
+                                 << "Click here to create: .HTML" << ".html";
+    QTest::newRow("no dot, listed under *.*") << "" << "README" << "README"
+                                              << "Click here to create: README.HTML"
+                                              << "readme.html";
+    QTest::newRow("spaces around the name") << "" << "  Spaced Out.txt " << "Spaced Out"
+                                            << "Click here to create: SPACED OUT.HTML"
+                                            << "spaced out.html";
+    QTest::newRow("folder name ending in a space") << "term " << "final.txt" << "final"
+                                                   << "Click here to create: FINAL.HTML"
+                                                   << "final.html";
+}
+
+void TestMainFileChooser::fileClickDerivesNames() {
+    QFETCH(QString, subfolder);
+    QFETCH(QString, fileName);
+    QFETCH(QString, base);
+    QFETCH(QString, caption);
+    QFETCH(QString, pageName);
+
+    const QString relative = subfolder.isEmpty() ? fileName : subfolder + '/' + fileName;
+    const QString written = harness_->write(relative, "Q\r\n1 1\r\nA\r\n");
+    harness_->open();
+    if (!subfolder.isEmpty()) harness_->doubleClickFolder(subfolder);
+    if (!fileName.endsWith(".txt")) harness_->click("Option2(1)");
+    harness_->clickFile(fileName);
+
+    const QString folder = Native(QFileInfo(written).absolutePath());
+    QCOMPARE(harness_->window()->transformedFileName(), base);
+    QCOMPARE(doitCaption(), caption);
+    QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
+    QCOMPARE(title(), base.toUpper());
+    QCOMPARE(QString::fromStdString(harness_->state.SourcePath),
+             folder + QDir::separator() + fileName);
+    QCOMPARE(QString::fromStdString(harness_->state.TargetPath),
+             folder + QDir::separator() + pageName);
+    // The source path names the very file that was clicked.
+    QVERIFY(QFile::exists(QString::fromStdString(harness_->state.SourcePath)));
+}
+
+// No file of our own can be put at the file-system root, so the root row runs on the derivation
+// the click handler uses, with the root as the file list reports it.
+void TestMainFileChooser::rootFolderGetsNoSecondSeparator() {
+    const QString root = Native(QDir::rootPath());
+    QVERIFY(root.endsWith(QDir::separator()));
+    const corvella::SourceSelection selection = corvella::DeriveSourceSelection(root, "unit.2.txt");
+    QCOMPARE(selection.transformedFileName, QStringLiteral("unit"));
+    QCOMPARE(selection.doitCaption, QStringLiteral("Click here to create: UNIT.HTML"));
+    QCOMPARE(selection.title, QStringLiteral("UNIT"));
+    QCOMPARE(selection.sourcePath, root + "unit.2.txt");
+    QCOMPARE(selection.targetPath, root + "unit.html");
+
+    auto* list = new corvella::FileList;
+    list->setFolder(QDir::rootPath());
+    QCOMPARE(list->folder(), root);
+    delete list;
+}
+
+void TestMainFileChooser::secondClickReplacesTheFirst() {
+    harness_->write("first.txt", "Q\r\n");
+    harness_->write("Second.Quiz.txt", "Q\r\n");
+    harness_->open();
+    harness_->clickFile("first.txt");
+    harness_->clickFile("Second.Quiz.txt");
+    const QString folder = Native(harness_->folder());
+    QCOMPARE(harness_->window()->transformedFileName(), QStringLiteral("Second"));
+    QCOMPARE(doitCaption(), QStringLiteral("Click here to create: SECOND.HTML"));
+    QCOMPARE(title(), QStringLiteral("SECOND"));
+    QCOMPARE(QString::fromStdString(harness_->state.SourcePath),
+             folder + QDir::separator() + "Second.Quiz.txt");
+    QCOMPARE(QString::fromStdString(harness_->state.TargetPath),
+             folder + QDir::separator() + "second.html");
+}
+
+void TestMainFileChooser::titleTypedBeforeTheClickIsReplacedAndAfterItStays() {
+    harness_->write("quiz-eg.txt", "Q\r\n");
+    harness_->write("other.txt", "Q\r\n");
+    harness_->open();
+    QLineEdit* text1 = harness_->box("Text1");
+    text1->selectAll();
+    QTest::keyClicks(text1, "Typed early");
+    QCOMPARE(title(), QStringLiteral("Typed early"));
+    harness_->clickFile("quiz-eg.txt");
+    QCOMPARE(title(), QStringLiteral("QUIZ-EG"));
+
+    text1->selectAll();
+    QTest::keyClicks(text1, "  My Quiz ");
+    harness_->click("Option2(1)");
+    harness_->click("BGRedUp");
+    QCOMPARE(title(), QStringLiteral("  My Quiz "));
+}
+
+void TestMainFileChooser::arrowKeysChooseFilesToo() {
+    harness_->write("a.txt", "Q\r\n");
+    harness_->write("b.txt", "Q\r\n");
+    harness_->open();
+    file1()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(file1()->hasFocus());
+    QTest::keyClick(file1(), Qt::Key_Down);
+    QCOMPARE(title(), QStringLiteral("A"));
+    QTest::keyClick(file1(), Qt::Key_Down);
+    QCOMPARE(title(), QStringLiteral("B"));
+    QCOMPARE(file1()->fileName(), QStringLiteral("b.txt"));
+    QTest::keyClick(file1(), Qt::Key_Up);
+    QCOMPARE(title(), QStringLiteral("A"));
+}
+
+void TestMainFileChooser::patternSwitchListsAndHidesWithoutChangingTheChoice() {
+    harness_->write("quiz.txt", "Q\r\n");
+    harness_->write("page.html", "<HTML>");
+    harness_->write("README", "read me");
+    harness_->open();
+    QCOMPARE(file1()->fileNames(), QStringList{"quiz.txt"});
+    harness_->clickFile("quiz.txt");
+
+    harness_->click("Option2(1)");
+    QCOMPARE(file1()->fileNames(), (QStringList{"page.html", "quiz.txt", "README"}));
+    QCOMPARE(file1()->fileName(), QStringLiteral("quiz.txt"));
+
+    harness_->click("Option2(0)");
+    QCOMPARE(file1()->fileNames(), QStringList{"quiz.txt"});
+    QCOMPARE(title(), QStringLiteral("QUIZ"));
+    QCOMPARE(doitCaption(), QStringLiteral("Click here to create: QUIZ.HTML"));
+    QCOMPARE(QString::fromStdString(harness_->state.SourcePath),
+             Native(harness_->folder()) + QDir::separator() + "quiz.txt");
+}
+
+void TestMainFileChooser::listsCaseInsensitivelyWithHiddenFilesAndNoFolders() {
+    for (const char* name : {"b.TXT", "A.txt", ".hidden.txt", "c.Txt", "notes.txt.bak"}) {
+        harness_->write(name, "Q\r\n");
+    }
+    QDir(harness_->folder()).mkdir("folder.txt");
+    harness_->open();
+    QCOMPARE(file1()->fileNames(), (QStringList{".hidden.txt", "A.txt", "b.TXT", "c.Txt"}));
+}
+
+void TestMainFileChooser::fileListFollowsItsFolder() {
+    harness_->write("kept.txt", "Q\r\n");
+    harness_->write("gone.txt", "Q\r\n");
+    harness_->open();
+    harness_->clickFile("kept.txt");
+    QSignalSpy clicks(file1(), &corvella::FileList::fileClicked);
+
+    harness_->write("arrived.txt", "Q\r\n");
+    QTRY_COMPARE(file1()->fileNames(), (QStringList{"arrived.txt", "gone.txt", "kept.txt"}));
+    QCOMPARE(file1()->fileName(), QStringLiteral("kept.txt"));
+
+    QVERIFY(QFile::remove(harness_->folder() + "/gone.txt"));
+    QTRY_COMPARE(file1()->fileNames(), (QStringList{"arrived.txt", "kept.txt"}));
+    QCOMPARE(file1()->fileName(), QStringLiteral("kept.txt"));
+
+    QVERIFY(QFile::remove(harness_->folder() + "/kept.txt"));
+    QTRY_COMPARE(file1()->fileNames(), QStringList{"arrived.txt"});
+    QVERIFY(file1()->fileName().isEmpty());
+    // Changes on disk are no clicks: the choice made by the user stays in force.
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(title(), QStringLiteral("KEPT"));
+}
+
+void TestMainFileChooser::dirListOpensOnDoubleClickOrEnterOnly() {
+    harness_->write("inner/deeper/deep.txt", "Q\r\n");
+    harness_->write("inner/in.txt", "Q\r\n");
+    harness_->open();
+    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    const QString here = QDir::currentPath();
+
+    // A single click only selects.
+    QListWidgetItem* inner = dir1->findItems("inner", Qt::MatchExactly).value(0);
+    QVERIFY(inner != nullptr);
+    QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, dir1->visualItemRect(inner).center());
+    QCOMPARE(dir1->currentItem(), inner);
+    QCOMPARE(dir1->path(), here);
+    QCOMPARE(file1()->folder(), Native(here));
+
+    // Enter opens the selected folder, and the file list follows.
+    QTest::keyClick(dir1, Qt::Key_Return);
+    QCOMPARE(dir1->path(), here + "/inner");
+    QCOMPARE(file1()->fileNames(), QStringList{"in.txt"});
+
+    harness_->doubleClickFolder("deeper");
+    QCOMPARE(file1()->folder(), Native(here + "/inner/deeper"));
+    QCOMPARE(file1()->fileNames(), QStringList{"deep.txt"});
+
+    // Double-clicking a folder of the chain above goes back up.
+    harness_->doubleClickFolder(QDir(here).dirName());
+    QCOMPARE(dir1->path(), here);
+    QCOMPARE(file1()->folder(), Native(here));
+}
+
+void TestMainFileChooser::folderThatVanishedGivesAMessage() {
+    harness_->write("old/quiz.txt", "Q\r\n");
+    harness_->open();
+    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    QVERIFY(QDir(harness_->folder() + "/old").removeRecursively());
+
+    MessageBoxAnswerer answerer("FolderFailure", [](QMessageBox& box) {
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    harness_->doubleClickFolder("old");
+    QTRY_VERIFY(answerer.answered());
+    QVERIFY2(answerer.shownText().contains(Native(harness_->folder() + "/old")),
+             qPrintable(answerer.shownText()));
+    QCOMPARE(dir1->path(), QDir::currentPath());
+    QVERIFY(harness_->windowAlive());
+}
+
+// Two folders stand in for two drives.
+void TestMainFileChooser::driveChangeReturnsToTheFolderLastShownThere() {
+    harness_->write("driveA/quizzes/a.txt", "Q\r\n");
+    harness_->write("driveB/b.txt", "Q\r\n");
+    harness_->write("driveB/sub/s.txt", "Q\r\n");
+    const QString driveA = harness_->folder() + "/driveA";
+    const QString driveB = harness_->folder() + "/driveB";
+    QDir::setCurrent(driveA + "/quizzes");
+    harness_->open();
+    auto* drive1 = harness_->control<corvella::DriveList>("Drive1");
+    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    drive1->setDrives({driveA, driveB});
+    // Browse on drive A first, so the window has seen the folder there.
+    harness_->doubleClickFolder("driveA");
+    harness_->doubleClickFolder("quizzes");
+    QCOMPARE(drive1->drive(), driveA);
+
+    drive1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(drive1, Qt::Key_Down);  // chooses the next drive
+    QCOMPARE(drive1->drive(), driveB);
+    QCOMPARE(dir1->path(), driveB);
+    QCOMPARE(file1()->fileNames(), QStringList{"b.txt"});
+    harness_->doubleClickFolder("sub");
+    QCOMPARE(dir1->path(), driveB + "/sub");
+
+    QTest::keyClick(drive1, Qt::Key_Up);
+    QCOMPARE(dir1->path(), driveA + "/quizzes");
+    QCOMPARE(file1()->fileNames(), QStringList{"a.txt"});
+    QTest::keyClick(drive1, Qt::Key_Down);
+    QCOMPARE(dir1->path(), driveB + "/sub");
+    QCOMPARE(file1()->fileNames(), QStringList{"s.txt"});
+}
+
+void TestMainFileChooser::unreadableDriveGivesAMessageAndStays() {
+    const QString missing = harness_->folder() + "/no-medium";
+    harness_->write("quiz.txt", "Q\r\n");
+    harness_->open();
+    auto* drive1 = harness_->control<corvella::DriveList>("Drive1");
+    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    drive1->setDrives({harness_->folder(), missing});
+    drive1->showDriveOf(dir1->path());
+
+    MessageBoxAnswerer answerer("DriveFailure", [](QMessageBox& box) {
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    drive1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(drive1, Qt::Key_Down);
+    QTRY_VERIFY(answerer.answered());
+    QVERIFY2(answerer.shownText().contains(Native(missing)), qPrintable(answerer.shownText()));
+    QVERIFY2(answerer.shownText().contains("not a folder or no longer exists"),
+             qPrintable(answerer.shownText()));
+    QCOMPARE(dir1->path(), harness_->folder());
+    QCOMPARE(drive1->drive(), harness_->folder());
+    QCOMPARE(file1()->fileNames(), QStringList{"quiz.txt"});
+}
+
+QTEST_MAIN(TestMainFileChooser)
+#include "tst_main_file_chooser.moc"
