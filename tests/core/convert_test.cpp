@@ -2,10 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -261,33 +259,13 @@ TEST_F(ConvertQuizTest, ReasonOfAQuizErrorNamesTheQuizFile) {
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.txt"}));
 }
 
-// Lowers the largest file this process may write, so a write fails part-way as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = saved_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(ConvertQuizTest, APageThatCannotBeWrittenToTheEndLeavesTheOldPageAndNoTemporaryFile) {
     WriteBytes(folder / "quiz-eg.txt", std::string(kSampleQuizText));
     WriteBytes(folder / "quiz-eg.html", kOldPage);
 
     ConversionOutcome outcome;
     {
-        FileSizeLimit limit(1000);  // the page is 3242 bytes
+        fixtures::FileSizeLimit limit(1000);  // the page is 3242 bytes
         outcome = ConvertQuiz(Request(folder / "quiz-eg.txt", folder / "quiz-eg.html"), *doc,
                               Confirm(true));
     }

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "support/files.h"
 #include "support/quiz_fixtures.h"
@@ -142,6 +144,22 @@ TEST(StartUpFailure, AWorkingDirectoryThatNoLongerExistsIsReportedWithTheSampleN
     EXPECT_EQ(outcome.kind, SampleQuizOutcome::Kind::Failed);
     EXPECT_THAT(outcome.reason, HasSubstr("quiz-eg.txt"));
     EXPECT_FALSE(outcome.reason.empty());
+}
+
+TEST(WriteSampleQuizFailure, AWriteThatStopsPartWayLeavesNoPartialSample) {
+    TemporaryFolder folder;
+    const std::string path = folder / "quiz-eg.txt";
+
+    SampleQuizOutcome outcome;
+    {
+        fixtures::FileSizeLimit limit(100);
+        outcome = WriteSampleQuiz(path);
+    }
+
+    EXPECT_EQ(outcome.kind, SampleQuizOutcome::Kind::Failed);
+    EXPECT_THAT(outcome.reason, HasSubstr(path));
+    EXPECT_THAT(outcome.reason, HasSubstr(std::generic_category().message(EFBIG)));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
 
 TEST(WriteSampleQuizFailure, APathBelowARegularFileIsReportedWithThePath) {
