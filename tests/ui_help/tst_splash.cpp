@@ -1,0 +1,142 @@
+// The welcome window: its frame, texts and picture boxes, the logo swapped by clicks, and the
+// keyboard focus.
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+
+#include "app/maker_contact.h"
+#include "help_harness.h"
+#include "ui/help/picture_box.h"
+
+using corvella::PictureBox;
+using corvella::WindowId;
+using corvella::testing::HelpHarness;
+
+class TestSplash : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { HelpHarness::prepareApplication(); }
+    void init() { harness_ = std::make_unique<HelpHarness>(); }
+    void cleanup() { harness_.reset(); }
+
+    void hasNoTitleBarNorTaskbarButtonAndAFixedSize();
+    void showsTheDesignedTexts();
+    void logoAlternatesWithEachClick();
+    void logoKeepsAlternatingWhenTheCountWraps();
+    void logoIsPlainWhenTheWindowIsCreatedAgain();
+    void focusStartsOnInstructionsAndFollowsTheOrder();
+
+private:
+    QImage shownLogo() const {
+        return harness_->control<PictureBox>(WindowId::Splash, "picLogo")->pixmap().toImage();
+    }
+    QImage picture(const char* path) const { return QImage(path).convertToFormat(shownFormat()); }
+    QImage::Format shownFormat() const { return shownLogo().format(); }
+
+    std::unique_ptr<HelpHarness> harness_;
+};
+
+void TestSplash::hasNoTitleBarNorTaskbarButtonAndAFixedSize() {
+    QWidget* splash = harness_->open(WindowId::Splash);
+    QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
+    // A tool window has no taskbar button; without the title hint it has no title bar.
+    QCOMPARE(splash->windowType(), Qt::Tool);
+    QVERIFY(!(splash->windowFlags() & Qt::WindowTitleHint));
+    QVERIFY(!(splash->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(splash->windowTitle().isEmpty());
+    QCOMPARE(splash->size(), QSize(513, 314));
+    QCOMPARE(splash->minimumSize(), splash->maximumSize());
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(splash->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(splash->geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void TestSplash::showsTheDesignedTexts() {
+    harness_->open(WindowId::Splash);
+    const auto text = [this](const char* name) {
+        return harness_->control<QLabel>(WindowId::Splash, name)->text();
+    };
+    QCOMPARE(text("Label2"), QString::fromLatin1(corvella::MakerContactAddress));
+    QCOMPARE(text("lblCompanyProduct"), QStringLiteral("Ombrant Software, Inc."));
+    QCOMPARE(text("lblProductName"), QStringLiteral("Corvella"));
+    QCOMPARE(text("lblPlatform"), QStringLiteral("For Windows"));
+    QCOMPARE(text("lblVersion"), QStringLiteral("Version 3.0"));
+    QCOMPARE(text("Label1"),
+             QStringLiteral("  Fine Print:   This  program  is  provided  \"as  is.\"   While  "
+                            "attempts  were  made  to      create a simple utility that would  "
+                            "not  interfere or interact strangely with your      system, I make "
+                            "no guarantees.   Use this program AT YOUR OWN RISK."));
+    QCOMPARE(harness_->control<QPushButton>(WindowId::Splash, "Command1")->text(),
+             QStringLiteral("Convert a file"));
+    QCOMPARE(harness_->control<QPushButton>(WindowId::Splash, "Command2")->text(),
+             QStringLiteral("Instructions"));
+    // The picture box is as large as its picture and its 2-pixel border.
+    QCOMPARE(harness_->control<PictureBox>(WindowId::Splash, "picLogo")->size(), QSize(150, 150));
+    for (const char* store : {"Picture1", "Picture2"}) {
+        auto* box = harness_->control<PictureBox>(WindowId::Splash, store);
+        QVERIFY(box->isHidden());
+        QVERIFY(!box->isEnabled());
+    }
+}
+
+void TestSplash::logoAlternatesWithEachClick() {
+    harness_->open(WindowId::Splash);
+    const QImage plain = picture(":/corvella/logo-plain.png");
+    const QImage tongue = picture(":/corvella/logo-tongue.png");
+    QVERIFY(plain != tongue);
+    QCOMPARE(shownLogo(), plain);
+
+    const QImage expected[] = {tongue, plain, tongue, plain, tongue};
+    for (int click = 1; click <= 5; ++click) {
+        harness_->click(WindowId::Splash, "picLogo");
+        QCOMPARE(harness_->state.LogoClickCount, click);
+        QVERIFY2(shownLogo() == expected[click - 1], qPrintable(QString::number(click)));
+        QCOMPARE(harness_->control<PictureBox>(WindowId::Splash, "picLogo")->size(),
+                 QSize(150, 150));
+    }
+}
+
+void TestSplash::logoKeepsAlternatingWhenTheCountWraps() {
+    harness_->state.LogoClickCount = 32766;
+    harness_->open(WindowId::Splash);
+    const QImage plain = picture(":/corvella/logo-plain.png");
+    const QImage tongue = picture(":/corvella/logo-tongue.png");
+
+    harness_->click(WindowId::Splash, "picLogo");
+    QCOMPARE(harness_->state.LogoClickCount, 32767);
+    QCOMPARE(shownLogo(), tongue);
+    harness_->click(WindowId::Splash, "picLogo");
+    QCOMPARE(harness_->state.LogoClickCount, 0);
+    QCOMPARE(shownLogo(), plain);
+    harness_->click(WindowId::Splash, "picLogo");
+    QCOMPARE(harness_->state.LogoClickCount, 1);
+    QCOMPARE(shownLogo(), tongue);
+}
+
+void TestSplash::logoIsPlainWhenTheWindowIsCreatedAgain() {
+    harness_->open(WindowId::Splash);
+    harness_->click(WindowId::Splash, "picLogo");
+    harness_->windows->Close(WindowId::Splash);
+    harness_->open(WindowId::Splash);
+    QCOMPARE(shownLogo(), picture(":/corvella/logo-plain.png"));
+    QCOMPARE(harness_->state.LogoClickCount, 1);
+    harness_->click(WindowId::Splash, "picLogo");
+    QCOMPARE(shownLogo(), picture(":/corvella/logo-plain.png"));
+}
+
+void TestSplash::focusStartsOnInstructionsAndFollowsTheOrder() {
+    QWidget* splash = harness_->open(WindowId::Splash);
+    QVERIFY(QTest::qWaitForWindowActive(splash));
+    const char* order[] = {"Command2", "picLogo", "Command1", "Command2"};
+    for (const char* name : order) {
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+QTEST_MAIN(TestSplash)
+#include "tst_splash.moc"
