@@ -1,0 +1,318 @@
+// The convert button end to end, on temporary folders: the page it writes, the empty file, the
+// failures that leave everything as it was, and the question before an ungradable page.
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+#include "app/startup.h"
+#include "main_window_harness.h"
+#include "message_box_answerer.h"
+#include "ui/fonts.h"
+
+using corvella::testing::ClickButton;
+using corvella::testing::MainWindowHarness;
+using corvella::testing::MessageBoxAnswerer;
+
+namespace {
+
+const QByteArray kTwoQuestions = "One?\r\n2 1\r\nyes\r\nno\r\nTwo?\r\n2 2\r\nup\r\ndown\r\n";
+const QByteArray kExistingPage = "<HTML>the page of an earlier run</HTML>\r\n";
+
+QList<QByteArray> Lines(const QByteArray& page) { return page.split('\n'); }
+
+// Lets the process write files of at most `bytes` bytes; a longer write fails with EFBIG, as on
+// a full disk. Root may write anywhere, so this is how a test makes a page unwritable.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &previous_); }
+
+private:
+    rlimit previous_{};
+};
+
+}  // namespace
+
+class TestMainConvert : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { corvella::RegisterFontSubstitutes(); }
+    void init() { harness_ = std::make_unique<MainWindowHarness>(); }
+    void cleanup() { harness_.reset(); }
+
+    void sampleGivesTheGoldenPageAndCloses();
+    void typedTitleAndColoursReachThePage();
+    void labelStylesReachThePage_data();
+    void labelStylesReachThePage();
+    void emptyFileReportsInTheTitleBox();
+    void failedWriteLeavesTheExistingPageIntact();
+    void folderInTheWayOfThePage();
+    void sourceGoneSinceTheClick();
+    void incompleteLastQuestionNamesQuestionAndLine();
+    void moreThanAThousandQuestions();
+    void ungradablePageAnswered_data();
+    void ungradablePageAnswered();
+    void fileNameWithSpacesIsTheFileRead();
+
+private:
+    // Writes `bytes` as `name`, opens the window and clicks the file.
+    void chooseFile(const QString& name, const QByteArray& bytes) {
+        harness_->write(name, bytes);
+        harness_->open();
+        if (!name.endsWith(".txt")) harness_->click("Option2(1)");
+        harness_->clickFile(name);
+    }
+    QString pathOf(const QString& name) const { return harness_->folder() + '/' + name; }
+    // The failure box must come up and is answered with OK; returns its text.
+    QString convertExpectingFailure() {
+        MessageBoxAnswerer answerer("ConversionFailed", [](QMessageBox& box) {
+            QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        harness_->click("Doit");
+        if (!answerer.answered()) qWarning("no failure message was shown");
+        return answerer.answered() ? answerer.shownText() : QString();
+    }
+
+    std::unique_ptr<MainWindowHarness> harness_;
+};
+
+void TestMainConvert::sampleGivesTheGoldenPageAndCloses() {
+    QCOMPARE(corvella::WriteSampleQuiz("quiz-eg.txt").kind,
+             corvella::SampleQuizOutcome::Kind::Written);
+    harness_->open();
+    harness_->clickFile("quiz-eg.txt");
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+    const QByteArray page = MainWindowHarness::read(pathOf("quiz-eg.html"));
+    QCOMPARE(page, corvella::testing::SamplePage());
+    QCOMPARE(page.count("\r\n"), 81);
+    // Nothing else was left beside it.
+    QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"quiz-eg.html", "quiz-eg.txt"}));
+}
+
+void TestMainConvert::typedTitleAndColoursReachThePage() {
+    chooseFile("colours.txt", kTwoQuestions);
+    // Colours chosen before and after the click count alike; the box texts make the codes.
+    for (const char* button : {"BGRedDown", "BGRedDown", "BGGreenDown", "BGGreenDown"}) {
+        harness_->click(button);
+    }
+    QLineEdit* text1 = harness_->box("Text1");
+    text1->selectAll();
+    QTest::keyClicks(text1, "  Week 3 <b>Quiz</b> ");
+    harness_->click("BGBlueDown");
+    harness_->click("BGBlueDown");
+    harness_->click("TxtGreenUp");
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+
+    const QList<QByteArray> lines = Lines(MainWindowHarness::read(pathOf("colours.html")));
+    QCOMPARE(lines.value(2), QByteArray("<TITLE>  Week 3 <b>Quiz</b> </TITLE>\r"));
+    QVERIFY(lines.contains("<BODY BGCOLOR=\"#999999\" TEXT=\"#003300\">\r"));
+    QVERIFY(lines.contains("<CENTER><H1><U>  Week 3 <b>Quiz</b> </U></H1></CENTER><P>\r"));
+}
+
+void TestMainConvert::labelStylesReachThePage_data() {
+    QTest::addColumn<QStringList>("options");  // clicked in this order
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+
+    QTest::newRow("untouched: letters") << QStringList{} << QByteArray("A)") << QByteArray("B)");
+    QTest::newRow("numbers") << QStringList{"Option1(1)"} << QByteArray("1)") << QByteArray("2)");
+    QTest::newRow("none: dashes") << QStringList{"Option1(2)"} << QByteArray("--")
+                                  << QByteArray("--");
+    QTest::newRow("the last of several choices counts")
+        << QStringList{"Option1(2)", "Option1(1)", "Option1(0)", "Option1(1)"}
+        << QByteArray("1)") << QByteArray("2)");
+    QTest::newRow("the same choice twice") << QStringList{"Option1(2)", "Option1(2)"}
+                                           << QByteArray("--") << QByteArray("--");
+}
+
+void TestMainConvert::labelStylesReachThePage() {
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+
+    chooseFile("labels.txt", kTwoQuestions);
+    for (const QString& option : options) harness_->click(qPrintable(option));
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+
+    const QByteArray page = MainWindowHarness::read(pathOf("labels.html"));
+    const QByteArray row = "<INPUT TYPE=\"Radio\" NAME=\"ans%1\"><FONT SIZE=4><B>%2</B>";
+    for (int question : {1, 2}) {
+        for (const QByteArray& label : {first, second}) {
+            const QByteArray expected =
+                QString::fromLatin1(row).arg(question).arg(QString::fromLatin1(label)).toLatin1();
+            QVERIFY2(page.contains(expected), expected.constData());
+        }
+    }
+    QVERIFY(harness_->state.AnswerLabels[9].empty());
+}
+
+void TestMainConvert::emptyFileReportsInTheTitleBox() {
+    harness_->write("empty.html", kExistingPage);
+    chooseFile("empty.txt", "");
+    harness_->click("Doit");
+    QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("<FILE CONTAINS NO DATA>"));
+    QVERIFY(harness_->windowAlive());
+    QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
+    QCOMPARE(MainWindowHarness::read(pathOf("empty.html")), kExistingPage);
+
+    // Pressed again, still empty: the same report. Then the file gains content and the report,
+    // still in the title box, becomes the page's title.
+    harness_->box("Text1")->setText("changed");
+    harness_->click("Doit");
+    QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("<FILE CONTAINS NO DATA>"));
+    harness_->write("empty.txt", kTwoQuestions);
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+    QVERIFY(MainWindowHarness::read(pathOf("empty.html"))
+                .contains("<TITLE><FILE CONTAINS NO DATA></TITLE>"));
+}
+
+void TestMainConvert::failedWriteLeavesTheExistingPageIntact() {
+    harness_->write("full.html", kExistingPage);
+    chooseFile("full.txt", kTwoQuestions);
+    QString shown;
+    {
+        const FileSizeLimit limit(200);
+        shown = convertExpectingFailure();
+    }
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(pathOf("full.html"))), qPrintable(shown));
+    QVERIFY2(shown.contains("File too large"), qPrintable(shown));
+    QVERIFY(harness_->windowAlive());
+    QCOMPARE(MainWindowHarness::read(pathOf("full.html")), kExistingPage);
+    QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"full.html", "full.txt"}));
+    QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("FULL"));
+
+    // Once the cause is gone, the same window converts.
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+    QVERIFY(MainWindowHarness::read(pathOf("full.html")).startsWith("<HTML>\r\n<HEAD>\r\n"));
+}
+
+void TestMainConvert::folderInTheWayOfThePage() {
+    QVERIFY(QDir(harness_->folder()).mkdir("blocked.html"));
+    chooseFile("blocked.txt", kTwoQuestions);
+    const QString shown = convertExpectingFailure();
+    QVERIFY2(shown.contains(pathOf("blocked.html")), qPrintable(shown));
+    QVERIFY(harness_->windowAlive());
+    QVERIFY(QFileInfo(pathOf("blocked.html")).isDir());
+}
+
+void TestMainConvert::sourceGoneSinceTheClick() {
+    harness_->write("gone.html", kExistingPage);
+    chooseFile("gone.txt", kTwoQuestions);
+    QVERIFY(QFile::remove(pathOf("gone.txt")));
+    const QString shown = convertExpectingFailure();
+    QVERIFY2(shown.contains(pathOf("gone.txt")), qPrintable(shown));
+    QVERIFY(harness_->windowAlive());
+    QCOMPARE(MainWindowHarness::read(pathOf("gone.html")), kExistingPage);
+}
+
+void TestMainConvert::incompleteLastQuestionNamesQuestionAndLine() {
+    chooseFile("short.txt", kTwoQuestions + "Three?\r\n3 1\r\nonly one\r\n");
+    const QString shown = convertExpectingFailure();
+    QVERIFY2(shown.contains(pathOf("short.txt")), qPrintable(shown));
+    QVERIFY2(shown.contains("Question 3"), qPrintable(shown));
+    QVERIFY2(shown.contains("line 12"), qPrintable(shown));
+    QVERIFY(harness_->windowAlive());
+    QVERIFY(!QFile::exists(pathOf("short.html")));
+}
+
+void TestMainConvert::moreThanAThousandQuestions() {
+    QByteArray quiz;
+    for (int q = 1; q <= 1001; ++q) quiz += "Q" + QByteArray::number(q) + "?\r\n2 1\r\na\r\nb\r\n";
+    chooseFile("huge.txt", quiz);
+    const QString shown = convertExpectingFailure();
+    QVERIFY2(shown.contains(pathOf("huge.txt")), qPrintable(shown));
+    QVERIFY2(shown.contains("1000"), qPrintable(shown));
+    QVERIFY(harness_->windowAlive());
+    QVERIFY(!QFile::exists(pathOf("huge.html")));
+}
+
+void TestMainConvert::ungradablePageAnswered_data() {
+    QTest::addColumn<QByteArray>("quiz");
+    QTest::addColumn<QString>("answer");  // a button's text, or "Enter" / "Escape"
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QStringList>("listed");
+
+    const QByteArray oneAnswer = "Single?\r\n1 1\r\nonly\r\n" + kTwoQuestions;
+    QTest::newRow("write the page") << oneAnswer << "Write the page" << true
+                                    << QStringList{"Question 1", "only one answer"};
+    QTest::newRow("cancel") << oneAnswer << "Cancel" << false
+                            << QStringList{"Question 1", "only one answer"};
+    QTest::newRow("Enter takes the default, writing") << oneAnswer << "Enter" << true
+                                                      << QStringList{"Question 1"};
+    QTest::newRow("Escape cancels") << oneAnswer << "Escape" << false << QStringList{"Question 1"};
+    QTest::newRow("no question at all") << QByteArray("\r\n") << "Write the page" << true
+                                        << QStringList{"no questions"};
+    QTest::newRow("correct answer outside the answers")
+        << QByteArray("Which?\r\n2 5\r\na\r\nb\r\nNone?\r\n0\r\n") << "Cancel" << false
+        << QStringList{"Question 1", "answer 5", "Question 2", "no answers"};
+}
+
+void TestMainConvert::ungradablePageAnswered() {
+    QFETCH(QByteArray, quiz);
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    QFETCH(QStringList, listed);
+
+    harness_->write("risky.html", kExistingPage);
+    chooseFile("risky.txt", quiz);
+    MessageBoxAnswerer answerer("UngradablePage", [answer](QMessageBox& box) {
+        if (answer == "Enter") {
+            QTest::keyClick(&box, Qt::Key_Return);
+        } else if (answer == "Escape") {
+            QTest::keyClick(&box, Qt::Key_Escape);
+        } else {
+            ClickButton(box, answer);
+        }
+    });
+    harness_->click("Doit");
+    QTRY_VERIFY(answerer.answered());
+    QVERIFY2(answerer.shownText().contains("\"Grade my Quiz!\" button will not work"),
+             qPrintable(answerer.shownText()));
+    for (const QString& part : listed) {
+        QVERIFY2(answerer.shownText().contains(part), qPrintable(answerer.shownText()));
+    }
+
+    if (written) {
+        QTRY_VERIFY(!harness_->windowAlive());
+        QVERIFY(MainWindowHarness::read(pathOf("risky.html")).startsWith("<HTML>\r\n"));
+    } else {
+        QVERIFY(harness_->windowAlive());
+        QCOMPARE(MainWindowHarness::read(pathOf("risky.html")), kExistingPage);
+        QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
+    }
+}
+
+void TestMainConvert::fileNameWithSpacesIsTheFileRead() {
+    harness_->write("spaced.txt", "Wrong file?\r\n2 1\r\na\r\nb\r\n");
+    chooseFile(" spaced.txt", kTwoQuestions);
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+    const QByteArray page = MainWindowHarness::read(pathOf("spaced.html"));
+    QVERIFY(page.contains("<TITLE>SPACED</TITLE>"));
+    QVERIFY(page.contains("One?"));
+    QVERIFY(!page.contains("Wrong file?"));
+}
+
+QTEST_MAIN(TestMainConvert)
+#include "tst_main_convert.moc"
