@@ -163,7 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"no_dot_uses_the_whole_name", "Chapter7", "chapter7.html", "CHAPTER7"},
         NamingCase{"leading_dot_gives_an_empty_name", ".txt", ".html", ""},
         NamingCase{"spaces_around_the_name_are_trimmed", "  Spaced.txt ", "spaced.html", "SPACED"},
-        NamingCase{"page_beside_a_quiz_in_a_subfolder", "sub/Quiz.txt", "sub/quiz.html", "QUIZ"}),
+        NamingCase{"page_beside_a_quiz_in_a_subfolder", "sub/Quiz.txt", "sub/quiz.html", "QUIZ"},
+        NamingCase{"letters_beyond_ascii_in_the_title", "Prüfung.txt", "prüfung.html", "PRÜFUNG"},
+        NamingCase{"letters_beyond_ascii_in_the_page_name", "Übung.txt", "übung.html", "ÜBUNG"},
+        NamingCase{"bytes_that_are_no_utf8_stay", "q\xE9z.txt", "q\xE9z.html", "Q\xE9Z"}),
     [](const testing::TestParamInfo<NamingCase>& info) { return info.param.name; });
 
 }  // namespace
