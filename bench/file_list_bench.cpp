@@ -1,0 +1,97 @@
+// How long the main window's file list File1 takes to list a folder of 100,000 files, and to
+// switch its pattern on it. The list is filled on the user-interface thread, so the time of one
+// call is also how long the window cannot answer the user.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+#include "ui/main/file_list.h"
+
+namespace corvella {
+namespace {
+
+constexpr int kFileCount = 100'000;
+constexpr int kTextFileCount = kFileCount / 2 + kFileCount / 4;  // .txt and .TXT
+
+// A folder of kFileCount empty files: half quiz-N.txt, a quarter page-N.html, a quarter
+// Notes-N.TXT. Made once, on first use, and removed when the program ends.
+const QString& LargeFolder() {
+    static const auto folder = [] {
+        auto dir = std::make_unique<QTemporaryDir>();
+        for (int i = 0; i < kFileCount; ++i) {
+            const char* pattern = i % 2 == 0 ? "quiz-%06d.txt"
+                                  : i % 4 == 1 ? "page-%06d.html"
+                                               : "Notes-%06d.TXT";
+            char name[32];
+            std::snprintf(name, sizeof name, pattern, i);
+            QFile file(dir->filePath(name));
+            if (!file.open(QIODevice::WriteOnly)) std::abort();
+        }
+        return dir;
+    }();
+    static const QString path = folder->path();
+    return path;
+}
+
+void CheckCount(benchmark::State& state, const FileList& list, int expected) {
+    if (list.fileNames().size() != expected) {
+        state.SkipWithError("File1 does not list the folder's matching files");
+    }
+}
+
+void BM_File1ListsFolderOf100000Files(benchmark::State& state) {
+    const QString& folder = LargeFolder();
+    FileList list;
+    for (auto _ : state) list.setFolder(folder);
+    CheckCount(state, list, kTextFileCount);
+    state.counters["files"] = kFileCount;
+}
+BENCHMARK(BM_File1ListsFolderOf100000Files)->Unit(benchmark::kMillisecond);
+
+// The same, with the list on screen at its size in the window and painted after each listing.
+void BM_File1ListsAndPaintsFolderOf100000Files(benchmark::State& state) {
+    const QString& folder = LargeFolder();
+    FileList list;
+    list.resize(193, 165);
+    list.show();
+    for (auto _ : state) {
+        list.setFolder(folder);
+        list.repaint();
+    }
+    CheckCount(state, list, kTextFileCount);
+}
+BENCHMARK(BM_File1ListsAndPaintsFolderOf100000Files)->Unit(benchmark::kMillisecond);
+
+// One iteration is two switches: to "*.*" and back to "*.txt".
+void BM_File1SwitchesPatternOn100000Files(benchmark::State& state) {
+    FileList list;
+    list.setFolder(LargeFolder());
+    for (auto _ : state) {
+        list.setPattern("*.*");
+        list.setPattern("*.txt");
+    }
+    CheckCount(state, list, kTextFileCount);
+    list.setPattern("*.*");
+    CheckCount(state, list, kFileCount);
+}
+BENCHMARK(BM_File1SwitchesPatternOn100000Files)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace corvella
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
