@@ -42,28 +42,45 @@ private:
 
 void TestMainColorChooser::pressesStepChannelsAndRepaintTheirGroup_data() {
     QTest::addColumn<QStringList>("presses");
-    QTest::addColumn<QString>("background");  // the three background boxes joined
-    QTest::addColumn<QString>("text");        // the three text boxes joined
+    QTest::addColumn<QString>("background");         // the three background boxes joined
+    QTest::addColumn<QString>("text");               // the three text boxes joined
     QTest::addColumn<QString>("previewBackground");  // empty: never painted
     QTest::addColumn<QString>("previewText");
 
-    QTest::newRow("background + wraps FF to 00")
-        << QStringList{"BGRedUp"} << "00FFFF" << "000000" << "#00FFFF" << "";
-    QTest::newRow("background - goes FF to CC")
-        << QStringList{"BGRedDown"} << "CCFFFF" << "000000" << "#CCFFFF" << "";
-    QTest::newRow("text - wraps 00 to FF")
-        << QStringList{"TxtGreenDown"} << "FFFFFF" << "00FF00" << "" << "#00FF00";
-    QTest::newRow("text + goes 00 to 33")
-        << QStringList{"TxtBlueUp"} << "FFFFFF" << "000033" << "" << "#000033";
+    QTest::newRow("background + wraps FF to 00") << QStringList{"BGRedUp"} << "00FFFF"
+                                                 << "000000"
+                                                 << "#00FFFF"
+                                                 << "";
+    QTest::newRow("background - goes FF to CC") << QStringList{"BGRedDown"} << "CCFFFF"
+                                                << "000000"
+                                                << "#CCFFFF"
+                                                << "";
+    QTest::newRow("text - wraps 00 to FF") << QStringList{"TxtGreenDown"} << "FFFFFF"
+                                           << "00FF00"
+                                           << ""
+                                           << "#00FF00";
+    QTest::newRow("text + goes 00 to 33") << QStringList{"TxtBlueUp"} << "FFFFFF"
+                                          << "000033"
+                                          << ""
+                                          << "#000033";
     QTest::newRow("two - on each background channel give 99")
-        << QStringList{"BGRedDown", "BGRedDown", "BGGreenDown", "BGGreenDown", "BGBlueDown",
-                       "BGBlueDown"}
-        << "999999" << "000000" << "#999999" << "";
+        << QStringList{"BGRedDown",   "BGRedDown",  "BGGreenDown",
+                       "BGGreenDown", "BGBlueDown", "BGBlueDown"}
+        << "999999"
+        << "000000"
+        << "#999999"
+        << "";
     QTest::newRow("+ then - of one channel is no change")
-        << QStringList{"TxtRedUp", "TxtRedDown"} << "FFFFFF" << "000000" << "" << "#000000";
+        << QStringList{"TxtRedUp", "TxtRedDown"} << "FFFFFF"
+        << "000000"
+        << ""
+        << "#000000";
     QTest::newRow("preview composed from all three channels")
         << QStringList{"BGBlueDown", "BGGreenUp", "TxtRedDown", "TxtBlueUp", "TxtBlueUp"}
-        << "FF00CC" << "FF0066" << "#FF00CC" << "#FF0066";
+        << "FF00CC"
+        << "FF0066"
+        << "#FF00CC"
+        << "#FF0066";
 }
 
 void TestMainColorChooser::pressesStepChannelsAndRepaintTheirGroup() {
@@ -101,14 +118,14 @@ void TestMainColorChooser::sixPressesComeBackToTheStart_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("seen");  // the box after each press
 
-    QTest::newRow("background up") << "BGGreenUp" << "BGGreen"
-                                   << QStringList{"00", "33", "66", "99", "CC", "FF"};
-    QTest::newRow("background down") << "BGBlueDown" << "BGBlue"
-                                     << QStringList{"CC", "99", "66", "33", "00", "FF"};
-    QTest::newRow("text up") << "TxtRedUp" << "TxtRed"
-                             << QStringList{"33", "66", "99", "CC", "FF", "00"};
-    QTest::newRow("text down") << "TxtBlueDown" << "TxtBlue"
-                               << QStringList{"FF", "CC", "99", "66", "33", "00"};
+    QTest::newRow("background up") << "BGGreenUp"
+                                   << "BGGreen" << QStringList{"00", "33", "66", "99", "CC", "FF"};
+    QTest::newRow("background down") << "BGBlueDown"
+                                     << "BGBlue" << QStringList{"CC", "99", "66", "33", "00", "FF"};
+    QTest::newRow("text up") << "TxtRedUp"
+                             << "TxtRed" << QStringList{"33", "66", "99", "CC", "FF", "00"};
+    QTest::newRow("text down") << "TxtBlueDown"
+                               << "TxtBlue" << QStringList{"FF", "CC", "99", "66", "33", "00"};
 }
 
 void TestMainColorChooser::sixPressesComeBackToTheStart() {

@@ -1,6 +1,8 @@
 // The convert button end to end, on temporary folders: the page it writes, the empty file, the
 // failures that leave everything as it was, and the question before an ungradable page.
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -9,7 +11,6 @@
 #include <QTest>
 #include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 #include "app/startup.h"
 #include "main_window_harness.h"
@@ -136,10 +137,10 @@ void TestMainConvert::labelStylesReachThePage_data() {
     QTest::newRow("none: dashes") << QStringList{"Option1(2)"} << QByteArray("--")
                                   << QByteArray("--");
     QTest::newRow("the last of several choices counts")
-        << QStringList{"Option1(2)", "Option1(1)", "Option1(0)", "Option1(1)"}
-        << QByteArray("1)") << QByteArray("2)");
-    QTest::newRow("the same choice twice") << QStringList{"Option1(2)", "Option1(2)"}
-                                           << QByteArray("--") << QByteArray("--");
+        << QStringList{"Option1(2)", "Option1(1)", "Option1(0)", "Option1(1)"} << QByteArray("1)")
+        << QByteArray("2)");
+    QTest::newRow("the same choice twice")
+        << QStringList{"Option1(2)", "Option1(2)"} << QByteArray("--") << QByteArray("--");
 }
 
 void TestMainConvert::labelStylesReachThePage() {
@@ -254,15 +255,15 @@ void TestMainConvert::ungradablePageAnswered_data() {
     QTest::addColumn<QStringList>("listed");
 
     const QByteArray oneAnswer = "Single?\r\n1 1\r\nonly\r\n" + kTwoQuestions;
-    QTest::newRow("write the page") << oneAnswer << "Write the page" << true
-                                    << QStringList{"Question 1", "only one answer"};
+    QTest::newRow("write the page")
+        << oneAnswer << "Write the page" << true << QStringList{"Question 1", "only one answer"};
     QTest::newRow("cancel") << oneAnswer << "Cancel" << false
                             << QStringList{"Question 1", "only one answer"};
-    QTest::newRow("Enter takes the default, writing") << oneAnswer << "Enter" << true
-                                                      << QStringList{"Question 1"};
+    QTest::newRow("Enter takes the default, writing")
+        << oneAnswer << "Enter" << true << QStringList{"Question 1"};
     QTest::newRow("Escape cancels") << oneAnswer << "Escape" << false << QStringList{"Question 1"};
-    QTest::newRow("no question at all") << QByteArray("\r\n") << "Write the page" << true
-                                        << QStringList{"no questions"};
+    QTest::newRow("no question at all")
+        << QByteArray("\r\n") << "Write the page" << true << QStringList{"no questions"};
     QTest::newRow("correct answer outside the answers")
         << QByteArray("Which?\r\n2 5\r\na\r\nb\r\nNone?\r\n0\r\n") << "Cancel" << false
         << QStringList{"Question 1", "answer 5", "Question 2", "no answers"};

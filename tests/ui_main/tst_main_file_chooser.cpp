@@ -66,19 +66,34 @@ void TestMainFileChooser::fileClickDerivesNames_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("pageName");
 
-    QTest::newRow("mixed case") << "Quizzes" << "Quiz-Eg.txt" << "Quiz-Eg"
-                                << "Click here to create: QUIZ-EG.HTML" << "quiz-eg.html";
-    QTest::newRow("several dots") << "" << "unit.2.txt" << "unit"
-                                  << "Click here to create: UNIT.HTML" << "unit.html";
-    QTest::newRow("leading dot") << "Quizzes" << ".txt" << ""
-                                 << "Click here to create: .HTML" << ".html";
-    QTest::newRow("no dot, listed under *.*") << "" << "README" << "README"
+    QTest::newRow("mixed case") << "Quizzes"
+                                << "Quiz-Eg.txt"
+                                << "Quiz-Eg"
+                                << "Click here to create: QUIZ-EG.HTML"
+                                << "quiz-eg.html";
+    QTest::newRow("several dots") << ""
+                                  << "unit.2.txt"
+                                  << "unit"
+                                  << "Click here to create: UNIT.HTML"
+                                  << "unit.html";
+    QTest::newRow("leading dot") << "Quizzes"
+                                 << ".txt"
+                                 << ""
+                                 << "Click here to create: .HTML"
+                                 << ".html";
+    QTest::newRow("no dot, listed under *.*") << ""
+                                              << "README"
+                                              << "README"
                                               << "Click here to create: README.HTML"
                                               << "readme.html";
-    QTest::newRow("spaces around the name") << "" << "  Spaced Out.txt " << "Spaced Out"
+    QTest::newRow("spaces around the name") << ""
+                                            << "  Spaced Out.txt "
+                                            << "Spaced Out"
                                             << "Click here to create: SPACED OUT.HTML"
                                             << "spaced out.html";
-    QTest::newRow("folder name ending in a space") << "term " << "final.txt" << "final"
+    QTest::newRow("folder name ending in a space") << "term "
+                                                   << "final.txt"
+                                                   << "final"
                                                    << "Click here to create: FINAL.HTML"
                                                    << "final.html";
 }
@@ -265,9 +280,8 @@ void TestMainFileChooser::folderThatVanishedGivesAMessage() {
     auto* dir1 = harness_->control<corvella::DirList>("Dir1");
     QVERIFY(QDir(harness_->folder() + "/old").removeRecursively());
 
-    MessageBoxAnswerer answerer("FolderFailure", [](QMessageBox& box) {
-        QTest::keyClick(&box, Qt::Key_Return);
-    });
+    MessageBoxAnswerer answerer("FolderFailure",
+                                [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
     harness_->doubleClickFolder("old");
     QTRY_VERIFY(answerer.answered());
     QVERIFY2(answerer.shownText().contains(Native(harness_->folder() + "/old")),

@@ -172,11 +172,11 @@ void TestMainOpening::tabCycleSkipsPreviewBoxesAndDisabledControls() {
     QTRY_COMPARE(QApplication::focusWidget(), exitButton);
 
     const QStringList expected = {
-        "Drive1",     "Dir1",       "BGBlueUp",   "BGBlueDown",   "BGRed",        "BGGreen",
-        "BGBlue",     "TxtRedUp",   "TxtRedDown", "TxtRed",       "TxtGreen",     "TxtBlue",
-        "TxtGreenUp", "TxtGreenDown", "TxtBlueUp", "TxtBlueDown", "Text1",        "Option2(0)",
-        "File1",      "Option1(0)", "BGRedUp",    "BGRedDown",    "BGGreenUp",    "BGGreenDown",
-        "Exit"};
+        "Drive1",      "Dir1",      "BGBlueUp",   "BGBlueDown",   "BGRed",
+        "BGGreen",     "BGBlue",    "TxtRedUp",   "TxtRedDown",   "TxtRed",
+        "TxtGreen",    "TxtBlue",   "TxtGreenUp", "TxtGreenDown", "TxtBlueUp",
+        "TxtBlueDown", "Text1",     "Option2(0)", "File1",        "Option1(0)",
+        "BGRedUp",     "BGRedDown", "BGGreenUp",  "BGGreenDown",  "Exit"};
     QStringList visited;
     for (int press = 0; press < expected.size(); ++press) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -205,8 +205,10 @@ void TestMainOpening::colouredFacesInEveryStyle() {
     const struct {
         const char* button;
         QColor face;
-    } faces[] = {{"BGRedUp", QColor("#FF0000")},   {"BGGreenDown", QColor("#00FF00")},
-                 {"TxtBlueUp", QColor("#0000FF")}, {"Doit", QColor("#008000")},
+    } faces[] = {{"BGRedUp", QColor("#FF0000")},
+                 {"BGGreenDown", QColor("#00FF00")},
+                 {"TxtBlueUp", QColor("#0000FF")},
+                 {"Doit", QColor("#008000")},
                  {"Exit", QColor("#C00000")}};
     for (const auto& face : faces) {
         const QImage image = harness_->control<QWidget>(face.button)->grab().toImage();

@@ -62,8 +62,7 @@ void FrmMain::connectHandlers() {
     connect(dir1_, &DirList::openFailed, this, &FrmMain::folderOpenFailed);
     connect(file1_, &FileList::fileClicked, this, &FrmMain::fileClicked);
     connect(groups_.value("Option2"), &QButtonGroup::idClicked, this, &FrmMain::patternClicked);
-    connect(groups_.value("Option1"), &QButtonGroup::idClicked, this,
-            &FrmMain::answerLabelClicked);
+    connect(groups_.value("Option1"), &QButtonGroup::idClicked, this, &FrmMain::answerLabelClicked);
     connectColorButtons();
 }
 

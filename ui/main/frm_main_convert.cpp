@@ -18,10 +18,10 @@ void FrmMain::convert() {
     request.sourcePath = state_.SourcePath;
     request.targetPath = state_.TargetPath;
     request.title = ToBytes(text1_->text());
-    request.backgroundCode = ToBytes(box("BGRed")->text() + box("BGGreen")->text() +
-                                     box("BGBlue")->text());
-    request.textCode = ToBytes(box("TxtRed")->text() + box("TxtGreen")->text() +
-                               box("TxtBlue")->text());
+    request.backgroundCode =
+        ToBytes(box("BGRed")->text() + box("BGGreen")->text() + box("BGBlue")->text());
+    request.textCode =
+        ToBytes(box("TxtRed")->text() + box("TxtGreen")->text() + box("TxtBlue")->text());
     request.answerLabels = state_.AnswerLabels;
 
     const ConversionOutcome outcome =

@@ -54,8 +54,8 @@ void Fill(QWidget* widget, const QColor& colour) {
 
 QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
     const QString text = QString::fromLatin1(spec.text);
-    QLabel* label = (spec.flags & DesignedLinePitch) ? new LegendLabel(text, parent)
-                                                     : new QLabel(text, parent);
+    QLabel* label =
+        (spec.flags & DesignedLinePitch) ? new LegendLabel(text, parent) : new QLabel(text, parent);
     label->setWordWrap(true);
     label->setAlignment(((spec.flags & Centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     const QPalette standard = QApplication::palette();
@@ -99,9 +99,8 @@ QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
 }
 
 QWidget* MakePushButton(const ControlSpec& spec, QWidget* parent) {
-    const QColor face = IsRgb(spec.background)
-                            ? QColor(spec.background)
-                            : QApplication::palette().color(QPalette::Button);
+    const QColor face = IsRgb(spec.background) ? QColor(spec.background)
+                                               : QApplication::palette().color(QPalette::Button);
     auto* button = new FaceButton(QString::fromLatin1(spec.text), face, parent);
     button->setAutoDefault(false);
     return button;

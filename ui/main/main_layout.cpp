@@ -18,7 +18,8 @@ constexpr const char* kBlue = "#0000FF";
 constexpr const char* kClear = "transparent";
 
 // Columns: name, kind, container, left, top, width, height, text, background, foreground, font,
-// flags, line width in pixels, tab index.
+// flags, line width in pixels, tab index. Kept one control to a row or two, as a table.
+// clang-format off
 const std::vector<ControlSpec> kControls = {
     // Header band.
     {"Label1", K::Label, nullptr, 0, 0, 6375, 735, "Corvella", "#0000FF", "#FFFF00",
@@ -61,11 +62,16 @@ const std::vector<ControlSpec> kControls = {
      Centred | ReadOnly | NoBorder | NoFocus, 0, 2},
     {"Text4", K::TextBox, nullptr, 240, 4320, 2175, 615, "TEXT", nullptr, nullptr, kPreviewWord,
      Centred | ReadOnly | NoBorder | NoFocus, 0, 3},
-    {"Line1", K::Line, nullptr, 2640, 3360, 3600, 0, nullptr, nullptr, nullptr, kDialog, NoFlags, 1},
-    {"Line2", K::Line, nullptr, 2640, 3360, 0, 1680, nullptr, nullptr, nullptr, kDialog, NoFlags, 1},
-    {"Line3", K::Line, nullptr, 2640, 5040, 3600, 0, nullptr, nullptr, nullptr, kDialog, NoFlags, 1},
-    {"Line4", K::Line, nullptr, 6240, 3360, 0, 1680, nullptr, nullptr, nullptr, kDialog, NoFlags, 1},
-    {"Line5", K::Line, nullptr, 2640, 4200, 3600, 0, nullptr, nullptr, nullptr, kDialog, NoFlags, 1},
+    {"Line1", K::Line, nullptr, 2640, 3360, 3600, 0, nullptr, nullptr, nullptr, kDialog,
+     NoFlags, 1},
+    {"Line2", K::Line, nullptr, 2640, 3360, 0, 1680, nullptr, nullptr, nullptr, kDialog,
+     NoFlags, 1},
+    {"Line3", K::Line, nullptr, 2640, 5040, 3600, 0, nullptr, nullptr, nullptr, kDialog,
+     NoFlags, 1},
+    {"Line4", K::Line, nullptr, 6240, 3360, 0, 1680, nullptr, nullptr, nullptr, kDialog,
+     NoFlags, 1},
+    {"Line5", K::Line, nullptr, 2640, 4200, 3600, 0, nullptr, nullptr, nullptr, kDialog,
+     NoFlags, 1},
     {"Label2", K::Label, nullptr, 2640, 3480, 1695, 615, "Background Color", kClear, nullptr,
      {"MS Sans Serif", 12, true}, Centred, 0, 4},
     {"BGRed", K::TextBox, nullptr, 4320, 3480, 495, 375, "FF", nullptr, nullptr, kArial12Bold,
@@ -129,6 +135,7 @@ const std::vector<ControlSpec> kControls = {
     {"Exit", K::PushButton, nullptr, 2640, 6240, 3615, 375, "E    X    I    T", "#C00000",
      nullptr, {"Arial", 14.25, true}, NoFlags, 0, 12},
 };
+// clang-format on
 
 }  // namespace
 

@@ -29,8 +29,8 @@ SourceSelection DeriveSourceSelection(const QString& folder, const QString& list
 
     SourceSelection selection;
     selection.transformedFileName = base;
-    selection.doitCaption = QStringLiteral("Click here to create: ") + base.toUpper() +
-                            QStringLiteral(".HTML");
+    selection.doitCaption =
+        QStringLiteral("Click here to create: ") + base.toUpper() + QStringLiteral(".HTML");
     selection.title = base.toUpper();
     // The folder is not trimmed: a folder whose name ends in a space is still that folder.
     selection.sourcePath = InFolder(folder, listedName);
