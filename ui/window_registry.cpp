@@ -1,6 +1,7 @@
 #include "ui/window_registry.h"
 
 #include <QEvent>
+#include <algorithm>
 
 #include "ui/help/frm_example.h"
 #include "ui/help/frm_instructions.h"
@@ -13,7 +14,8 @@ WindowRegistry::WindowRegistry(ConverterState& state, QuizDocument& doc, QObject
     : QObject(parent), state_(state), doc_(doc) {}
 
 WindowRegistry::~WindowRegistry() {
-    for (Slot& slot : slots_) delete slot.window;
+    // Windows closed just before the program ended may still await their deferred deletion.
+    for (const QPointer<QWidget>& window : created_) delete window;
 }
 
 QWidget* WindowRegistry::Open(WindowId id) {
@@ -31,6 +33,8 @@ QWidget* WindowRegistry::Load(WindowId id) {
         // A window closed a moment ago may still await its deletion; it is not reused.
         slot.window = Create(id);
         slot.shown = false;
+        created_.erase(std::remove(created_.begin(), created_.end(), nullptr), created_.end());
+        created_.push_back(slot.window);
         slot.window->setAttribute(Qt::WA_DeleteOnClose);
         slot.window->installEventFilter(this);
     }

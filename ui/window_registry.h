@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 #include "app/converter_state.h"
 #include "quiz/quiz_document.h"
@@ -56,6 +57,7 @@ private:
     ConverterState& state_;
     QuizDocument& doc_;
     std::array<Slot, 4> slots_;
+    std::vector<QPointer<QWidget>> created_;  // every window made, so that none outlives us
     bool checkQueued_ = false;
 };
 
