@@ -14,7 +14,8 @@ set(expected
   bin/corvella-convert
   share/applications/corvella.desktop
   share/icons/hicolor/32x32/apps/corvella.png
-  share/icons/hicolor/scalable/apps/corvella.svg)
+  share/icons/hicolor/scalable/apps/corvella.svg
+  share/man/man1/corvella-convert.1.gz)
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 list(SORT installed)
 if(NOT installed STREQUAL expected)
@@ -51,4 +52,10 @@ endif()
 file(READ ${prefix}/share/icons/hicolor/scalable/apps/corvella.svg svg)
 if(NOT svg MATCHES "<svg[ \t\r\n]")
   message(FATAL_ERROR "corvella.svg holds no SVG element")
+endif()
+
+execute_process(COMMAND gzip -dc ${prefix}/share/man/man1/corvella-convert.1.gz
+                OUTPUT_VARIABLE manual RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT manual MATCHES "^\\.TH CORVELLA-CONVERT 1 ")
+  message(FATAL_ERROR "corvella-convert.1.gz is no manual page of corvella-convert")
 endif()
