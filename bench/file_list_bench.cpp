@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <cstdio>
 #include <memory>
 
@@ -26,7 +25,7 @@ const QString& LargeFolder() {
     static const auto folder = [] {
         auto dir = std::make_unique<QTemporaryDir>();
         for (int i = 0; i < kFileCount; ++i) {
-            const char* pattern = i % 2 == 0 ? "quiz-%06d.txt"
+            const char* pattern = i % 2 == 0   ? "quiz-%06d.txt"
                                   : i % 4 == 1 ? "page-%06d.html"
                                                : "Notes-%06d.TXT";
             char name[32];

@@ -70,9 +70,9 @@ void BM_ConvertQuizFile(benchmark::State& state) {
     const std::string text = CapacityQuiz(static_cast<std::size_t>(state.range(0)));
     std::ofstream(source, std::ios::binary) << text;
     const PageSettings settings = DefaultSettings();
-    const ConversionRequest request{source.string(), (folder / "capacity.html").string(),
-                                    settings.title, settings.backgroundCode, settings.textCode,
-                                    settings.answerLabels};
+    const ConversionRequest request{source.string(),   (folder / "capacity.html").string(),
+                                    settings.title,    settings.backgroundCode,
+                                    settings.textCode, settings.answerLabels};
     auto doc = std::make_unique<QuizDocument>();
     for (auto _ : state) {
         const ConversionOutcome outcome = ConvertQuiz(request, *doc, {});

@@ -58,8 +58,7 @@ public:
     }
     void OnAnswerLine(int lineNumber, int question, int answer) override {
         Next(lineNumber);
-        Check(question == question_, "answer belongs to the current question", question_,
-              question);
+        Check(question == question_, "answer belongs to the current question", question_, question);
         Check(answer == answer_ + 1 && answer <= answerCount_, "answers count up to the count",
               answer_ + 1, answer);
         answer_ = answer;
@@ -101,8 +100,8 @@ void CheckDocument(const QuizDocument& doc) {
         CheckStoredText(doc.QuestionText[q]);
         Check(doc.AnswerCount[q] >= 0 && doc.AnswerCount[q] <= MaxAnswersPerQuestion,
               "stored answer count 0 to 9", 0, doc.AnswerCount[q]);
-        Check(doc.CorrectIndex[q] >= -1 && doc.CorrectIndex[q] <= 8, "stored correct index",
-              0, doc.CorrectIndex[q]);
+        Check(doc.CorrectIndex[q] >= -1 && doc.CorrectIndex[q] <= 8, "stored correct index", 0,
+              doc.CorrectIndex[q]);
         for (int a = 1; a <= doc.AnswerCount[q]; ++a) CheckStoredText(doc.AnswerText[q][a]);
     }
 }

@@ -40,7 +40,8 @@ TEST_P(LineEndAcrossBlocks, ReadsEveryLineOnce) {
 std::vector<std::size_t> LengthsAroundPowersOfTwo() {
     std::vector<std::size_t> lengths;
     for (std::size_t power = 512; power <= (4u << 20); power *= 2) {
-        for (std::size_t offset : {power - 2, power - 1, power, power + 1}) lengths.push_back(offset);
+        for (std::size_t offset : {power - 2, power - 1, power, power + 1})
+            lengths.push_back(offset);
     }
     return lengths;
 }

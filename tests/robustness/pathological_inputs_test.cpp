@@ -3,17 +3,18 @@
 // size may cost at most kAllowedCostRatio times the tenth (linear is 10, quadratic 100).
 
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
 
 #include "app/answer_labels.h"
 #include "quiz/convert.h"
+#include "quiz/format_check.h"
 #include "quiz/page_writer.h"
 #include "tests/robustness/large_files.h"
 
@@ -25,6 +26,25 @@ using Kind = ConversionOutcome::Kind;
 
 constexpr std::size_t kBaselineDivisor = 10;
 constexpr double kAllowedCostRatio = 25;
+// Below this the clock's grain, not the input, decides a ratio.
+constexpr double kClockGrainSeconds = 1e-3;
+
+// Runs `cpuSecondsOf` at a tenth of `fullUnits` (the cheapest of three runs, the one least
+// disturbed by the rest of the machine) and then at full size, once more if that looks too
+// slow, and expects the full size to cost at most kAllowedCostRatio times the tenth. The full
+// size runs last, so its results are what the caller finds afterwards.
+void ExpectLinearCost(const std::function<double(std::size_t)>& cpuSecondsOf,
+                      std::size_t fullUnits) {
+    double baseline = cpuSecondsOf(fullUnits / kBaselineDivisor);
+    for (int i = 0; i < 2; ++i) {
+        baseline = std::min(baseline, cpuSecondsOf(fullUnits / kBaselineDivisor));
+    }
+    const double allowed = kAllowedCostRatio * std::max(baseline, kClockGrainSeconds);
+    double cost = cpuSecondsOf(fullUnits);
+    if (cost > allowed) cost = std::min(cost, cpuSecondsOf(fullUnits));
+    EXPECT_LE(cost, allowed) << "full size took " << cost << " s of CPU, a tenth of it " << baseline
+                             << " s";
+}
 
 const char* const kSampleQuiz =
     "How many psychologists does it take to decide where to go to lunch?\r\n"
@@ -99,9 +119,7 @@ void EmptyLinesAfterLastQuestion(std::ostream& out, std::size_t lines) {
     WriteRepeated(out, "\r\n", lines);
 }
 
-void BinaryWithoutLineEnds(std::ostream& out, std::size_t bytes) {
-    out << BinaryLine(bytes, 1);
-}
+void BinaryWithoutLineEnds(std::ostream& out, std::size_t bytes) { out << BinaryLine(bytes, 1); }
 
 void BinaryQuestionsAndAnswers(std::ostream& out, std::size_t lineLength) {
     WriteQuestionBlocks(out, 100, MaxAnswersPerQuestion, lineLength, BinaryLine);
@@ -118,9 +136,9 @@ struct Pathology {
     void (*write)(std::ostream&, std::size_t);
     std::size_t fullUnits;  // the baseline run uses a tenth
     Kind expectedKind;
-    int expectedQuestions;     // for Converted
-    const char* reasonWords;   // for Failed: words the reason must hold
-    bool quizEndsNearStart;    // most of the file lies after the quiz's end and is never read
+    int expectedQuestions;    // for Converted
+    const char* reasonWords;  // for Failed: words the reason must hold
+    bool quizEndsNearStart;   // most of the file lies after the quiz's end and is never read
 };
 
 void PrintTo(const Pathology& p, std::ostream* os) { *os << p.name; }
@@ -129,17 +147,15 @@ const Pathology kPathologies[] = {
     {"OneLine100MB", OneLineWithoutLineEnd, 100'000'000, Kind::Failed, 0, "incomplete", false},
     {"TenMillionLoneCRs", LoneCarriageReturns, 10'000'000, Kind::Converted, 0, "", true},
     {"LineFeedLineEnds100MB", LineFeedLineEnds, 100'000'000, Kind::Failed, 0, "LF alone", false},
-    {"FewQuestionsOf1MBLines", FewQuestionsWithLongLines, 1'000'000, Kind::Converted, 5, "",
-     false},
+    {"FewQuestionsOf1MBLines", FewQuestionsWithLongLines, 1'000'000, Kind::Converted, 5, "", false},
     {"CapacityQuizOf10kBLines", CapacityQuizWithLongLines, 10'000, Kind::Converted, QuizCapacity,
      "", false},
-    {"MillionEmptyLinesAfterQuiz", EmptyLinesAfterLastQuestion, 1'000'000, Kind::Converted, 2,
-     "", true},
+    {"MillionEmptyLinesAfterQuiz", EmptyLinesAfterLastQuestion, 1'000'000, Kind::Converted, 2, "",
+     true},
     {"Binary100MBWithNul", BinaryWithoutLineEnds, 100'000'000, Kind::Failed, 0, "incomplete",
      false},
     {"BinaryQuizWithNul", BinaryQuestionsAndAnswers, 10'000, Kind::Converted, 100, "", false},
-    {"TwoMillionQuestions", FarBeyondCapacity, 2'000'000, Kind::Failed, 0, "more than 1000",
-     true},
+    {"TwoMillionQuestions", FarBeyondCapacity, 2'000'000, Kind::Failed, 0, "more than 1000", true},
 };
 
 struct ConversionRun {
@@ -157,8 +173,9 @@ protected:
     ConversionRun Convert(std::size_t units) {
         fs::remove(Target());
         WriteFile(Source(), [&](std::ostream& out) { GetParam().write(out, units); });
-        ConversionRequest request{Source().string(), Target().string(), "HOSTILE", "FFFFFF",
-                                  "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)};
+        ConversionRequest request{Source().string(), Target().string(),
+                                  "HOSTILE",         "FFFFFF",
+                                  "000000",          AnswerLabelsFor(AnswerLabelStyle::Letters)};
         ConversionRun run;
         run.sourceBytes = fs::file_size(Source());
         // Freed memory goes back to the system first, so that small and large runs alike pay
@@ -170,13 +187,6 @@ protected:
         run.cpuSeconds = ThreadCpuSeconds() - start;
         run.bytesRead = BytesReadByProcess() - readBefore;
         return run;
-    }
-
-    // The cheapest of `times` runs, which is the one least disturbed by the rest of the machine.
-    double CheapestCpuSeconds(std::size_t units, int times) {
-        double cheapest = Convert(units).cpuSeconds;
-        for (int i = 1; i < times; ++i) cheapest = std::min(cheapest, Convert(units).cpuSeconds);
-        return cheapest;
     }
 
     void ExpectOutcome(const ConversionRun& run) {
@@ -211,21 +221,33 @@ protected:
 
 TEST_P(PathologicalInput, ConvertsOrFailsClearlyInLinearTime) {
     const Pathology& p = GetParam();
-    const double baseline = CheapestCpuSeconds(p.fullUnits / kBaselineDivisor, 3);
-
-    ConversionRun full = Convert(p.fullUnits);
-    ExpectOutcome(full);
+    ConversionRun last;
+    ExpectLinearCost([&](std::size_t units) { return (last = Convert(units)).cpuSeconds; },
+                     p.fullUnits);
+    ExpectOutcome(last);
     if (p.quizEndsNearStart) {
-        EXPECT_LT(full.bytesRead, static_cast<long long>(full.sourceBytes / 4))
-            << "the reader stops where the quiz ends, of " << full.sourceBytes << " bytes";
+        EXPECT_LT(last.bytesRead, static_cast<long long>(last.sourceBytes / 4))
+            << "the reader stops where the quiz ends, of " << last.sourceBytes << " bytes";
     }
+}
 
-    double cost = full.cpuSeconds;
-    if (cost > kAllowedCostRatio * baseline) cost = std::min(cost, Convert(p.fullUnits).cpuSeconds);
-    // Below a millisecond the clock's grain, not the input, decides the ratio.
-    const double floor = 1e-3;
-    EXPECT_LE(cost, kAllowedCostRatio * std::max(baseline, floor))
-        << "full size took " << cost << " s of CPU, a tenth of it " << baseline << " s";
+// The line-by-line format check reads the same files; it too must finish in linear time, and
+// give one note for all the lines after the quiz's end rather than one per line.
+TEST_P(PathologicalInput, FormatCheckReportsInLinearTime) {
+    const Pathology& p = GetParam();
+    FormatReport report;
+    ExpectLinearCost(
+        [&](std::size_t units) {
+            WriteFile(Source(), [&](std::ostream& out) { p.write(out, units); });
+            malloc_trim(0);
+            const double start = ThreadCpuSeconds();
+            report = CheckQuizFile(Source().string(), *doc_);
+            return ThreadCpuSeconds() - start;
+        },
+        p.fullUnits);
+    EXPECT_EQ(report.HasErrors(), p.expectedKind == Kind::Failed);
+    const std::size_t mostNotes = QuizCapacity * (2 + MaxAnswersPerQuestion) + 10;
+    EXPECT_LE(report.findings.size(), mostNotes);
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileFiles, PathologicalInput, testing::ValuesIn(kPathologies),
