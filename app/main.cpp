@@ -1,10 +1,10 @@
 #include <QApplication>
-#include <QIcon>
 #include <memory>
 
 #include "app/startup.h"
 #include "quiz/quiz_document.h"
 #include "ui/fonts.h"
+#include "ui/help/program_icon.h"
 #include "ui/help/sample_quiz_report.h"
 #include "ui/window_registry.h"
 
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     // The registry ends the program when its last window has closed; Qt's own count would
     // leave out the windows that have no taskbar button.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(":/corvella/icon-32.png"));
+    QApplication::setWindowIcon(corvella::ProgramIcon());
     corvella::RegisterFontSubstitutes();
 
     corvella::ConverterState state;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QImage>
 #include <QTest>
 
 #include "app/startup.h"
@@ -64,6 +65,12 @@ void HelpHarness::convertInMainWindow(const QString& fileName) const {
     auto* doit = control<QAbstractButton>(WindowId::Main, "Doit");
     QTRY_VERIFY(doit->isEnabled());
     QTest::mouseClick(doit, Qt::LeftButton, {}, doit->rect().center());
+}
+
+bool HelpHarness::showsProgramIcon(const QWidget* window) {
+    const QImage shown = window->windowIcon().pixmap(32, 32).toImage();
+    return !shown.isNull() &&
+           shown == QImage(":/corvella/icon-32.png").convertToFormat(shown.format());
 }
 
 void HelpHarness::settle() {

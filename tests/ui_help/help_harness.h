@@ -44,6 +44,9 @@ public:
     // Clicks the file in the main window's file list, then its convert button.
     void convertInMainWindow(const QString& fileName) const;
 
+    // Whether the window shows the program's 32 x 32 icon.
+    static bool showsProgramIcon(const QWidget* window);
+
     // Lets deferred deletions and queued calls run.
     static void settle();
 

@@ -60,6 +60,7 @@ void TestInstructions::hasTitleCloseBoxAndItsPlace() {
     QWidget* window = harness_->open(WindowId::Instructions);
     QCOMPARE(window->objectName(), QStringLiteral("frmInstructions"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Instructions"));
+    QVERIFY(HelpHarness::showsProgramIcon(window));
     // An ordinary window has a taskbar button; the close box but no minimise or maximise box.
     QCOMPARE(window->windowType(), Qt::Window);
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);

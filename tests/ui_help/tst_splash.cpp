@@ -48,6 +48,7 @@ void TestSplash::hasNoTitleBarNorTaskbarButtonAndAFixedSize() {
     QVERIFY(!(splash->windowFlags() & Qt::WindowTitleHint));
     QVERIFY(!(splash->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(splash->windowTitle().isEmpty());
+    QVERIFY(HelpHarness::showsProgramIcon(splash));
     QCOMPARE(splash->size(), QSize(513, 314));
     QCOMPARE(splash->minimumSize(), splash->maximumSize());
     const QRect screen = QApplication::primaryScreen()->availableGeometry();

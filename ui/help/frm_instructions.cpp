@@ -9,6 +9,7 @@
 #include "ui/help/help_layout.h"
 #include "ui/help/instructions_texts.h"
 #include "ui/help/picture_box.h"
+#include "ui/help/program_icon.h"
 #include "ui/help/window_placement.h"
 #include "ui/window_registry.h"
 
@@ -190,6 +191,7 @@ FrmInstructions::FrmInstructions(WindowRegistry& windows, ConverterState& state,
       state_(state) {
     setObjectName("frmInstructions");
     setWindowTitle("Instructions");
+    setWindowIcon(ProgramIcon());
     setFont(DialogFont());
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xFF, 0xE0, 0xC0));

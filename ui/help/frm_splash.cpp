@@ -8,6 +8,7 @@
 #include "ui/help/click_alternation.h"
 #include "ui/help/help_layout.h"
 #include "ui/help/picture_box.h"
+#include "ui/help/program_icon.h"
 #include "ui/help/window_placement.h"
 #include "ui/window_registry.h"
 
@@ -158,6 +159,7 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint), windows_(windows), state_(state) {
     setObjectName("frmSplash");
     setWindowTitle(QString());
+    setWindowIcon(ProgramIcon());
     setFont(DialogFont());
     SetFixedClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
