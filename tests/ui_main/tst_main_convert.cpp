@@ -67,6 +67,7 @@ private slots:
     void moreThanAThousandQuestions();
     void ungradablePageAnswered_data();
     void ungradablePageAnswered();
+    void ungradablePageListsOnlyTheFirstProblems();
     void fileNameWithSpacesIsTheFileRead();
 
 private:
@@ -302,6 +303,21 @@ void TestMainConvert::ungradablePageAnswered() {
         QCOMPARE(MainWindowHarness::read(pathOf("risky.html")), kExistingPage);
         QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
     }
+}
+
+void TestMainConvert::ungradablePageListsOnlyTheFirstProblems() {
+    QByteArray quiz;
+    for (int q = 1; q <= 12; ++q) quiz += "Q" + QByteArray::number(q) + "?\r\n1\r\nonly\r\n";
+    chooseFile("many.txt", quiz);
+    MessageBoxAnswerer answerer("UngradablePage",
+                                [](QMessageBox& box) { ClickButton(box, "Cancel"); });
+    harness_->click("Doit");
+    QTRY_VERIFY(answerer.answered());
+    const QString shown = answerer.shownText();
+    QVERIFY2(shown.contains("Question 1: it has only one answer"), qPrintable(shown));
+    QVERIFY2(shown.contains("Question 8:"), qPrintable(shown));
+    QVERIFY2(!shown.contains("Question 9:"), qPrintable(shown));
+    QVERIFY2(shown.contains("and 4 more"), qPrintable(shown));
 }
 
 void TestMainConvert::fileNameWithSpacesIsTheFileRead() {

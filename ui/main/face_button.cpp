@@ -21,6 +21,24 @@ void DrawBevel(QPainter& painter, const QRect& r, bool sunken) {
     painter.fillRect(QRect(r.right() - 1, r.top() + 1, 1, r.height() - 2), shade);
 }
 
+// Breaks the caption at spaces only, as the designed buttons do: a name such as QUIZ-EG.HTML is
+// never split at its hyphen.
+QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(u' ')) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines.append(line);
+    return lines.join(u'\n');
+}
+
 }  // namespace
 
 FaceButton::FaceButton(const QString& caption, const QColor& face, QWidget* parent)
@@ -39,15 +57,16 @@ void FaceButton::paintEvent(QPaintEvent*) {
 
     QRect textArea = frame.adjusted(kBevel + 2, kBevel + 1, -kBevel - 2, -kBevel - 1);
     if (sunken) textArea.translate(1, 1);
+    const QString caption = WrapAtSpaces(text(), fontMetrics(), textArea.width());
     if (isEnabled()) {
         painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
-        painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+        painter.drawText(textArea, Qt::AlignCenter, caption);
     } else {
         // Engraved grey lettering, so a disabled caption stays readable on any face colour.
         painter.setPen(Qt::white);
-        painter.drawText(textArea.translated(1, 1), Qt::AlignCenter | Qt::TextWordWrap, text());
+        painter.drawText(textArea.translated(1, 1), Qt::AlignCenter, caption);
         painter.setPen(QColor(128, 128, 128));
-        painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+        painter.drawText(textArea, Qt::AlignCenter, caption);
     }
     if (hasFocus()) {
         QPen dotted(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine);

@@ -6,8 +6,8 @@
 namespace corvella {
 
 // A push button whose face is filled with its own colour in every widget style, with a raised
-// bevel that sinks while pressed, and a caption that wraps at word boundaries when it is wider
-// than the button.
+// bevel that sinks while pressed, and a caption that wraps at its spaces when it is wider than
+// the button.
 class FaceButton : public QPushButton {
     Q_OBJECT
 public:

@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "ui/fonts.h"
+#include "ui/help/program_icon.h"
 #include "ui/main/dir_list.h"
 #include "ui/main/drive_list.h"
 #include "ui/main/file_list.h"
@@ -24,6 +25,7 @@ FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
     setObjectName("frmMain");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(MainWindowCaption);
+    setWindowIcon(ProgramIcon());
     setFont(DialogFont());
     setFixedSize(TwipsSize(MainWindowClientWidth, MainWindowClientHeight));
     QPalette background = palette();

@@ -18,10 +18,13 @@ QString ProblemList(const std::vector<GradingProblem>& problems) {
     const std::size_t shown = std::min(problems.size(), kProblemsListed);
     for (std::size_t i = 0; i < shown; ++i) {
         const GradingProblem& problem = problems[i];
-        const QString reason = FromBytes(problem.reason);
-        list += problem.questionNumber > 0
-                    ? QStringLiteral("Question %1: %2\n").arg(problem.questionNumber).arg(reason)
-                    : reason + u'\n';
+        QString reason = FromBytes(problem.reason);
+        if (problem.questionNumber > 0) {
+            list += QStringLiteral("Question %1: %2\n").arg(problem.questionNumber).arg(reason);
+        } else {
+            if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
+            list += reason + u'\n';
+        }
     }
     if (problems.size() > shown) {
         list += QStringLiteral("... and %1 more.\n").arg(problems.size() - shown);
