@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/answer_labels.h"
+#include "quiz/format_check.h"
 #include "quiz/grading_check.h"
 #include "quiz/page_writer.h"
 #include "quiz/quiz_document.h"
@@ -195,6 +196,16 @@ void CheckOneInput(const std::string& input) {
     Check(crLfResult.lineNumber == result.lineNumber, "CR LF read stops on the same line",
           result.lineNumber, crLfResult.lineNumber);
     CheckSameDocument(docs->asGiven, docs->crLf);
+
+    // The format check reports an error exactly where a conversion would fail.
+    std::istringstream checkIn(input);
+    const FormatReport report = CheckQuizText(checkIn, docs->crLf);
+    Check(report.HasErrors() == (input.empty() || result.status != ReadStatus::Complete),
+          "the format check finds an error exactly when the conversion fails");
+    for (const FormatFinding& finding : report.findings) {
+        Check(finding.line >= 1 && finding.lastLine >= finding.line,
+              "a finding names a line range", finding.line, finding.lastLine);
+    }
 
     if (result.status != ReadStatus::Complete) return;
     PageSettings settings{"Fuzzed quiz", "FFFFFF", "000000",
