@@ -203,8 +203,8 @@ void CheckOneInput(const std::string& input) {
     Check(report.HasErrors() == (input.empty() || result.status != ReadStatus::Complete),
           "the format check finds an error exactly when the conversion fails");
     for (const FormatFinding& finding : report.findings) {
-        Check(finding.line >= 1 && finding.lastLine >= finding.line,
-              "a finding names a line range", finding.line, finding.lastLine);
+        Check(finding.line >= 1 && finding.lastLine >= finding.line, "a finding names a line range",
+              finding.line, finding.lastLine);
     }
 
     if (result.status != ReadStatus::Complete) return;
