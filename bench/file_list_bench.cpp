@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -81,6 +83,34 @@ void BM_File1SwitchesPatternOn100000Files(benchmark::State& state) {
     CheckCount(state, list, kFileCount);
 }
 BENCHMARK(BM_File1SwitchesPatternOn100000Files)->Unit(benchmark::kMillisecond);
+
+// A file saved into the folder while it is listed: the time until File1 shows it. The list
+// waits for a burst of changes to settle and re-reads the folder on the user-interface thread.
+void BM_File1ShowsNewFileIn100000Files(benchmark::State& state) {
+    const QString& folder = LargeFolder();
+    FileList list;
+    list.setFolder(folder);
+    int added = 0;
+    for (auto _ : state) {
+        const QString name = QString("new-%1.txt").arg(added++);
+        QEventLoop loop;
+        const auto shown = QObject::connect(&list, &FileList::listingChanged, &loop, [&] {
+            if (list.fileNames().contains(name)) loop.quit();
+        });
+        QTimer::singleShot(10'000, &loop, [&] {
+            state.SkipWithError("File1 did not show the new file within 10 s");
+            loop.quit();
+        });
+        QFile file(QDir(folder).filePath(name));
+        if (!file.open(QIODevice::WriteOnly)) std::abort();
+        file.close();
+        loop.exec();
+        QObject::disconnect(shown);
+    }
+    for (int i = 0; i < added; ++i)
+        QFile::remove(QDir(folder).filePath(QString("new-%1.txt").arg(i)));
+}
+BENCHMARK(BM_File1ShowsNewFileIn100000Files)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace corvella
