@@ -113,7 +113,7 @@ void TestMainFileChooser::fileClickDerivesNames() {
     harness_->clickFile(fileName);
 
     const QString folder = Native(QFileInfo(written).absolutePath());
-    QCOMPARE(harness_->window()->transformedFileName(), base);
+    QCOMPARE(harness_->window()->TransformedFileName(), base);
     QCOMPARE(doitCaption(), caption);
     QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
     QCOMPARE(title(), base.toUpper());
@@ -150,7 +150,7 @@ void TestMainFileChooser::secondClickReplacesTheFirst() {
     harness_->clickFile("first.txt");
     harness_->clickFile("Second.Quiz.txt");
     const QString folder = Native(harness_->folder());
-    QCOMPARE(harness_->window()->transformedFileName(), QStringLiteral("Second"));
+    QCOMPARE(harness_->window()->TransformedFileName(), QStringLiteral("Second"));
     QCOMPARE(doitCaption(), QStringLiteral("Click here to create: SECOND.HTML"));
     QCOMPARE(title(), QStringLiteral("SECOND"));
     QCOMPARE(QString::fromStdString(harness_->state.SourcePath),

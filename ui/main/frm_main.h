@@ -29,7 +29,7 @@ public:
     FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent = nullptr);
 
     // The base name of the file last clicked; empty until a file is clicked.
-    QString transformedFileName() const { return transformedFileName_; }
+    QString TransformedFileName() const { return transformedFileName_; }
 
 private:
     void connectHandlers();
