@@ -3,6 +3,7 @@
 
 #include <sys/resource.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -69,6 +70,8 @@ private slots:
     void ungradablePageAnswered();
     void ungradablePageListsOnlyTheFirstProblems();
     void fileNameWithSpacesIsTheFileRead();
+    void pageMayReplaceItsOwnSource();
+    void labelStyleChosenWithArrowKeys();
 
 private:
     // Writes `bytes` as `name`, opens the window and clicks the file.
@@ -329,6 +332,32 @@ void TestMainConvert::fileNameWithSpacesIsTheFileRead() {
     QVERIFY(page.contains("<TITLE>SPACED</TITLE>"));
     QVERIFY(page.contains("One?"));
     QVERIFY(!page.contains("Wrong file?"));
+}
+
+// A quiz saved under its page's own name, listed under "*.*": read whole, then replaced.
+void TestMainConvert::pageMayReplaceItsOwnSource() {
+    chooseFile("same.html", kTwoQuestions);
+    QCOMPARE(harness_->state.SourcePath, harness_->state.TargetPath);
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+    const QByteArray page = MainWindowHarness::read(pathOf("same.html"));
+    QVERIFY(page.startsWith("<HTML>\r\n"));
+    QVERIFY(page.contains("Two?"));
+    QVERIFY(page.contains("down"));
+}
+
+void TestMainConvert::labelStyleChosenWithArrowKeys() {
+    chooseFile("keys.txt", kTwoQuestions);
+    QWidget* letters = harness_->control<QWidget>("Option1(0)");
+    letters->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(letters->hasFocus());
+    QTest::keyClick(letters, Qt::Key_Right);
+    QCOMPARE(harness_->state.AnswerLabels[0], std::string("1)"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(harness_->state.AnswerLabels[8], std::string("--"));
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+    QVERIFY(MainWindowHarness::read(pathOf("keys.html")).contains("<B>--</B>"));
 }
 
 QTEST_MAIN(TestMainConvert)

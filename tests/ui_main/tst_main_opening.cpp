@@ -36,6 +36,7 @@ private slots:
     void placesControlsInTheirContainers();
     void tabFromExitGoesToDrive1ThenDir1ThenBGBlueUp();
     void tabCycleSkipsPreviewBoxesAndDisabledControls();
+    void doitCannotBePressedBeforeAFileIsChosen();
     void exitClosesAndDestroysTheWindow();
     void colouredFacesInEveryStyle_data();
     void colouredFacesInEveryStyle();
@@ -183,6 +184,14 @@ void TestMainOpening::tabCycleSkipsPreviewBoxesAndDisabledControls() {
         visited.append(QApplication::focusWidget()->objectName());
     }
     QCOMPARE(visited, expected);
+}
+
+void TestMainOpening::doitCannotBePressedBeforeAFileIsChosen() {
+    harness_->write("quiz-eg.txt", "Q\r\n2 1\r\na\r\nb\r\n");
+    harness_->open();
+    harness_->click("Doit");
+    QVERIFY(harness_->window()->isVisible());  // a close would have hidden it at once
+    QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files), QStringList{"quiz-eg.txt"});
 }
 
 void TestMainOpening::exitClosesAndDestroysTheWindow() {
