@@ -4,8 +4,10 @@
 
 namespace corvella {
 
-// A push button drawn with its own face colour whose caption wraps at word breaks when it is
-// wider than the button, as the designed captions do.
+// A push button whose face is filled flat with its palette's button colour, inside a raised
+// 3-D edge that sinks while it is pressed, as the designed buttons are; the style's own
+// buttons would tint the colour with a gradient. The caption wraps at word breaks when it is
+// wider than the button.
 class ColoredButton : public QPushButton {
     Q_OBJECT
 public:
