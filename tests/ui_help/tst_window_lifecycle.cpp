@@ -27,6 +27,8 @@ private slots:
     void convertAFileKeepsOnlyTheExampleBesideTheMainWindow();
     void convertAFileWithTheWelcomeWindowAlone();
     void instructionsTwiceKeepsOneWindowAndItsExplanation();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
     void exampleButtonTwiceKeepsOneExampleWindow();
     void finishedClosesTheExampleWindowToo();
     void finishedWithoutExampleWindowClosesOnlyItself();
@@ -103,6 +105,21 @@ void TestWindowLifecycle::instructionsTwiceKeepsOneWindowAndItsExplanation() {
     QCOMPARE(harness_->control<QLabel>(WindowId::Instructions, "Label2")->text(),
              QString::fromLatin1(corvella::LineExplanations[6]));
     QTRY_COMPARE(QApplication::activeWindow(), first.data());
+}
+
+void TestWindowLifecycle::keysPressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Space") << int(Qt::Key_Space);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+}
+
+void TestWindowLifecycle::keysPressTheFocusedButton() {
+    QFETCH(int, key);
+    QWidget* splash = harness_->open(WindowId::Splash);
+    QVERIFY(QTest::qWaitForWindowActive(splash));
+    // "Instructions" has the focus when the welcome window opens.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTRY_VERIFY(harness_->find(WindowId::Instructions) != nullptr);
 }
 
 void TestWindowLifecycle::exampleButtonTwiceKeepsOneExampleWindow() {

@@ -94,7 +94,8 @@ QWidget* MakeButton(const HelpControl& row, QWidget* container) {
     if (row.background != nullptr)
         palette.setColor(QPalette::Button, ColourOf(row.background, palette));
     button->setPalette(palette);
-    button->setAutoDefault(false);
+    // Enter presses the focused button, as Space does, also outside dialogs.
+    button->setAutoDefault(true);
     return button;
 }
 
