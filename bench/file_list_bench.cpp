@@ -1,6 +1,7 @@
 // How long the main window's file list File1 takes to list a folder of 100,000 files, and to
-// switch its pattern on it. The list is filled on the user-interface thread, so the time of one
-// call is also how long the window cannot answer the user.
+// switch its pattern on it; and how long the folder list Dir1 takes to open that folder. The list
+// is filled on the user-interface thread, so the time of one call is also how long the window
+// cannot answer the user.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ui/main/dir_list.h"
 #include "ui/main/file_list.h"
 
 namespace corvella {
@@ -83,6 +85,21 @@ void BM_File1SwitchesPatternOn100000Files(benchmark::State& state) {
     CheckCount(state, list, kFileCount);
 }
 BENCHMARK(BM_File1SwitchesPatternOn100000Files)->Unit(benchmark::kMillisecond);
+
+// Opening the large folder in the folder list Dir1, which lists its subfolders (none here) and
+// so has to pass over all its files; the window runs this before File1 lists the same folder.
+void BM_Dir1OpensFolderOf100000Files(benchmark::State& state) {
+    const QString& folder = LargeFolder();
+    DirList dirs;
+    const QString parent = QDir(folder).absoluteFilePath("..");
+    for (auto _ : state) {
+        state.PauseTiming();
+        dirs.setPath(parent);
+        state.ResumeTiming();
+        if (!dirs.setPath(folder)) state.SkipWithError("Dir1 could not open the folder");
+    }
+}
+BENCHMARK(BM_Dir1OpensFolderOf100000Files)->Unit(benchmark::kMillisecond);
 
 // A file saved into the folder while it is listed: the time until File1 shows it. The list
 // waits for a burst of changes to settle and re-reads the folder on the user-interface thread.
