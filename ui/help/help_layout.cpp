@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/help/colored_button.h"
 #include "ui/help/picture_box.h"
+#include "ui/help/wrapped_label.h"
 #include "ui/twips.h"
 
 namespace corvella {
@@ -60,14 +61,13 @@ void PaintLettering(QWidget* control, const char* foreground, QPalette::ColorRol
 }
 
 QWidget* MakeLabel(const HelpControl& row, QWidget* container) {
-    auto* label = new QLabel(container);
+    // The designed labels keep to their box and wrap at word breaks, unless they grow to fit.
+    QLabel* label = (row.flags & SizesToText) ? new QLabel(container) : new WrappedLabel(container);
     label->setTextFormat(Qt::PlainText);
     label->setText(QString::fromLatin1(row.text));
     label->setMargin(0);
     label->setIndent(0);
     label->setAlignment(HorizontalAlignment(row.flags) | Qt::AlignTop);
-    // The designed labels keep to their box and wrap at word breaks, unless they grow to fit.
-    label->setWordWrap(!(row.flags & SizesToText));
     if (row.flags & FlatBorder) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);

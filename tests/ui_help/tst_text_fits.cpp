@@ -1,0 +1,72 @@
+// Every label of the help windows shows all of its text: wrapped texts take no more lines than
+// their box holds, and labels that size themselves are as large as their text.
+
+#include <QLabel>
+#include <QTest>
+#include <memory>
+
+#include "help_harness.h"
+#include "ui/help/wrapped_label.h"
+
+using corvella::WindowId;
+using corvella::WrappedLabel;
+using corvella::testing::HelpHarness;
+
+Q_DECLARE_METATYPE(WindowId)
+
+class TestTextFits : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { HelpHarness::prepareApplication(); }
+    void init() { harness_ = std::make_unique<HelpHarness>(); }
+    void cleanup() { harness_.reset(); }
+
+    void everyLabelShowsAllItsText_data();
+    void everyLabelShowsAllItsText();
+    void longestExplanationFitsTheExplanationBox();
+
+private:
+    std::unique_ptr<HelpHarness> harness_;
+};
+
+void TestTextFits::everyLabelShowsAllItsText_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::newRow("welcome window") << WindowId::Splash;
+    QTest::newRow("instructions window") << WindowId::Instructions;
+}
+
+void TestTextFits::everyLabelShowsAllItsText() {
+    QFETCH(WindowId, window);
+    QWidget* shown = harness_->open(window);
+    const QList<QLabel*> labels = shown->findChildren<QLabel*>();
+    QVERIFY(!labels.isEmpty());
+    for (QLabel* label : labels) {
+        if (label->text().isEmpty()) continue;  // a picture box
+        const QByteArray name = label->objectName().toLatin1();
+        if (auto* wrapped = qobject_cast<WrappedLabel*>(label)) {
+            if (name == "Label3") {
+                QEXPECT_FAIL("instructions window",
+                             "the MS Sans Serif substitute sets the first sample line 2 pixels "
+                             "wider than its box, so \"lunch?\" wraps",
+                             Continue);
+            }
+            QVERIFY2(wrapped->TextHeight() <= wrapped->contentsRect().height(), name);
+        } else {
+            QVERIFY2(label->size() == label->sizeHint(), name);
+        }
+    }
+}
+
+void TestTextFits::longestExplanationFitsTheExplanationBox() {
+    harness_->open(WindowId::Instructions);
+    auto* box = harness_->control<WrappedLabel>(WindowId::Instructions, "Label2");
+    for (int line = 1; line <= 10; ++line) {
+        const QByteArray name = "Command" + QByteArray::number(line);
+        harness_->click(WindowId::Instructions, name.constData());
+        QVERIFY2(box->TextHeight() <= box->contentsRect().height(), name);
+    }
+}
+
+QTEST_MAIN(TestTextFits)
+#include "tst_text_fits.moc"
