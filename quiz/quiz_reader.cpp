@@ -18,8 +18,17 @@ int CharacterValue(const std::string& text, bool last) {
     return (c >= '0' && c <= '9') ? c - '0' : 0;
 }
 
-QuizReadResult Incomplete(const QuizDocument& doc, int question, int lineNumber,
+QuizReadResult Unreadable(const LineReader& lines) {
+    return {ReadStatus::CannotRead, 0, lines.LineNumber() + 1,
+            "The file could not be read past line " + std::to_string(lines.LineNumber()) + "."};
+}
+
+// The input ended inside question `question`: by its end, or by a read error, which is reported
+// as such, since the file itself may be whole.
+QuizReadResult Incomplete(const QuizDocument& doc, const LineReader& lines, int question,
                           const std::string& missing) {
+    if (lines.Failed()) return Unreadable(lines);
+    const int lineNumber = lines.LineNumber() + 1;
     std::string reason = "Question " + std::to_string(question) + " is incomplete: the file ends "
                          "where " + missing + " (line " + std::to_string(lineNumber) +
                          ") is due.";
@@ -53,7 +62,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
         doc.QuestionText[q] = questionLine;
         if (observer) observer->OnQuestionLine(lines.LineNumber(), q);
 
-        if (lines.AtEnd()) return Incomplete(doc, q, lines.LineNumber() + 1, "its scoring code line");
+        if (lines.AtEnd()) return Incomplete(doc, lines, q, "its scoring code line");
         const std::string code = TrimSpaces(lines.ReadLine());
         const int answerCount = CharacterValue(code, false);
         doc.AnswerCount[q] = static_cast<std::int16_t>(answerCount);
@@ -64,7 +73,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
 
         for (int a = 1; a <= answerCount; ++a) {
             if (lines.AtEnd()) {
-                return Incomplete(doc, q, lines.LineNumber() + 1,
+                return Incomplete(doc, lines, q,
                                   "answer " + std::to_string(a) + " of " +
                                       std::to_string(answerCount));
             }
@@ -73,10 +82,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
         }
     }
 
-    if (lines.Failed()) {
-        return {ReadStatus::CannotRead, 0, lines.LineNumber() + 1,
-                "The file could not be read past line " + std::to_string(lines.LineNumber()) + "."};
-    }
+    if (lines.Failed()) return Unreadable(lines);
     return {};
 }
 
