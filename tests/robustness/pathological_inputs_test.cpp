@@ -1,4 +1,4 @@
-// Hostile quiz files of 10 to 100 MB: each converts or fails with a clear reason, and its cost
+// Hostile quiz files of up to 100 MB: each converts or fails with a clear reason, and its cost
 // grows linearly. Every case is run at full size and at a tenth of it in the same test; the full
 // size may cost at most kAllowedCostRatio times the tenth (linear is 10, quadratic 100).
 
@@ -239,7 +239,7 @@ TEST_P(PathologicalInput, FormatCheckReportsInLinearTime) {
     ExpectLinearCost(
         [&](std::size_t units) {
             WriteFile(Source(), [&](std::ostream& out) { p.write(out, units); });
-            malloc_trim(0);
+            malloc_trim(0);  // fresh pages for every run, as in Convert()
             const double start = ThreadCpuSeconds();
             report = CheckQuizFile(Source().string(), *doc_);
             return ThreadCpuSeconds() - start;
