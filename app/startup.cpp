@@ -35,10 +35,15 @@ std::string DisplayPath(const std::string& path) {
     return error ? path : absolute.string();
 }
 
-SampleQuizOutcome Failure(const std::string& path, int errorNumber) {
+SampleQuizOutcome Failure(const std::string& path, const std::string& reason) {
     return {SampleQuizOutcome::Kind::Failed,
-            "The sample quiz \"" + DisplayPath(path) +
-                "\" could not be written: " + std::generic_category().message(errorNumber) + "."};
+            "The sample quiz \"" + DisplayPath(path) + "\" could not be written: " + reason + "."};
+}
+
+SampleQuizOutcome Failure(const std::string& path, int errorNumber) {
+    // Exclusive creation fails with "File exists" for a dangling link; say what it means.
+    if (errorNumber == EEXIST) return Failure(path, "something of that name is in the way");
+    return Failure(path, std::generic_category().message(errorNumber));
 }
 
 }  // namespace
@@ -91,9 +96,7 @@ SampleQuizOutcome StartUp(ConverterState& state) {
     if (RegularFileExists(state.TargetPath)) return {SampleQuizOutcome::Kind::AlreadyThere, {}};
     std::error_code error;
     if (std::filesystem::is_directory(state.TargetPath, error)) {
-        return {SampleQuizOutcome::Kind::Failed,
-                "The sample quiz \"" + DisplayPath(state.TargetPath) +
-                    "\" could not be written: a folder of that name is in the way."};
+        return Failure(state.TargetPath, "a folder of that name is in the way");
     }
     return WriteSampleQuiz(state.TargetPath);
 }

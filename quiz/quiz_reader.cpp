@@ -100,8 +100,9 @@ QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc,
     if (result.status == ReadStatus::CannotRead) {
         // The stream keeps no reason of its own; errno still holds the one of the failed read.
         const int error = errno;
-        result.reason = "The file \"" + path + "\" could not be read past line " +
-                        std::to_string(result.lineNumber - 1) +
+        const int linesRead = result.lineNumber - 1;
+        result.reason = "The file \"" + path + "\" could not be read" +
+                        (linesRead > 0 ? " past line " + std::to_string(linesRead) : "") +
                         (error != 0 ? ": " + std::generic_category().message(error) : "") + ".";
     }
     return result;

@@ -18,6 +18,9 @@ void RegisterFontSubstitutes() {
 QFont DesignFont(const QString& family, double points, bool bold, bool italic, int weight) {
     QFont font(family);
     font.setPointSizeF(points);
+    // MS Sans Serif sets narrower than its substitute; a slight condensing keeps designed
+    // one-line texts on one line.
+    if (family == QLatin1String("MS Sans Serif")) font.setStretch(97);
     if (weight >= 0) {
         font.setWeight(static_cast<QFont::Weight>(weight));
     } else {

@@ -58,7 +58,7 @@ void TestStartupMessage::failedSampleIsReportedBeforeTheWelcomeWindow() {
 
     QVERIFY(shownText.contains(QDir(folder.path()).absoluteFilePath("quiz-eg.txt")));
     QVERIFY2(shownText.contains("could not be written"), qPrintable(shownText));
-    QVERIFY2(shownText.contains("File exists"), qPrintable(shownText));
+    QVERIFY2(shownText.contains("something of that name is in the way"), qPrintable(shownText));
     QVERIFY(!welcomeOpenDuringMessage);
     QVERIFY(harness_->find(WindowId::Splash) != nullptr);
     QVERIFY(harness_->find(WindowId::Splash)->isVisible());

@@ -45,12 +45,6 @@ void TestTextFits::everyLabelShowsAllItsText() {
         if (label->text().isEmpty()) continue;  // a picture box
         const QByteArray name = label->objectName().toLatin1();
         if (auto* wrapped = qobject_cast<WrappedLabel*>(label)) {
-            if (name == "Label3") {
-                QEXPECT_FAIL("instructions window",
-                             "the MS Sans Serif substitute sets the first sample line 2 pixels "
-                             "wider than its box, so \"lunch?\" wraps",
-                             Continue);
-            }
             QVERIFY2(wrapped->TextHeight() <= wrapped->contentsRect().height(), name);
         } else {
             QVERIFY2(label->size() == label->sizeHint(), name);
