@@ -4,9 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
-#include <sstream>
 #include <system_error>
 
 #include "quiz/line_reader.h"
@@ -77,9 +75,9 @@ private:
     int endingLine_ = 0;
 };
 
-// Counts lines by the reader's own rule, so the range of unread lines ends where it would.
-int CountLines(const std::string& text) {
-    std::istringstream in(text);
+// Counts the lines from the stream's current place by the reader's own rule, so the range of
+// unread lines ends where it would. Reads line by line: nothing of the text is kept.
+int CountLines(std::istream& in) {
     LineReader lines(in);
     while (!lines.AtEnd()) lines.ReadLine();
     return lines.LineNumber();
@@ -112,22 +110,28 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc) {
     FormatReport report;
     auto& findings = report.findings;
 
-    // The whole text is held once, so the lines after the end of the quiz can be counted too.
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        findings.push_back({Kind::Error, 0, 0, "the file could not be read"});
-        return report;
-    }
-    if (text.empty()) {
-        findings.push_back(
-            {Kind::Error, 1, 1, "the file contains no data, so no page is written for it"});
+    // The text is read twice, once as a conversion reads it and once to count every line, so
+    // that the lines after the end of the quiz can be reported without holding the text.
+    const std::istream::pos_type start = in.tellg();
+    if (in.peek() == std::char_traits<char>::eof()) {
+        if (in.bad()) {
+            findings.push_back({Kind::Error, 0, 0, "the file could not be read"});
+        } else {
+            findings.push_back(
+                {Kind::Error, 1, 1, "the file contains no data, so no page is written for it"});
+        }
         return report;
     }
 
-    std::istringstream quiz(text);
     LineNotes notes(findings);
-    const QuizReadResult read = ReadQuiz(quiz, doc, &notes);
-    const int lineCount = CountLines(text);
+    const QuizReadResult read = ReadQuiz(in, doc, &notes);
+    if (read.status == ReadStatus::CannotRead) {
+        findings.push_back({Kind::Error, 0, 0, "the file could not be read"});
+        return report;
+    }
+    in.clear();
+    in.seekg(start);
+    const int lineCount = CountLines(in);
 
     if (notes.EndingLine() > 0) {
         AddUnreadRange(findings, notes.EndingLine() + 1, lineCount, "the end of the quiz");

@@ -28,7 +28,8 @@ struct FormatReport {
 // scoring code with the count and correct answer read from it, the answers, the line that ends
 // the quiz and, as one range, the lines after it that are not read. Then the questions the page
 // cannot grade (warnings) and the reasons a conversion fails (errors): no data, an incomplete
-// last question, more than the capacity. `doc` is the storage the read fills.
+// last question, more than the capacity. `doc` is the storage the read fills. `in` must be
+// seekable: it is read twice and nothing of it is held.
 FormatReport CheckQuizText(std::istream& in, QuizDocument& doc);
 
 // The same for the file at `path`; a file that cannot be opened or read is one error.

@@ -1,6 +1,7 @@
 #include "quiz/line_reader.h"
 
 #include <cstring>
+#include <limits>
 
 namespace corvella {
 
@@ -38,7 +39,8 @@ std::string LineReader::ReadLine() {
         if (!AtEnd() && buffer_[position_] == '\n') ++position_;
         break;
     }
-    ++lineNumber_;
+    // Only a file of more than two thousand million lines reaches the top; stay there.
+    if (lineNumber_ < std::numeric_limits<int>::max()) ++lineNumber_;
     return line;
 }
 
