@@ -18,7 +18,7 @@
 #include "ui/main/dir_list.h"
 #include "ui/main/drive_list.h"
 #include "ui/main/file_list.h"
-#include "ui/main/legend_label.h"
+#include "ui/wrapped_label.h"
 
 using corvella::testing::MainWindowHarness;
 
@@ -146,11 +146,11 @@ void TestMainOpening::placesControlsInTheirContainers() {
                    {"Label11", {"1)", "2)", "3)", "4)"}},
                    {"Label12", {"--", "--", "--", "--"}}};
     for (const auto& legend : legends) {
-        auto* label = harness_->control<corvella::LegendLabel>(legend.name);
-        QStringList entries = label->wrappedLines();
+        auto* label = harness_->control<corvella::WrappedLabel>(legend.name);
+        QStringList entries = label->WrappedLines();
         for (QString& entry : entries) entry = entry.trimmed();
         QCOMPARE(entries, legend.entries);
-        QVERIFY2(label->heightForWidth(label->width()) <= label->height(), legend.name);
+        QVERIFY2(label->TextHeight() <= label->height(), legend.name);
     }
 }
 

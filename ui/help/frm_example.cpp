@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "ui/fonts.h"
-#include "ui/help/help_layout.h"
+#include "ui/help/help_button.h"
 #include "ui/help/window_placement.h"
+#include "ui/layout_builder.h"
 #include "ui/window_registry.h"
 
 namespace corvella {
@@ -17,11 +18,23 @@ constexpr int ClientWidth = 10875;
 constexpr int ClientHeight = 8685;
 
 // The button comes after the picture, so it lies in front of the picture's lower right part.
-const std::vector<HelpControl> Layout = {
-    {"Picture1", HelpControlKind::Picture, nullptr, 22, 0, 10830, 8700,
-     ":/corvella/example-page.png"},
+const std::vector<ControlSpec> Layout = {
+    {"Picture1",
+     ControlKind::Picture,
+     nullptr,
+     22,
+     0,
+     10830,
+     8700,
+     ":/corvella/example-page.png",
+     nullptr,
+     nullptr,
+     {},
+     NoFlags,
+     0,
+     0},
     {"Command1",
-     HelpControlKind::Button,
+     ControlKind::PushButton,
      nullptr,
      7680,
      7080,
@@ -30,10 +43,11 @@ const std::vector<HelpControl> Layout = {
      "Finished Looking",
      "#FF8080",
      nullptr,
-     {"MS Sans Serif", 12, true}},
+     {"MS Sans Serif", 12, true},
+     HelpButton,
+     0,
+     1},
 };
-
-const std::vector<const char*> FocusOrder = {"Picture1", "Command1"};
 
 // A window without an icon: a blank one, since an empty icon would fall back to the program's.
 QIcon NoIcon() {
@@ -59,8 +73,7 @@ FrmExample::FrmExample(WindowRegistry& windows, QWidget* parent)
     SetFixedClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
 
-    const auto controls = BuildHelpLayout(this, Layout);
-    SetFocusOrder(controls, FocusOrder);
+    const auto controls = BuildControls(this, Layout).widgets;
     controls.value("Picture1")->setFocus();
     connect(static_cast<QPushButton*>(controls.value("Command1")), &QPushButton::clicked, this,
             [this] { windows_.Close(WindowId::Example); });

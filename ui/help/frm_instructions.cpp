@@ -6,11 +6,12 @@
 
 #include "ui/fonts.h"
 #include "ui/help/click_alternation.h"
-#include "ui/help/help_layout.h"
+#include "ui/help/help_button.h"
 #include "ui/help/instructions_texts.h"
 #include "ui/help/picture_box.h"
 #include "ui/help/program_icon.h"
 #include "ui/help/window_placement.h"
+#include "ui/layout_builder.h"
 #include "ui/window_registry.h"
 
 namespace corvella {
@@ -52,10 +53,10 @@ const char* const LineCaptions[LineCount] = {"Line 1", "Line 2", "Line 3", "Line
 
 // The line buttons and the sample lines follow one pitch of 360 twips; a sample line lies
 // level with its button, 20 twips lower.
-std::vector<HelpControl> MakeLayout() {
-    std::vector<HelpControl> layout = {
+std::vector<ControlSpec> MakeLayout() {
+    std::vector<ControlSpec> layout = {
         {"Label1",
-         HelpControlKind::Label,
+         ControlKind::Label,
          nullptr,
          120,
          0,
@@ -67,7 +68,7 @@ std::vector<HelpControl> MakeLayout() {
          {"MS Sans Serif", 12, true},
          Centred},
         {"Line1",
-         HelpControlKind::Line,
+         ControlKind::Line,
          nullptr,
          120,
          840,
@@ -77,10 +78,10 @@ std::vector<HelpControl> MakeLayout() {
          nullptr,
          "windowtext",
          {},
-         NoHelpFlags,
+         NoFlags,
          3},
         {"Label2",
-         HelpControlKind::Label,
+         ControlKind::Label,
          nullptr,
          120,
          960,
@@ -92,7 +93,7 @@ std::vector<HelpControl> MakeLayout() {
          {"MS Sans Serif", 9.75, true},
          SunkenBorder},
         {"Label13",
-         HelpControlKind::Label,
+         ControlKind::Label,
          nullptr,
          165,
          1850,
@@ -104,7 +105,7 @@ std::vector<HelpControl> MakeLayout() {
          {"MS Sans Serif", 8.25, true},
          Centred | FlatBorder},
         {"Frame1",
-         HelpControlKind::Frame,
+         ControlKind::Frame,
          nullptr,
          840,
          1850,
@@ -116,16 +117,28 @@ std::vector<HelpControl> MakeLayout() {
          {"Arial", 9.75, true}},
     };
     for (int k = 0; k < LineCount; ++k) {
-        layout.push_back({SampleLines[k].label, HelpControlKind::Label, "Frame1", 120,
-                          460 + 360 * k, 5052, 252, SampleLines[k].text});
+        layout.push_back({SampleLines[k].label, ControlKind::Label, "Frame1", 120, 460 + 360 * k,
+                          5052, 252, SampleLines[k].text});
     }
     for (int k = 0; k < LineCount; ++k) {
-        layout.push_back({LineButtons[k], HelpControlKind::Button, nullptr, 120, 2290 + 360 * k,
-                          735, 255, LineCaptions[k], "#FF8000"});
+        layout.push_back({LineButtons[k],
+                          ControlKind::PushButton,
+                          nullptr,
+                          120,
+                          2290 + 360 * k,
+                          735,
+                          255,
+                          LineCaptions[k],
+                          "#FF8000",
+                          nullptr,
+                          {},
+                          HelpButton,
+                          0,
+                          k});
     }
-    const std::vector<HelpControl> rest = {
+    const std::vector<ControlSpec> rest = {
         {"Command11",
-         HelpControlKind::Button,
+         ControlKind::PushButton,
          nullptr,
          120,
          6120,
@@ -134,10 +147,26 @@ std::vector<HelpControl> MakeLayout() {
          "See the above quiz after its conversion to HTML.",
          "#00C0C0",
          nullptr,
-         {"MS Sans Serif", 9.75, true}},
-        {"Picture1", HelpControlKind::Picture, nullptr, 3120, 6000, 810, 810, PlainFace},
+         {"MS Sans Serif", 9.75, true},
+         HelpButton,
+         0,
+         LineCount},
+        {"Picture1",
+         ControlKind::Picture,
+         nullptr,
+         3120,
+         6000,
+         810,
+         810,
+         PlainFace,
+         nullptr,
+         nullptr,
+         {},
+         NoFlags,
+         0,
+         LineCount + 2},
         {"Picture3",
-         HelpControlKind::Picture,
+         ControlKind::Picture,
          "Picture1",
          0,
          0,
@@ -149,7 +178,7 @@ std::vector<HelpControl> MakeLayout() {
          {},
          HiddenStore},
         {"Picture2",
-         HelpControlKind::Picture,
+         ControlKind::Picture,
          "Picture1",
          0,
          0,
@@ -161,7 +190,7 @@ std::vector<HelpControl> MakeLayout() {
          {},
          HiddenStore},
         {"Command12",
-         HelpControlKind::Button,
+         ControlKind::PushButton,
          nullptr,
          4080,
          6120,
@@ -170,16 +199,13 @@ std::vector<HelpControl> MakeLayout() {
          "Finished",
          "#FF0000",
          nullptr,
-         {"MS Sans Serif", 13.5, true}},
+         {"MS Sans Serif", 13.5, true},
+         HelpButton,
+         0,
+         LineCount + 1},
     };
     layout.insert(layout.end(), rest.begin(), rest.end());
     return layout;
-}
-
-std::vector<const char*> FocusOrder() {
-    std::vector<const char*> order(std::begin(LineButtons), std::end(LineButtons));
-    order.insert(order.end(), {"Command11", "Command12", "Picture1"});
-    return order;
 }
 
 }  // namespace
@@ -200,8 +226,7 @@ FrmInstructions::FrmInstructions(WindowRegistry& windows, ConverterState& state,
     SetFixedClientSize(this, ClientWidth, ClientHeight);
     PlaceFromScreenCorner(this, ClientLeft, ClientTop);
 
-    controls_ = BuildHelpLayout(this, MakeLayout());
-    SetFocusOrder(controls_, FocusOrder());
+    controls_ = BuildControls(this, MakeLayout()).widgets;
     controls_.value("Command1")->setFocus();
 
     for (int k = 0; k < LineCount; ++k) {

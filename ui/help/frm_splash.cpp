@@ -6,10 +6,11 @@
 #include "app/maker_contact.h"
 #include "ui/fonts.h"
 #include "ui/help/click_alternation.h"
-#include "ui/help/help_layout.h"
+#include "ui/help/help_button.h"
 #include "ui/help/picture_box.h"
 #include "ui/help/program_icon.h"
 #include "ui/help/window_placement.h"
+#include "ui/layout_builder.h"
 #include "ui/window_registry.h"
 
 namespace corvella {
@@ -28,10 +29,10 @@ constexpr const char* FinePrint =
 constexpr const char* PlainLogo = ":/corvella/logo-plain.png";
 constexpr const char* TongueLogo = ":/corvella/logo-tongue.png";
 
-const std::vector<HelpControl> Layout = {
-    {"fraMainFrame", HelpControlKind::Frame, nullptr, 37, 60, 7620, 4590, "", "#FFC0C0"},
+const std::vector<ControlSpec> Layout = {
+    {"fraMainFrame", ControlKind::Frame, nullptr, 37, 60, 7620, 4590, "", "#FFC0C0"},
     {"Label2",
-     HelpControlKind::Label,
+     ControlKind::Label,
      "fraMainFrame",
      120,
      135,
@@ -43,7 +44,7 @@ const std::vector<HelpControl> Layout = {
      {},
      Centred},
     {"lblCompanyProduct",
-     HelpControlKind::Label,
+     ControlKind::Label,
      "fraMainFrame",
      3360,
      240,
@@ -55,7 +56,7 @@ const std::vector<HelpControl> Layout = {
      {"Garamond", 18, true, true},
      SizesToText},
     {"lblProductName",
-     HelpControlKind::Label,
+     ControlKind::Label,
      "fraMainFrame",
      2640,
      600,
@@ -67,7 +68,7 @@ const std::vector<HelpControl> Layout = {
      {"Arial", 30, true},
      SizesToText},
     {"lblPlatform",
-     HelpControlKind::Label,
+     ControlKind::Label,
      "fraMainFrame",
      5280,
      840,
@@ -79,7 +80,7 @@ const std::vector<HelpControl> Layout = {
      {"Arial", 14.25, true},
      Centred | SizesToText},
     {"lblVersion",
-     HelpControlKind::Label,
+     ControlKind::Label,
      "fraMainFrame",
      4290,
      1350,
@@ -90,9 +91,22 @@ const std::vector<HelpControl> Layout = {
      nullptr,
      {"Arial", 12, true},
      RightAligned | SizesToText},
-    {"picLogo", HelpControlKind::Picture, "fraMainFrame", 165, 360, 2250, 2250, PlainLogo},
+    {"picLogo",
+     ControlKind::Picture,
+     "fraMainFrame",
+     165,
+     360,
+     2250,
+     2250,
+     PlainLogo,
+     nullptr,
+     nullptr,
+     {},
+     NoFlags,
+     0,
+     1},
     {"Picture2",
-     HelpControlKind::Picture,
+     ControlKind::Picture,
      "picLogo",
      0,
      0,
@@ -104,7 +118,7 @@ const std::vector<HelpControl> Layout = {
      {},
      HiddenStore},
     {"Picture1",
-     HelpControlKind::Picture,
+     ControlKind::Picture,
      "picLogo",
      0,
      0,
@@ -116,7 +130,7 @@ const std::vector<HelpControl> Layout = {
      {},
      HiddenStore},
     {"Command1",
-     HelpControlKind::Button,
+     ControlKind::PushButton,
      "fraMainFrame",
      2520,
      1920,
@@ -125,9 +139,12 @@ const std::vector<HelpControl> Layout = {
      "Convert a file",
      "#80FF80",
      nullptr,
-     {"Georgia", 15.75, true}},
+     {"Georgia", 15.75, true},
+     HelpButton,
+     0,
+     2},
     {"Command2",
-     HelpControlKind::Button,
+     ControlKind::PushButton,
      "fraMainFrame",
      5040,
      1920,
@@ -136,9 +153,12 @@ const std::vector<HelpControl> Layout = {
      "Instructions",
      "#FF0000",
      nullptr,
-     {"Georgia", 15.75, true}},
+     {"Georgia", 15.75, true},
+     HelpButton,
+     0,
+     0},
     {"Label1",
-     HelpControlKind::Label,
+     ControlKind::Label,
      "fraMainFrame",
      240,
      3720,
@@ -151,8 +171,6 @@ const std::vector<HelpControl> Layout = {
      FlatBorder},
 };
 
-const std::vector<const char*> FocusOrder = {"Command2", "picLogo", "Command1"};
-
 }  // namespace
 
 FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* parent)
@@ -164,8 +182,7 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     SetFixedClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
 
-    controls_ = BuildHelpLayout(this, Layout);
-    SetFocusOrder(controls_, FocusOrder);
+    controls_ = BuildControls(this, Layout).widgets;
     controls_.value("Command2")->setFocus();
 
     connect(static_cast<QPushButton*>(controls_.value("Command1")), &QPushButton::clicked, this,

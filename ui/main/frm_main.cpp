@@ -11,7 +11,7 @@
 #include "ui/main/dir_list.h"
 #include "ui/main/drive_list.h"
 #include "ui/main/file_list.h"
-#include "ui/main/layout_builder.h"
+#include "ui/layout_builder.h"
 #include "ui/main/main_layout.h"
 #include "ui/twips.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/main/control_spec.h"
+#include "ui/layout_table.h"
 
 namespace corvella {
 

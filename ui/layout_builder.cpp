@@ -1,23 +1,24 @@
-#include "ui/main/layout_builder.h"
+#include "ui/layout_builder.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QFocusEvent>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "ui/face_button.h"
 #include "ui/fonts.h"
+#include "ui/help/picture_box.h"
+#include "ui/line_widget.h"
 #include "ui/main/dir_list.h"
 #include "ui/main/drive_list.h"
-#include "ui/main/face_button.h"
 #include "ui/main/file_list.h"
-#include "ui/main/legend_label.h"
-#include "ui/main/line_widget.h"
 #include "ui/twips.h"
+#include "ui/wrapped_label.h"
 
 namespace corvella {
 
@@ -32,52 +33,83 @@ bool Is(const char* colour, const char* word) {
 
 bool IsRgb(const char* colour) { return colour != nullptr && colour[0] == '#'; }
 
+// A designed colour, or `fallback` of the control's palette when the row gives none.
+QColor ColourOf(const char* colour, const QPalette& palette, QPalette::ColorRole fallback) {
+    if (colour == nullptr) return palette.color(fallback);
+    if (Is(colour, kWindowText)) return palette.color(QPalette::WindowText);
+    return QColor(QString::fromLatin1(colour));
+}
+
 QFont FontOf(const FontSpec& spec) {
     if (spec.family == nullptr) return DialogFont();
-    return DesignFont(spec.family, spec.points, spec.bold, spec.italic, spec.weight);
+    return DesignFont(QString::fromLatin1(spec.family), spec.points, spec.bold, spec.italic,
+                      spec.weight);
 }
 
-void SetColourInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, role, colour);
+QString TextOf(const ControlSpec& spec) {
+    return spec.text == nullptr ? QString() : QString::fromLatin1(spec.text);
+}
+
+Qt::Alignment HorizontalAlignment(unsigned flags) {
+    if (flags & Centred) return Qt::AlignHCenter;
+    if (flags & RightAligned) return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+// Fills the control with `background` unless it is to show what lies behind it.
+void PaintBackground(QWidget* control, const char* background, QPalette::ColorRole fallback) {
+    if (Is(background, kTransparent)) {
+        control->setAutoFillBackground(false);
+        return;
     }
+    QPalette palette = control->palette();
+    const QColor colour = ColourOf(background, palette, fallback);
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(control->backgroundRole(), colour);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
 }
 
-// Fills the widget's background with `colour`.
-void Fill(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    SetColourInAllGroups(palette, QPalette::Window, colour);
-    SetColourInAllGroups(palette, widget->backgroundRole(), colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
+void PaintLettering(QWidget* control, const char* foreground, QPalette::ColorRole fallback) {
+    QPalette palette = control->palette();
+    const QColor colour = ColourOf(foreground, palette, fallback);
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    control->setPalette(palette);
 }
 
 QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
-    const QString text = QString::fromLatin1(spec.text);
-    QLabel* label =
-        (spec.flags & DesignedLinePitch) ? new LegendLabel(text, parent) : new QLabel(text, parent);
-    label->setWordWrap(true);
-    label->setAlignment(((spec.flags & Centred) ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-    const QPalette standard = QApplication::palette();
-    if (IsRgb(spec.background)) {
-        Fill(label, QColor(spec.background));
-    } else if (!Is(spec.background, kTransparent)) {
-        Fill(label, standard.color(QPalette::Button));
-    }
-    QPalette palette = label->palette();
-    if (IsRgb(spec.foreground)) {
-        SetColourInAllGroups(palette, QPalette::WindowText, QColor(spec.foreground));
-    } else if (Is(spec.foreground, kWindowText)) {
-        SetColourInAllGroups(palette, QPalette::WindowText, standard.color(QPalette::WindowText));
+    // The designed labels keep to their box and wrap at word breaks, unless they grow to fit.
+    // A roomy box may wrap as the toolkit's own label does, with the font's line gap.
+    QLabel* label = nullptr;
+    if (spec.flags & (SizesToText | FontLineSpacing)) {
+        label = new QLabel(parent);
+        label->setWordWrap(spec.flags & FontLineSpacing);
     } else {
-        SetColourInAllGroups(palette, QPalette::WindowText, standard.color(QPalette::ButtonText));
+        auto* wrapped = new WrappedLabel(parent);
+        if (spec.flags & DesignedLinePitch) wrapped->SetLinePitch(WrappedLabel::Pitch::Designed);
+        label = wrapped;
     }
-    label->setPalette(palette);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(TextOf(spec));
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setAlignment(HorizontalAlignment(spec.flags) | Qt::AlignTop);
+    if (spec.flags & FlatBorder) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setLineWidth(1);
+    } else if (spec.flags & SunkenBorder) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setLineWidth(2);
+    }
+    // Labels without colours of their own are button-face grey with button-text lettering.
+    PaintBackground(label, spec.background, QPalette::Button);
+    PaintLettering(label, spec.foreground, QPalette::ButtonText);
     return label;
 }
 
 QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
-    auto* box = new QLineEdit(QString::fromLatin1(spec.text), parent);
+    auto* box = new QLineEdit(TextOf(spec), parent);
     if (spec.flags & Centred) box->setAlignment(Qt::AlignCenter);
     box->setReadOnly(spec.flags & ReadOnly);
     box->setFrame(!(spec.flags & NoBorder));
@@ -85,37 +117,59 @@ QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
     const QColor base = IsRgb(spec.background) ? QColor(spec.background)
                                                : palette.color(QPalette::Active, QPalette::Base);
     // A disabled box keeps the colours of an enabled one, as the preview swatch must.
-    SetColourInAllGroups(palette, QPalette::Base, base);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, base);
+    }
     box->setPalette(palette);
     return box;
 }
 
-QWidget* MakeLine(const ControlSpec&, QWidget* parent) { return new LineWidget(parent); }
+QWidget* MakeLine(const ControlSpec& spec, QWidget* parent) {
+    auto* line = new LineWidget(parent);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText,
+                     ColourOf(spec.foreground, palette, QPalette::WindowText));
+    line->setPalette(palette);
+    return line;
+}
 
 QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
-    auto* frame = new QGroupBox(QString::fromLatin1(spec.text), parent);
-    if (IsRgb(spec.background)) Fill(frame, QColor(spec.background));
+    auto* frame = new QGroupBox(TextOf(spec), parent);
+    PaintBackground(frame, spec.background, QPalette::Button);
     return frame;
 }
 
 QWidget* MakePushButton(const ControlSpec& spec, QWidget* parent) {
     const QColor face = IsRgb(spec.background) ? QColor(spec.background)
                                                : QApplication::palette().color(QPalette::Button);
-    auto* button = new FaceButton(QString::fromLatin1(spec.text), face, parent);
-    button->setAutoDefault(false);
+    auto* button = new FaceButton(TextOf(spec), face, parent);
+    button->setAutoDefault(spec.flags & EnterClicks);
+    button->SetInnerLightEdge(spec.flags & InnerLightEdge);
     return button;
 }
 
 QWidget* MakeOptionButton(const ControlSpec& spec, QWidget* parent) {
-    auto* option = new QRadioButton(QString::fromLatin1(spec.text), parent);
-    if (IsRgb(spec.background)) Fill(option, QColor(spec.background));
+    auto* option = new QRadioButton(TextOf(spec), parent);
+    if (IsRgb(spec.background)) PaintBackground(option, spec.background, QPalette::Window);
     option->setChecked(spec.flags & Checked);
     return option;
 }
 
+QWidget* MakePicture(const ControlSpec& spec, QWidget* parent) {
+    auto* picture = new PictureBox(parent);
+    picture->ShowPicture(QPixmap(TextOf(spec)));
+    if (spec.flags & HiddenStore) {
+        picture->setEnabled(false);
+        picture->hide();
+    } else {
+        picture->setFocusPolicy(Qt::StrongFocus);
+    }
+    return picture;
+}
+
 QWidget* MakeFileList(const ControlSpec& spec, QWidget* parent) {
     auto* list = new FileList(parent);
-    if (spec.text != nullptr) list->setPattern(QString::fromLatin1(spec.text));
+    if (spec.text != nullptr) list->setPattern(TextOf(spec));
     return list;
 }
 
@@ -133,6 +187,8 @@ QWidget* Make(const ControlSpec& spec, QWidget* parent) {
             return MakePushButton(spec, parent);
         case ControlKind::OptionButton:
             return MakeOptionButton(spec, parent);
+        case ControlKind::Picture:
+            return MakePicture(spec, parent);
         case ControlKind::DriveList:
             return new DriveList(parent);
         case ControlKind::DirList:
@@ -151,6 +207,25 @@ QRect LineRect(const ControlSpec& spec) {
         return {Twips(spec.left), Twips(spec.top) - before, Twips(spec.width) + 1, thickness};
     }
     return {Twips(spec.left) - before, Twips(spec.top), thickness, Twips(spec.height) + 1};
+}
+
+void Place(QWidget* widget, const ControlSpec& spec) {
+    switch (spec.kind) {
+        case ControlKind::Line:
+            widget->setGeometry(LineRect(spec));
+            return;
+        case ControlKind::Picture:
+            // A picture box takes the size of its picture.
+            widget->move(TwipsPoint(spec.left, spec.top));
+            return;
+        default:
+            if (spec.kind == ControlKind::Label && (spec.flags & SizesToText)) {
+                widget->move(TwipsPoint(spec.left, spec.top));
+                widget->adjustSize();
+            } else {
+                widget->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+            }
+    }
 }
 
 // Tab enters a group of option buttons at its chosen button, wherever the group starts in the
@@ -186,8 +261,9 @@ void SetTabOrder(const BuiltControls& built, const std::vector<ControlSpec>& tab
     for (const ControlSpec& spec : table) {
         if (spec.tabIndex >= 0) ordered.push_back(&spec);
     }
-    std::sort(ordered.begin(), ordered.end(),
-              [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
     QWidget* previous = nullptr;
     for (const ControlSpec* spec : ordered) {
         QWidget* widget = built.widgets.value(QString::fromLatin1(spec->name));
@@ -206,13 +282,12 @@ BuiltControls BuildControls(QWidget* window, const std::vector<ControlSpec>& tab
         QWidget* parent = spec.container == nullptr
                               ? window
                               : built.widgets.value(QString::fromLatin1(spec.container));
+        Q_ASSERT_X(parent != nullptr, spec.name, "container must come earlier in the table");
         QWidget* widget = Make(spec, parent);
         const QString name = QString::fromLatin1(spec.name);
         widget->setObjectName(name);
         widget->setFont(FontOf(spec.font));
-        widget->setGeometry(spec.kind == ControlKind::Line
-                                ? LineRect(spec)
-                                : TwipsRect(spec.left, spec.top, spec.width, spec.height));
+        Place(widget, spec);
         if (spec.flags & Disabled) widget->setEnabled(false);
         if (spec.flags & NoFocus) widget->setFocusPolicy(Qt::NoFocus);
         built.widgets.insert(name, widget);

@@ -1,4 +1,4 @@
-#include "ui/main/line_widget.h"
+#include "ui/line_widget.h"
 
 #include <QPainter>
 

@@ -4,8 +4,9 @@
 
 namespace corvella {
 
-// A straight line of the layout: fills its whole rectangle with the window text colour, so a
-// rectangle as thick as the line draws it at its width.
+// A straight line of a layout: fills its whole rectangle with its palette's window text colour,
+// so a rectangle as thick as the line draws it at its width. Clicks pass through to what lies
+// beneath.
 class LineWidget : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,79 @@
+#include "ui/face_button.h"
+
+#include <qdrawutil.h>
+
+#include <QPainter>
+#include <QStringList>
+
+namespace corvella {
+
+namespace {
+
+constexpr int kEdge = 2;
+
+QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption.split(u' ')) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            lines.append(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines.append(line);
+    return lines.join(u'\n');
+}
+
+}  // namespace
+
+FaceButton::FaceButton(const QString& caption, const QColor& face, QWidget* parent)
+    : QPushButton(caption, parent) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button, face);
+    setPalette(colours);
+}
+
+void FaceButton::SetInnerLightEdge(bool shown) {
+    innerLightEdge_ = shown;
+    update();
+}
+
+void FaceButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QColor face = palette().color(QPalette::Button);
+    const QBrush faceBrush(face);
+    const bool sunken = isDown() || isChecked();
+
+    // White and black outside, light grey (or the face) and dark grey inside.
+    QPalette edge = palette();
+    edge.setColor(QPalette::Light, Qt::white);
+    edge.setColor(QPalette::Midlight, innerLightEdge_ ? QColor(0xDF, 0xDF, 0xDF) : face);
+    edge.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    edge.setColor(QPalette::Shadow, Qt::black);
+    qDrawWinButton(&painter, rect(), edge, sunken, &faceBrush);
+
+    QRect textArea = rect().adjusted(kEdge + 2, kEdge + 1, -kEdge - 2, -kEdge - 1);
+    if (sunken) textArea.translate(1, 1);
+    const QString caption = WrapAtSpaces(text(), fontMetrics(), textArea.width());
+    if (isEnabled()) {
+        painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
+        painter.drawText(textArea, Qt::AlignCenter, caption);
+    } else {
+        // Engraved grey lettering, so a disabled caption stays readable on any face colour.
+        painter.setPen(Qt::white);
+        painter.drawText(textArea.translated(1, 1), Qt::AlignCenter, caption);
+        painter.setPen(QColor(0x80, 0x80, 0x80));
+        painter.drawText(textArea, Qt::AlignCenter, caption);
+    }
+    if (hasFocus()) {
+        painter.setPen(
+            QPen(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(kEdge + 1, kEdge + 1, -kEdge - 2, -kEdge - 2));
+    }
+}
+
+}  // namespace corvella
