@@ -72,6 +72,6 @@ void MainWindowHarness::doubleClickFolder(const QString& shownName) const {
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
 
-QByteArray SamplePage() { return MainWindowHarness::read(CORVELLA_UI_MAIN_GOLDEN "/quiz-eg.html"); }
+QByteArray SamplePage() { return MainWindowHarness::read(CORVELLA_GOLDEN_DIR "/quiz-eg.html"); }
 
 }  // namespace corvella::testing
