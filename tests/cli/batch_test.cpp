@@ -17,15 +17,15 @@ const std::string kOneAnswerQuiz = "Only?\r\n1 1\r\nYes\r\n";
 
 TEST(Batch, ConvertsTheGoodFileAndReportsTheEmptyAndTheIncompleteOnes) {
     TemporaryFolder folder;
-    WriteFile(folder / "empty.txt", "");
-    WriteFile(folder / "empty.html", "an older page");
-    WriteFile(folder / "broken.txt", kIncompleteQuiz);
-    WriteFile(folder / "broken.html", "an older page");
-    WriteFile(folder / "Unit.2.txt", SampleQuizText());
+    WriteBytes(folder / "empty.txt", "");
+    WriteBytes(folder / "empty.html", "an older page");
+    WriteBytes(folder / "broken.txt", kIncompleteQuiz);
+    WriteBytes(folder / "broken.html", "an older page");
+    WriteBytes(folder / "Unit.2.txt", SampleQuizText());
 
     // The failing files come first: the good one after them must still be converted.
     const ProcessResult run =
-        RunConverter({"empty.txt", "broken.txt", "Unit.2.txt"}, folder.Path());
+        RunConverter({"empty.txt", "broken.txt", "Unit.2.txt"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out, "Unit.2.txt -> unit.html: 2 questions\n");
@@ -33,46 +33,46 @@ TEST(Batch, ConvertsTheGoodFileAndReportsTheEmptyAndTheIncompleteOnes) {
               "empty.txt: error: the file contains no data; no page was written\n"
               "broken.txt: error: The quiz file \"broken.txt\" was not converted. Question 2 is "
               "incomplete: the file ends where answer 2 of 4 (line 8) is due.\n");
-    EXPECT_EQ(ReadFile(folder / "unit.html"), ReferencePage(SampleQuizText(), "UNIT"));
-    EXPECT_EQ(ReadFile(folder / "empty.html"), "an older page");
-    EXPECT_EQ(ReadFile(folder / "broken.html"), "an older page");
-    EXPECT_EQ(FolderEntries(folder.Path()),
+    EXPECT_EQ(ReadBytes(folder / "unit.html"), ReferencePage(SampleQuizText(), "UNIT"));
+    EXPECT_EQ(ReadBytes(folder / "empty.html"), "an older page");
+    EXPECT_EQ(ReadBytes(folder / "broken.html"), "an older page");
+    EXPECT_EQ(FolderEntries(folder.path()),
               (std::set<std::string>{"empty.txt", "empty.html", "broken.txt", "broken.html",
                                      "Unit.2.txt", "unit.html"}));
 }
 
 TEST(Batch, ExitsWithZeroWhenEveryFileIsConverted) {
     TemporaryFolder folder;
-    WriteFile(folder / "a.txt", SampleQuizText());
-    WriteFile(folder / "b.txt", kOneAnswerQuiz);
+    WriteBytes(folder / "a.txt", SampleQuizText());
+    WriteBytes(folder / "b.txt", kOneAnswerQuiz);
 
-    const ProcessResult run = RunConverter({"a.txt", "b.txt"}, folder.Path());
+    const ProcessResult run = RunConverter({"a.txt", "b.txt"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out, "a.txt -> a.html: 2 questions\nb.txt -> b.html: 1 question\n");
     // A page that cannot grade is still written, as the window does after its warning.
     EXPECT_EQ(run.err,
               "b.txt: warning: the page cannot grade question 1: it has only one answer\n");
-    EXPECT_EQ(ReadFile(folder / "b.html"), ReferencePage(kOneAnswerQuiz, "B"));
+    EXPECT_EQ(ReadBytes(folder / "b.html"), ReferencePage(kOneAnswerQuiz, "B"));
 }
 
 TEST(Batch, ReplacesAnExistingPageWithTheNewOne) {
     TemporaryFolder folder;
-    WriteFile(folder / "quiz.txt", SampleQuizText());
-    WriteFile(folder / "quiz.html", "an older page");
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
+    WriteBytes(folder / "quiz.html", "an older page");
 
-    const ProcessResult run = RunConverter({"quiz.txt"}, folder.Path());
+    const ProcessResult run = RunConverter({"quiz.txt"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(ReadFile(folder / "quiz.html"), ReferencePage(SampleQuizText(), "QUIZ"));
-    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"quiz.txt", "quiz.html"}));
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), ReferencePage(SampleQuizText(), "QUIZ"));
+    EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.txt", "quiz.html"}));
 }
 
 TEST(Batch, ReportsAFileThatCannotBeOpenedAndGoesOn) {
     TemporaryFolder folder;
-    WriteFile(folder / "quiz.txt", SampleQuizText());
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
 
-    const ProcessResult run = RunConverter({"missing.txt", "quiz.txt"}, folder.Path());
+    const ProcessResult run = RunConverter({"missing.txt", "quiz.txt"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out, "quiz.txt -> quiz.html: 2 questions\n");
@@ -83,51 +83,51 @@ TEST(Batch, ReportsAFileThatCannotBeOpenedAndGoesOn) {
 
 TEST(Batch, APageThatCannotBeWrittenLeavesNothingBehind) {
     TemporaryFolder folder;
-    WriteFile(folder / "quiz.txt", SampleQuizText());
-    WriteFile(folder / "file", "a file, not a folder");
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
+    WriteBytes(folder / "file", "a file, not a folder");
 
     // A folder path through a regular file fails even for root.
     const ProcessResult run =
-        RunConverter({"--output", "file/quiz.html", "quiz.txt"}, folder.Path());
+        RunConverter({"--output", "file/quiz.html", "quiz.txt"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err,
               "quiz.txt: error: The page \"file/quiz.html\" could not be written: Not a directory. "
               "Nothing was changed.\n");
-    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"quiz.txt", "file"}));
+    EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.txt", "file"}));
 }
 
 // A page named like its own quiz would destroy the quiz; a batch over a folder's every file
 // meets that as soon as it runs a second time over its own pages.
 TEST(Batch, NeverReplacesTheQuizFileItself) {
     TemporaryFolder folder;
-    WriteFile(folder / "quiz.html", SampleQuizText());
-    WriteFile(folder / "other.txt", SampleQuizText());
+    WriteBytes(folder / "quiz.html", SampleQuizText());
+    WriteBytes(folder / "other.txt", SampleQuizText());
 
-    const ProcessResult run = RunConverter({"quiz.html", "other.txt"}, folder.Path());
+    const ProcessResult run = RunConverter({"quiz.html", "other.txt"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out, "other.txt -> other.html: 2 questions\n");
     EXPECT_EQ(run.err,
               "quiz.html: error: its page \"quiz.html\" would replace the quiz file itself; "
               "nothing was written\n");
-    EXPECT_EQ(ReadFile(folder / "quiz.html"), SampleQuizText());
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), SampleQuizText());
 }
 
 TEST(Batch, TwoQuizzesOfOneBaseNameDoNotOverwriteEachOthersPage) {
     TemporaryFolder folder;
-    WriteFile(folder / "week1.txt", SampleQuizText());
-    WriteFile(folder / "Week1.old.txt", kOneAnswerQuiz);
+    WriteBytes(folder / "week1.txt", SampleQuizText());
+    WriteBytes(folder / "Week1.old.txt", kOneAnswerQuiz);
 
-    const ProcessResult run = RunConverter({"week1.txt", "Week1.old.txt"}, folder.Path());
+    const ProcessResult run = RunConverter({"week1.txt", "Week1.old.txt"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out, "week1.txt -> week1.html: 2 questions\n");
     EXPECT_EQ(run.err,
               "Week1.old.txt: error: its page \"week1.html\" was already written from "
               "\"week1.txt\" in this run; nothing was written\n");
-    EXPECT_EQ(ReadFile(folder / "week1.html"), ReferencePage(SampleQuizText(), "WEEK1"));
+    EXPECT_EQ(ReadBytes(folder / "week1.html"), ReferencePage(SampleQuizText(), "WEEK1"));
 }
 
 struct NamingCase {
@@ -146,13 +146,13 @@ TEST_P(Naming, DerivesPageAndTitleAsTheWindowDoes) {
     const NamingCase& c = GetParam();
     TemporaryFolder folder;
     std::filesystem::create_directory(folder / "sub");
-    WriteFile(folder / c.quizPath, SampleQuizText());
+    WriteBytes(folder / c.quizPath, SampleQuizText());
 
-    const ProcessResult run = RunConverter({c.quizPath}, folder.Path());
+    const ProcessResult run = RunConverter({c.quizPath}, folder.path());
 
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, c.quizPath + " -> " + c.pagePath + ": 2 questions\n");
-    EXPECT_EQ(ReadFile(folder / c.pagePath), ReferencePage(SampleQuizText(), c.title));
+    EXPECT_EQ(ReadBytes(folder / c.pagePath), ReferencePage(SampleQuizText(), c.title));
 }
 
 INSTANTIATE_TEST_SUITE_P(

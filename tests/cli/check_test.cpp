@@ -38,11 +38,11 @@ const std::string kMistypedQuiz =
 
 TEST(Check, ReportsTheSampleAndAMistypedQuizLineByLine) {
     TemporaryFolder folder;
-    WriteFile(folder / "quiz-eg.txt", SampleQuizText());
-    WriteFile(folder / "mistyped.txt", kMistypedQuiz);
+    WriteBytes(folder / "quiz-eg.txt", SampleQuizText());
+    WriteBytes(folder / "mistyped.txt", kMistypedQuiz);
 
     const ProcessResult run =
-        RunConverter({"--check", "quiz-eg.txt", "mistyped.txt"}, folder.Path());
+        RunConverter({"--check", "quiz-eg.txt", "mistyped.txt"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 0) << "warnings alone are no failure";
     EXPECT_EQ(run.err, "");
@@ -71,19 +71,19 @@ TEST(Check, ReportsTheSampleAndAMistypedQuizLineByLine) {
                   "mistyped.txt:5: warning: the page cannot grade question 2: it has only one "
                   "answer",
               }));
-    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"quiz-eg.txt", "mistyped.txt"}));
+    EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz-eg.txt", "mistyped.txt"}));
 }
 
 TEST(Check, ReportsEveryFileThatCannotBeConvertedAndExitsWithOne) {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder / "folder.txt");
-    WriteFile(folder / "empty.txt", "");
-    WriteFile(folder / "cut.txt", "Q\r\n4 1\r\na\r\n");
-    WriteFile(folder / "quiz-eg.txt", SampleQuizText());
+    WriteBytes(folder / "empty.txt", "");
+    WriteBytes(folder / "cut.txt", "Q\r\n4 1\r\na\r\n");
+    WriteBytes(folder / "quiz-eg.txt", SampleQuizText());
 
     const ProcessResult run = RunConverter(
         {"empty.txt", "--check", "missing.txt", "folder.txt", "cut.txt", "quiz-eg.txt"},
-        folder.Path());
+        folder.path());
 
     EXPECT_EQ(run.exitStatus, 1);
     const std::vector<std::string> lines = Lines(run.out);
@@ -100,16 +100,16 @@ TEST(Check, ReportsEveryFileThatCannotBeConvertedAndExitsWithOne) {
                   "(line 4) is due.",
                   "quiz-eg.txt:1: question 1",
               }));
-    EXPECT_EQ(FolderEntries(folder.Path()),
+    EXPECT_EQ(FolderEntries(folder.path()),
               (std::set<std::string>{"folder.txt", "empty.txt", "cut.txt", "quiz-eg.txt"}));
 }
 
 // A report lost on a full disk must not look like a clean check to a script.
 TEST(Check, AReportThatCannotBeWrittenIsAFailure) {
     TemporaryFolder folder;
-    WriteFile(folder / "quiz-eg.txt", SampleQuizText());
+    WriteBytes(folder / "quiz-eg.txt", SampleQuizText());
 
-    const ProcessResult run = RunConverter({"--check", "quiz-eg.txt"}, folder.Path(), "/dev/full");
+    const ProcessResult run = RunConverter({"--check", "quiz-eg.txt"}, folder.path(), "/dev/full");
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, "corvella-convert: standard output could not be written\n");

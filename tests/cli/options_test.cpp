@@ -30,15 +30,15 @@ class PageOption : public testing::TestWithParam<OptionCase> {};
 TEST_P(PageOption, WritesThePageTheWindowWritesWithTheSameChoice) {
     const OptionCase& c = GetParam();
     TemporaryFolder folder;
-    WriteFile(folder / "quiz.txt", SampleQuizText());
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
     std::vector<std::string> arguments = c.options;
     arguments.push_back("quiz.txt");
 
-    const ProcessResult run = RunConverter(arguments, folder.Path());
+    const ProcessResult run = RunConverter(arguments, folder.path());
 
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(ReadFile(folder / "quiz.html"),
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"),
               ReferencePage(SampleQuizText(), c.title, c.backgroundCode, c.textCode, c.labels));
 }
 
@@ -77,22 +77,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OutputOption, WritesThePageWhereItSaysAndNothingBesideTheQuiz) {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder / "site");
-    WriteFile(folder / "quiz.txt", SampleQuizText());
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
 
     const ProcessResult run =
-        RunConverter({"quiz.txt", "--output", "site/week-1.htm"}, folder.Path());
+        RunConverter({"quiz.txt", "--output", "site/week-1.htm"}, folder.path());
 
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, "quiz.txt -> site/week-1.htm: 2 questions\n");
-    EXPECT_EQ(ReadFile(folder / "site/week-1.htm"), ReferencePage(SampleQuizText(), "QUIZ"));
-    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"quiz.txt", "site"}));
+    EXPECT_EQ(ReadBytes(folder / "site/week-1.htm"), ReferencePage(SampleQuizText(), "QUIZ"));
+    EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.txt", "site"}));
 }
 
 TEST(OutputOption, AFileAfterDoubleDashIsAFileEvenWhenItLooksLikeAnOption) {
     TemporaryFolder folder;
-    WriteFile(folder / "--labels.txt", SampleQuizText());
+    WriteBytes(folder / "--labels.txt", SampleQuizText());
 
-    const ProcessResult run = RunConverter({"--", "--labels.txt"}, folder.Path());
+    const ProcessResult run = RunConverter({"--", "--labels.txt"}, folder.path());
 
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_EQ(run.out, "--labels.txt -> --labels.html: 2 questions\n");
@@ -112,10 +112,10 @@ class UsageError : public testing::TestWithParam<UsageCase> {};
 TEST_P(UsageError, ExitsWithTwoAndAShortUsageAndConvertsNothing) {
     const UsageCase& c = GetParam();
     TemporaryFolder folder;
-    WriteFile(folder / "a.txt", SampleQuizText());
-    WriteFile(folder / "b.txt", SampleQuizText());
+    WriteBytes(folder / "a.txt", SampleQuizText());
+    WriteBytes(folder / "b.txt", SampleQuizText());
 
-    const ProcessResult run = RunConverter(c.arguments, folder.Path());
+    const ProcessResult run = RunConverter(c.arguments, folder.path());
 
     EXPECT_EQ(run.exitStatus, 2);
     EXPECT_EQ(run.out, "");
@@ -124,7 +124,7 @@ TEST_P(UsageError, ExitsWithTwoAndAShortUsageAndConvertsNothing) {
                            "Usage: corvella-convert [OPTION]... FILE...\n"
                            "       corvella-convert --check FILE...\n"
                            "Run \"corvella-convert --help\" for the options.\n");
-    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"a.txt", "b.txt"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
     TemporaryFolder folder;
-    const ProcessResult run = RunConverter({"--help"}, folder.Path());
+    const ProcessResult run = RunConverter({"--help"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
@@ -178,13 +178,13 @@ TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
 
 TEST(InformationOption, VersionPrintsTheProgramVersionAndConvertsNothing) {
     TemporaryFolder folder;
-    WriteFile(folder / "a.txt", SampleQuizText());
+    WriteBytes(folder / "a.txt", SampleQuizText());
 
-    const ProcessResult run = RunConverter({"a.txt", "--version"}, folder.Path());
+    const ProcessResult run = RunConverter({"a.txt", "--version"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out, "corvella-convert 3.0\n");
-    EXPECT_EQ(FolderEntries(folder.Path()), (std::set<std::string>{"a.txt"}));
+    EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"a.txt"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -13,8 +14,8 @@
 
 #include "app/answer_labels.h"
 #include "quiz/page_writer.h"
-#include "support/files.h"
 #include "support/quiz_fixtures.h"
+#include "tests/support/files.h"
 
 namespace corvella {
 namespace {
@@ -25,7 +26,7 @@ using fixtures::kSampleQuizText;
 using fixtures::ReadBytes;
 using fixtures::WriteBytes;
 using ::testing::HasSubstr;
-using Entries = std::vector<std::string>;
+using Entries = std::set<std::string>;
 
 const std::string kOldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
 

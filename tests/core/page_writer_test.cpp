@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/answer_labels.h"
-#include "support/files.h"
 #include "support/quiz_fixtures.h"
+#include "tests/support/files.h"
 
 namespace corvella {
 namespace {

@@ -11,8 +11,8 @@
 #include <system_error>
 #include <vector>
 
-#include "support/files.h"
 #include "support/quiz_fixtures.h"
+#include "tests/support/files.h"
 
 namespace corvella {
 namespace {

@@ -5,11 +5,12 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
 
-#include "support/files.h"
 #include "support/quiz_fixtures.h"
+#include "tests/support/files.h"
 
 namespace corvella {
 namespace {
@@ -57,7 +58,7 @@ TEST(StartUp, WritesTheSampleQuizByteForByteIntoAnEmptyWorkingDirectory) {
     const SampleQuizOutcome outcome = StartUp(state);
 
     EXPECT_EQ(outcome.kind, SampleQuizOutcome::Kind::Written) << outcome.reason;
-    EXPECT_EQ(fixtures::FolderEntries(folder.path()), std::vector<std::string>{"quiz-eg.txt"});
+    EXPECT_EQ(fixtures::FolderEntries(folder.path()), std::set<std::string>{"quiz-eg.txt"});
     const std::string written = ReadBytes(folder.path() / "quiz-eg.txt");
     EXPECT_EQ(written.size(), 436u);
     EXPECT_EQ(written, kSampleQuizText);

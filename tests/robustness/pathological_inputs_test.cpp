@@ -17,6 +17,7 @@
 #include "quiz/format_check.h"
 #include "quiz/page_writer.h"
 #include "tests/robustness/large_files.h"
+#include "tests/support/sample_quiz.h"
 
 namespace corvella::robustness {
 namespace {
@@ -45,18 +46,6 @@ void ExpectLinearCost(const std::function<double(std::size_t)>& cpuSecondsOf,
     EXPECT_LE(cost, allowed) << "full size took " << cost << " s of CPU, a tenth of it " << baseline
                              << " s";
 }
-
-const char* const kSampleQuiz =
-    "How many psychologists does it take to decide where to go to lunch?\r\n"
-    "4 3\r\n"
-    "Three or more (as if they could ever agree on anything).\r\n"
-    "Two (one makes a suggestion, the other complains about it).\r\n"
-    "One (they basically starve in groups of two or more).\r\n"
-    "Zero (they don't eat lunches).\r\n"
-    "Bread lasts longer in the freezer than in the fridge.\r\n"
-    "2 1\r\n"
-    "True (but it gets stale in there).\r\n"
-    "False (it gets moldy the same rate no matter where it is).\r\n";
 
 // Printable text of `length` bytes that starts and ends with a letter, so trimming keeps it.
 std::string TextLine(std::size_t length, char first) {
@@ -115,7 +104,7 @@ void CapacityQuizWithLongLines(std::ostream& out, std::size_t lineLength) {
 }
 
 void EmptyLinesAfterLastQuestion(std::ostream& out, std::size_t lines) {
-    out << kSampleQuiz;
+    out << fixtures::kSampleQuizText;
     WriteRepeated(out, "\r\n", lines);
 }
 

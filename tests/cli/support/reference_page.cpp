@@ -12,7 +12,7 @@ std::string ReferencePage(const std::string& quizText, const std::string& title,
                           const std::string& backgroundCode, const std::string& textCode,
                           AnswerLabelStyle labels) {
     TemporaryFolder folder;
-    WriteFile(folder / "quiz.txt", quizText);
+    WriteBytes(folder / "quiz.txt", quizText);
     auto doc = std::make_unique<QuizDocument>();
     const ConversionOutcome outcome =
         ConvertQuiz({folder / "quiz.txt", folder / "quiz.html", title, backgroundCode, textCode,
@@ -21,7 +21,7 @@ std::string ReferencePage(const std::string& quizText, const std::string& title,
     if (outcome.kind != ConversionOutcome::Kind::Converted) {
         throw std::runtime_error("the reference conversion failed: " + outcome.reason);
     }
-    return ReadFile(folder / "quiz.html");
+    return ReadBytes(folder / "quiz.html");
 }
 
 }  // namespace corvella::test

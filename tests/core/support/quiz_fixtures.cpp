@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "app/answer_labels.h"
-#include "support/files.h"
+#include "tests/support/files.h"
 
 namespace corvella::fixtures {
 

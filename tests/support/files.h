@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,8 @@ private:
 std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
-// The names in `folder`, sorted; shows a temporary file left behind.
-std::vector<std::string> FolderEntries(const std::filesystem::path& folder);
+// The names of everything in `folder`, so a test sees any file left behind.
+std::set<std::string> FolderEntries(const std::filesystem::path& folder);
 
 // Splits text whose every line ends in CR LF into its lines. A final piece without CR LF is
 // returned as a last line, so a missing line end shows in a comparison.

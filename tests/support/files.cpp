@@ -1,8 +1,7 @@
-#include "support/files.h"
+#include "tests/support/files.h"
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -14,7 +13,7 @@ namespace corvella::fixtures {
 
 TemporaryFolder::TemporaryFolder() {
     std::string pattern =
-        (std::filesystem::temp_directory_path() / "corvella-core-XXXXXX").string();
+        (std::filesystem::temp_directory_path() / "corvella-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
 }
@@ -62,12 +61,11 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-std::vector<std::string> FolderEntries(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
+std::set<std::string> FolderEntries(const std::filesystem::path& folder) {
+    std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
+        names.insert(entry.path().filename().string());
     }
-    std::sort(names.begin(), names.end());
     return names;
 }
 
