@@ -36,24 +36,18 @@ FaceButton::FaceButton(const QString& caption, const QColor& face, QWidget* pare
     setPalette(colours);
 }
 
-void FaceButton::SetInnerLightEdge(bool shown) {
-    innerLightEdge_ = shown;
-    update();
-}
-
 void FaceButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor face = palette().color(QPalette::Button);
-    const QBrush faceBrush(face);
+    const QBrush face(palette().color(QPalette::Button));
     const bool sunken = isDown() || isChecked();
 
-    // White and black outside, light grey (or the face) and dark grey inside.
+    // Raised: white and the face on the top and left, black and dark grey on the bottom and
+    // right. Pressed: black and dark grey on the top and left, white and the face opposite.
     QPalette edge = palette();
     edge.setColor(QPalette::Light, Qt::white);
-    edge.setColor(QPalette::Midlight, innerLightEdge_ ? QColor(0xDF, 0xDF, 0xDF) : face);
     edge.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
     edge.setColor(QPalette::Shadow, Qt::black);
-    qDrawWinButton(&painter, rect(), edge, sunken, &faceBrush);
+    qDrawWinButton(&painter, rect(), edge, sunken, &face);
 
     QRect textArea = rect().adjusted(kEdge + 2, kEdge + 1, -kEdge - 2, -kEdge - 1);
     if (sunken) textArea.translate(1, 1);

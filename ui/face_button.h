@@ -14,15 +14,8 @@ class FaceButton : public QPushButton {
 public:
     FaceButton(const QString& caption, const QColor& face, QWidget* parent = nullptr);
 
-    // Whether the raised edge shows a light grey line inside its white one, as the help
-    // windows' buttons are designed; without it that line is the face colour.
-    void SetInnerLightEdge(bool shown);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool innerLightEdge_ = false;
 };
 
 }  // namespace corvella

@@ -144,7 +144,6 @@ QWidget* MakePushButton(const ControlSpec& spec, QWidget* parent) {
                                                : QApplication::palette().color(QPalette::Button);
     auto* button = new FaceButton(TextOf(spec), face, parent);
     button->setAutoDefault(spec.flags & EnterClicks);
-    button->SetInnerLightEdge(spec.flags & InnerLightEdge);
     return button;
 }
 

@@ -34,7 +34,6 @@ enum ControlFlag : unsigned {
     SunkenBorder = 1u << 11,      // a 3-D sunken border
     HiddenStore = 1u << 12,       // a hidden, disabled picture box that only holds a picture
     EnterClicks = 1u << 13,       // Enter presses the focused button, as Space does
-    InnerLightEdge = 1u << 14,    // a light grey line inside the white of a button's edge
 };
 
 // A font as the layout designs it. A null family means the window's dialog font.

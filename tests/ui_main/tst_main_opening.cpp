@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
 #include <memory>
@@ -40,6 +41,10 @@ private slots:
     void exitClosesAndDestroysTheWindow();
     void colouredFacesInEveryStyle_data();
     void colouredFacesInEveryStyle();
+    void buttonEdgeIsRaisedAndSinksWhilePressed();
+    void enterDoesNotPressAButton();
+    void controlShowsItsBackground_data();
+    void controlShowsItsBackground();
 
 private:
     std::unique_ptr<MainWindowHarness> harness_;
@@ -226,6 +231,72 @@ void TestMainOpening::colouredFacesInEveryStyle() {
         QCOMPARE(QColor(image.pixel(image.width() - 5, image.height() - 5)), face.face);
     }
     QApplication::setStyle(previousName);
+}
+
+// White and the face colour on the top and left, black and dark grey on the bottom and right;
+// pressed, black and dark grey on the top and left, white and the face on the bottom and right.
+void TestMainOpening::buttonEdgeIsRaisedAndSinksWhilePressed() {
+    harness_->open();
+    auto* button = harness_->control<QPushButton>("TxtGreenDown");
+    const QColor face("#00FF00");
+    const QColor white(Qt::white), black(Qt::black), grey(0x80, 0x80, 0x80);
+    const struct {
+        bool pressed;
+        QColor outerTopLeft, innerTopLeft, innerBottomRight, outerBottomRight;
+    } looks[] = {{false, white, face, grey, black}, {true, black, grey, face, white}};
+    for (const auto& look : looks) {
+        button->setDown(look.pressed);
+        const QImage image = button->grab().toImage();
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        const QByteArray state = look.pressed ? "pressed" : "raised";
+        QVERIFY2(QColor(image.pixel(0, 0)) == look.outerTopLeft, state);
+        QVERIFY2(QColor(image.pixel(1, 1)) == look.innerTopLeft, state);
+        QVERIFY2(QColor(image.pixel(right - 1, bottom - 1)) == look.innerBottomRight, state);
+        QVERIFY2(QColor(image.pixel(right, bottom)) == look.outerBottomRight, state);
+    }
+}
+
+// Enter and Return belong to no button of this window; only Space presses the focused one.
+void TestMainOpening::enterDoesNotPressAButton() {
+    harness_->open();
+    auto* exitButton = harness_->control<QPushButton>("Exit");
+    exitButton->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), exitButton);
+    QSignalSpy clicks(exitButton, &QPushButton::clicked);
+    QTest::keyClick(exitButton, Qt::Key_Return);
+    QTest::keyClick(exitButton, Qt::Key_Enter);
+    QCOMPARE(clicks.count(), 0);
+    QTest::keyClick(exitButton, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 1);
+}
+
+void TestMainOpening::controlShowsItsBackground_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("colour");
+    const QColor teal("#00C0C0");
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    QTest::newRow("header band") << "Label1" << QColor("#0000FF");
+    QTest::newRow("transparent version on the band") << "Label6" << QColor("#0000FF");
+    QTest::newRow("title caption, button face") << "Label7" << buttonFace;
+    QTest::newRow("default-title note, button face") << "Label8" << buttonFace;
+    QTest::newRow("pattern option") << "Option2(1)" << teal;
+    QTest::newRow("letters option") << "Option1(0)" << teal;
+    QTest::newRow("None option") << "Option1(2)" << teal;
+    QTest::newRow("legend of no labels") << "Label12" << teal;
+}
+
+// The bottom right corner of each control holds neither text nor indicator, only its
+// background.
+void TestMainOpening::controlShowsItsBackground() {
+    QFETCH(QString, control);
+    QFETCH(QColor, colour);
+    corvella::FrmMain* window = harness_->open();
+    QWidget* target = harness_->control<QWidget>(qPrintable(control));
+    const QImage image = window->grab().toImage();
+    // The header band runs past the window's right edge.
+    const QRect shown = QRect(target->mapTo(window, QPoint()), target->size()) & window->rect();
+    QCOMPARE(QColor(image.pixel(shown.bottomRight() - QPoint(1, 1))), colour);
 }
 
 QTEST_MAIN(TestMainOpening)

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ui/fonts.h"
-#include "ui/help/help_button.h"
 #include "ui/help/window_placement.h"
 #include "ui/layout_builder.h"
 #include "ui/window_registry.h"
@@ -44,7 +43,7 @@ const std::vector<ControlSpec> Layout = {
      "#FF8080",
      nullptr,
      {"MS Sans Serif", 12, true},
-     HelpButton,
+     EnterClicks,
      0,
      1},
 };

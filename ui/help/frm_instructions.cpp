@@ -6,7 +6,6 @@
 
 #include "ui/fonts.h"
 #include "ui/help/click_alternation.h"
-#include "ui/help/help_button.h"
 #include "ui/help/instructions_texts.h"
 #include "ui/help/picture_box.h"
 #include "ui/help/program_icon.h"
@@ -132,7 +131,7 @@ std::vector<ControlSpec> MakeLayout() {
                           "#FF8000",
                           nullptr,
                           {},
-                          HelpButton,
+                          EnterClicks,
                           0,
                           k});
     }
@@ -148,7 +147,7 @@ std::vector<ControlSpec> MakeLayout() {
          "#00C0C0",
          nullptr,
          {"MS Sans Serif", 9.75, true},
-         HelpButton,
+         EnterClicks,
          0,
          LineCount},
         {"Picture1",
@@ -200,7 +199,7 @@ std::vector<ControlSpec> MakeLayout() {
          "#FF0000",
          nullptr,
          {"MS Sans Serif", 13.5, true},
-         HelpButton,
+         EnterClicks,
          0,
          LineCount + 1},
     };

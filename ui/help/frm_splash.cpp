@@ -6,7 +6,6 @@
 #include "app/maker_contact.h"
 #include "ui/fonts.h"
 #include "ui/help/click_alternation.h"
-#include "ui/help/help_button.h"
 #include "ui/help/picture_box.h"
 #include "ui/help/program_icon.h"
 #include "ui/help/window_placement.h"
@@ -140,7 +139,7 @@ const std::vector<ControlSpec> Layout = {
      "#80FF80",
      nullptr,
      {"Georgia", 15.75, true},
-     HelpButton,
+     EnterClicks,
      0,
      2},
     {"Command2",
@@ -154,7 +153,7 @@ const std::vector<ControlSpec> Layout = {
      "#FF0000",
      nullptr,
      {"Georgia", 15.75, true},
-     HelpButton,
+     EnterClicks,
      0,
      0},
     {"Label1",
