@@ -12,11 +12,11 @@
 
 #include "ui/face_button.h"
 #include "ui/fonts.h"
-#include "ui/help/picture_box.h"
 #include "ui/line_widget.h"
 #include "ui/main/dir_list.h"
 #include "ui/main/drive_list.h"
 #include "ui/main/file_list.h"
+#include "ui/picture_box.h"
 #include "ui/twips.h"
 #include "ui/wrapped_label.h"
 

@@ -10,7 +10,7 @@
 
 #include "help_harness.h"
 #include "ui/help/instructions_texts.h"
-#include "ui/help/picture_box.h"
+#include "ui/picture_box.h"
 
 using corvella::PictureBox;
 using corvella::WindowId;

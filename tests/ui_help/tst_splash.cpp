@@ -9,7 +9,7 @@
 
 #include "app/maker_contact.h"
 #include "help_harness.h"
-#include "ui/help/picture_box.h"
+#include "ui/picture_box.h"
 
 using corvella::PictureBox;
 using corvella::WindowId;

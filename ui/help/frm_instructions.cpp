@@ -7,10 +7,10 @@
 #include "ui/fonts.h"
 #include "ui/help/click_alternation.h"
 #include "ui/help/instructions_texts.h"
-#include "ui/help/picture_box.h"
 #include "ui/help/program_icon.h"
 #include "ui/help/window_placement.h"
 #include "ui/layout_builder.h"
+#include "ui/picture_box.h"
 #include "ui/window_registry.h"
 
 namespace corvella {

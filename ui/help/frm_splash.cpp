@@ -6,10 +6,10 @@
 #include "app/maker_contact.h"
 #include "ui/fonts.h"
 #include "ui/help/click_alternation.h"
-#include "ui/help/picture_box.h"
 #include "ui/help/program_icon.h"
 #include "ui/help/window_placement.h"
 #include "ui/layout_builder.h"
+#include "ui/picture_box.h"
 #include "ui/window_registry.h"
 
 namespace corvella {

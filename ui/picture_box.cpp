@@ -1,4 +1,4 @@
-#include "ui/help/picture_box.h"
+#include "ui/picture_box.h"
 
 #include <QMouseEvent>
 
