@@ -40,9 +40,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The linked libraries come from dpkg-shlibdeps. Qt loads its platform plugins and the SVG
-# image plugin at run time, and the windows are designed for these fonts, so those are named.
+# The linked libraries, and with libqt6gui6 Qt's X11 platform plugin, come from dpkg-shlibdeps;
+# the windows are designed for these fonts, so those are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-ebgaramond, fonts-urw-base35")
 include(CPack)

@@ -28,10 +28,10 @@ if(NOT package STREQUAL "corvella" OR NOT version STREQUAL "3.0" OR NOT section 
   message(FATAL_ERROR "package ${package}, version ${version}, section ${section}")
 endif()
 
-# The libraries come from dpkg-shlibdeps; the plugins and fonts are loaded at run time.
+# The libraries come from dpkg-shlibdeps; the fonts are loaded at run time.
 field(Depends depends)
-foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6
-                   qt6-qpa-plugins fonts-liberation)
+foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6
+                   fonts-liberation)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     message(FATAL_ERROR "Depends lacks ${dependency}: ${depends}")
   endif()
