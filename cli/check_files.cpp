@@ -14,7 +14,7 @@ int CheckFiles(const std::vector<std::string>& files, std::ostream& out) {
         for (const FormatFinding& finding : report.findings) {
             out << FormatFindingLine(file, finding) << '\n';
         }
-        if (report.HasErrors()) status = 1;
+        if (report.hasErrors()) status = 1;
     }
     out.flush();
     return status;

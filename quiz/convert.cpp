@@ -36,8 +36,8 @@ ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length)
     }
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {
-        return Failed("The quiz file \"" + path + "\" could not be opened: " +
-                      SystemReason(errno) + ".");
+        return Failed("The quiz file \"" + path + "\" could not be opened: " + SystemReason(errno) +
+                      ".");
     }
     const auto end = file.tellg();
     if (end < 0) return Failed("The length of the quiz file \"" + path + "\" is unknown.");
@@ -111,8 +111,8 @@ ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& do
     // The whole page is built before the target is touched; the source is closed by now, so
     // the page may replace the very file it was read from.
     std::ostringstream page;
-    WriteQuizPage(page, doc, {request.title, request.backgroundCode, request.textCode,
-                              request.answerLabels});
+    WriteQuizPage(page, doc,
+                  {request.title, request.backgroundCode, request.textCode, request.answerLabels});
     ConversionOutcome outcome = WritePageFile(request.targetPath, page.str());
     if (outcome.kind == Kind::Converted) outcome.questionCount = doc.QuestionCount;
     return outcome;

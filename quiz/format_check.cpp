@@ -79,8 +79,8 @@ private:
 // unread lines ends where it would. Reads line by line: nothing of the text is kept.
 int CountLines(std::istream& in) {
     LineReader lines(in);
-    while (!lines.AtEnd()) lines.ReadLine();
-    return lines.LineNumber();
+    while (!lines.atEnd()) lines.readLine();
+    return lines.lineNumber();
 }
 
 void AddUnreadRange(std::vector<FormatFinding>& findings, int first, int last,
@@ -95,7 +95,7 @@ void AddUnreadRange(std::vector<FormatFinding>& findings, int first, int last,
 
 }  // namespace
 
-bool FormatReport::HasErrors() const {
+bool FormatReport::hasErrors() const {
     return std::any_of(findings.begin(), findings.end(),
                        [](const FormatFinding& f) { return f.kind == Kind::Error; });
 }

@@ -21,7 +21,7 @@ struct FormatFinding {
 
 struct FormatReport {
     std::vector<FormatFinding> findings;  // line notes in reading order, then warnings, errors
-    bool HasErrors() const;
+    bool hasErrors() const;
 };
 
 // Reads the quiz text in `in` as a conversion would and reports every line: the question, the

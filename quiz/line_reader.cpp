@@ -11,7 +11,7 @@ constexpr std::size_t kBlockSize = 1 << 16;
 
 LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBlockSize) {}
 
-bool LineReader::Refill() {
+bool LineReader::refill() {
     if (!in_.good()) return false;
     in_.read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     length_ = static_cast<std::size_t>(in_.gcount());
@@ -19,11 +19,11 @@ bool LineReader::Refill() {
     return length_ > 0;
 }
 
-bool LineReader::AtEnd() { return position_ == length_ && !Refill(); }
+bool LineReader::atEnd() { return position_ == length_ && !refill(); }
 
-std::string LineReader::ReadLine() {
+std::string LineReader::readLine() {
     std::string line;
-    while (!AtEnd()) {
+    while (!atEnd()) {
         const char* start = buffer_.data() + position_;
         const std::size_t available = length_ - position_;
         const void* cr = std::memchr(start, '\r', available);
@@ -36,7 +36,7 @@ std::string LineReader::ReadLine() {
         line.append(start, taken);
         position_ += taken + 1;
         // An LF right after the CR belongs to the same line end, even across a block boundary.
-        if (!AtEnd() && buffer_[position_] == '\n') ++position_;
+        if (!atEnd() && buffer_[position_] == '\n') ++position_;
         break;
     }
     // Only a file of more than two thousand million lines reaches the top; stay there.

@@ -14,19 +14,19 @@ public:
     explicit LineReader(std::istream& in);
 
     // True when nothing is left to read.
-    bool AtEnd();
+    bool atEnd();
 
     // The next line without its line end; empty at the end of the input.
-    std::string ReadLine();
+    std::string readLine();
 
     // How many lines have been read so far: the number of the line ReadLine returned last.
-    int LineNumber() const { return lineNumber_; }
+    int lineNumber() const { return lineNumber_; }
 
     // True when the stream reported a read error (not merely its end).
-    bool Failed() const { return in_.bad(); }
+    bool failed() const { return in_.bad(); }
 
 private:
-    bool Refill();
+    bool refill();
 
     std::istream& in_;
     std::vector<char> buffer_;

@@ -42,12 +42,8 @@ void WriteQuestionScript(PageLines& page, int q, int correctIndex) {
     const std::string test = "      if (form.ans" + std::to_string(q) + "[" +
                              std::to_string(correctIndex) + "].checked) {";
     const std::string markBox = "         form.inco" + std::to_string(q) + ".value = ";
-    page << test
-         << "         score=score+1; }"
-         << test
-         << markBox + Quoted("C") + " }"
-         << "        else {"
-         << markBox + Quoted("X") + " }"
+    page << test << "         score=score+1; }" << test << markBox + Quoted("C") + " }"
+         << "        else {" << markBox + Quoted("X") + " }"
          << "";
 }
 
@@ -79,8 +75,9 @@ void WriteBodyTop(PageLines& page, const QuizDocument& doc, const PageSettings& 
 void WriteQuestionRows(PageLines& page, const QuizDocument& doc, const PageSettings& settings,
                        int q) {
     const std::string number = std::to_string(q);
-    page << "<TR><TD VALIGN=TOP><INPUT TYPE=" + Quoted("text") + " NAME=" + Quoted("inco" + number) +
-                " SIZE=" + Quoted("1") + " MAXLENGTH=" + Quoted("1") + "></TD>"
+    page << "<TR><TD VALIGN=TOP><INPUT TYPE=" + Quoted("text") +
+                " NAME=" + Quoted("inco" + number) + " SIZE=" + Quoted("1") +
+                " MAXLENGTH=" + Quoted("1") + "></TD>"
          << "<TD VALIGN=TOP><FONT SIZE=5><B>" + number + "." + "</B></FONT></TD>"
          << "<TD COLSPAN=2><FONT SIZE=4><B>" + doc.QuestionText[q] + "</B></FONT></TD></TR>";
     for (int a = 1; a <= doc.AnswerCount[q]; ++a) {

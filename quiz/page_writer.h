@@ -9,9 +9,9 @@
 namespace corvella {
 
 struct PageSettings {
-    std::string title;           // written exactly as given, in the title and the heading
-    std::string backgroundCode;  // six characters, written after "#"
-    std::string textCode;        // six characters, written after "#"
+    std::string title;            // written exactly as given, in the title and the heading
+    std::string backgroundCode;   // six characters, written after "#"
+    std::string textCode;         // six characters, written after "#"
     AnswerLabelSet answerLabels;  // entry a-1 labels answer a, trimmed of spaces when written
 };
 

@@ -19,23 +19,25 @@ int CharacterValue(const std::string& text, bool last) {
 }
 
 QuizReadResult Unreadable(const LineReader& lines) {
-    return {ReadStatus::CannotRead, 0, lines.LineNumber() + 1,
-            "The file could not be read past line " + std::to_string(lines.LineNumber()) + "."};
+    return {ReadStatus::CannotRead, 0, lines.lineNumber() + 1,
+            "The file could not be read past line " + std::to_string(lines.lineNumber()) + "."};
 }
 
 // The input ended inside question `question`: by its end, or by a read error, which is reported
 // as such, since the file itself may be whole.
 QuizReadResult Incomplete(const QuizDocument& doc, const LineReader& lines, int question,
                           const std::string& missing) {
-    if (lines.Failed()) return Unreadable(lines);
-    const int lineNumber = lines.LineNumber() + 1;
-    std::string reason = "Question " + std::to_string(question) + " is incomplete: the file ends "
-                         "where " + missing + " (line " + std::to_string(lineNumber) +
-                         ") is due.";
+    if (lines.failed()) return Unreadable(lines);
+    const int lineNumber = lines.lineNumber() + 1;
+    std::string reason = "Question " + std::to_string(question) +
+                         " is incomplete: the file ends "
+                         "where " +
+                         missing + " (line " + std::to_string(lineNumber) + ") is due.";
     // A file whose lines end in LF alone reads as one line; say so, as that is the usual cause.
     if (doc.QuestionText[question].find('\n') != std::string::npos) {
-        reason += " Its lines seem to end with LF alone; a quiz file's lines must end with CR LF "
-                  "or CR.";
+        reason +=
+            " Its lines seem to end with LF alone; a quiz file's lines must end with CR LF "
+            "or CR.";
     }
     return {ReadStatus::IncompleteQuestion, question, lineNumber, reason};
 }
@@ -46,43 +48,43 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
     doc.QuestionCount = 0;
     LineReader lines(in);
 
-    while (!lines.AtEnd()) {
-        const std::string questionLine = TrimSpaces(lines.ReadLine());
+    while (!lines.atEnd()) {
+        const std::string questionLine = TrimSpaces(lines.readLine());
         if (questionLine.empty()) {
-            if (observer) observer->OnEndingLine(lines.LineNumber());
+            if (observer) observer->OnEndingLine(lines.lineNumber());
             break;
         }
         if (doc.QuestionCount == QuizCapacity) {
-            return {ReadStatus::OverCapacity, QuizCapacity + 1, lines.LineNumber(),
+            return {ReadStatus::OverCapacity, QuizCapacity + 1, lines.lineNumber(),
                     "The quiz has more than " + std::to_string(QuizCapacity) +
                         " questions: question " + std::to_string(QuizCapacity + 1) +
-                        " starts on line " + std::to_string(lines.LineNumber()) + "."};
+                        " starts on line " + std::to_string(lines.lineNumber()) + "."};
         }
         const int q = ++doc.QuestionCount;
         doc.QuestionText[q] = questionLine;
-        if (observer) observer->OnQuestionLine(lines.LineNumber(), q);
+        if (observer) observer->OnQuestionLine(lines.lineNumber(), q);
 
-        if (lines.AtEnd()) return Incomplete(doc, lines, q, "its scoring code line");
-        const std::string code = TrimSpaces(lines.ReadLine());
+        if (lines.atEnd()) return Incomplete(doc, lines, q, "its scoring code line");
+        const std::string code = TrimSpaces(lines.readLine());
         const int answerCount = CharacterValue(code, false);
         doc.AnswerCount[q] = static_cast<std::int16_t>(answerCount);
         doc.CorrectIndex[q] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
         if (observer) {
-            observer->OnScoringCodeLine(lines.LineNumber(), q, answerCount, doc.CorrectIndex[q]);
+            observer->OnScoringCodeLine(lines.lineNumber(), q, answerCount, doc.CorrectIndex[q]);
         }
 
         for (int a = 1; a <= answerCount; ++a) {
-            if (lines.AtEnd()) {
-                return Incomplete(doc, lines, q,
-                                  "answer " + std::to_string(a) + " of " +
-                                      std::to_string(answerCount));
+            if (lines.atEnd()) {
+                return Incomplete(
+                    doc, lines, q,
+                    "answer " + std::to_string(a) + " of " + std::to_string(answerCount));
             }
-            doc.AnswerText[q][a] = TrimSpaces(lines.ReadLine());
-            if (observer) observer->OnAnswerLine(lines.LineNumber(), q, a);
+            doc.AnswerText[q][a] = TrimSpaces(lines.readLine());
+            if (observer) observer->OnAnswerLine(lines.lineNumber(), q, a);
         }
     }
 
-    if (lines.Failed()) return Unreadable(lines);
+    if (lines.failed()) return Unreadable(lines);
     return {};
 }
 
@@ -92,8 +94,8 @@ QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc,
     if (!file) {
         doc.QuestionCount = 0;
         return {ReadStatus::CannotRead, 0, 0,
-                "The file \"" + path + "\" could not be opened: " +
-                    std::generic_category().message(errno) + "."};
+                "The file \"" + path +
+                    "\" could not be opened: " + std::generic_category().message(errno) + "."};
     }
     errno = 0;
     QuizReadResult result = ReadQuiz(file, doc, observer);

@@ -87,7 +87,7 @@ QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
         label->setWordWrap(spec.flags & FontLineSpacing);
     } else {
         auto* wrapped = new WrappedLabel(parent);
-        if (spec.flags & DesignedLinePitch) wrapped->SetLinePitch(WrappedLabel::Pitch::Designed);
+        if (spec.flags & DesignedLinePitch) wrapped->setLinePitch(WrappedLabel::Pitch::Designed);
         label = wrapped;
     }
     label->setTextFormat(Qt::PlainText);
@@ -156,7 +156,7 @@ QWidget* MakeOptionButton(const ControlSpec& spec, QWidget* parent) {
 
 QWidget* MakePicture(const ControlSpec& spec, QWidget* parent) {
     auto* picture = new PictureBox(parent);
-    picture->ShowPicture(QPixmap(TextOf(spec)));
+    picture->showPicture(QPixmap(TextOf(spec)));
     if (spec.flags & HiddenStore) {
         picture->setEnabled(false);
         picture->hide();

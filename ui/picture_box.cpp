@@ -15,7 +15,7 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void PictureBox::ShowPicture(const QPixmap& picture) {
+void PictureBox::showPicture(const QPixmap& picture) {
     setPixmap(picture);
     setFixedSize(picture.deviceIndependentSize().toSize() +
                  QSize(2 * BorderPixels, 2 * BorderPixels));

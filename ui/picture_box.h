@@ -11,7 +11,7 @@ class PictureBox : public QLabel {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    void ShowPicture(const QPixmap& picture);
+    void showPicture(const QPixmap& picture);
 
 signals:
     void clicked();

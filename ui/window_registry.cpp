@@ -18,20 +18,20 @@ WindowRegistry::~WindowRegistry() {
     for (const QPointer<QWidget>& window : created_) delete window;
 }
 
-QWidget* WindowRegistry::Open(WindowId id) {
-    QWidget* window = Load(id);
-    SlotOf(id).shown = true;
+QWidget* WindowRegistry::open(WindowId id) {
+    QWidget* window = load(id);
+    slotOf(id).shown = true;
     window->show();
     window->raise();
     window->activateWindow();
     return window;
 }
 
-QWidget* WindowRegistry::Load(WindowId id) {
-    Slot& slot = SlotOf(id);
-    if (!IsOpen(slot)) {
+QWidget* WindowRegistry::load(WindowId id) {
+    Slot& slot = slotOf(id);
+    if (!isOpen(slot)) {
         // A window closed a moment ago may still await its deletion; it is not reused.
-        slot.window = Create(id);
+        slot.window = create(id);
         slot.shown = false;
         created_.erase(std::remove(created_.begin(), created_.end(), nullptr), created_.end());
         created_.push_back(slot.window);
@@ -41,16 +41,16 @@ QWidget* WindowRegistry::Load(WindowId id) {
     return slot.window;
 }
 
-void WindowRegistry::Close(WindowId id) {
-    Slot& slot = SlotOf(id);
-    if (!IsOpen(slot)) return;
+void WindowRegistry::close(WindowId id) {
+    Slot& slot = slotOf(id);
+    if (!isOpen(slot)) return;
     // close() defers the deletion, so a handler of this very window can go on after this.
     if (slot.window->close()) slot.window.clear();
 }
 
-QWidget* WindowRegistry::Find(WindowId id) const {
+QWidget* WindowRegistry::find(WindowId id) const {
     const Slot& slot = slots_[static_cast<std::size_t>(id)];
-    return IsOpen(slot) ? slot.window.data() : nullptr;
+    return isOpen(slot) ? slot.window.data() : nullptr;
 }
 
 bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
@@ -58,12 +58,12 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
         // The window is hidden only once the close has been accepted, and the handler that
         // closed it may still open another window: count after the event has been handled.
         checkQueued_ = true;
-        QMetaObject::invokeMethod(this, &WindowRegistry::CheckForLastWindow, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &WindowRegistry::checkForLastWindow, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }
 
-QWidget* WindowRegistry::Create(WindowId id) {
+QWidget* WindowRegistry::create(WindowId id) {
     switch (id) {
         case WindowId::Splash:
             return new FrmSplash(*this, state_);
@@ -77,19 +77,19 @@ QWidget* WindowRegistry::Create(WindowId id) {
     return nullptr;
 }
 
-bool WindowRegistry::IsOpen(const Slot& slot) {
+bool WindowRegistry::isOpen(const Slot& slot) {
     // A window that was shown and is hidden again has been closed: nothing else hides one.
     return slot.window != nullptr && !(slot.shown && slot.window->isHidden());
 }
 
-WindowRegistry::Slot& WindowRegistry::SlotOf(WindowId id) {
+WindowRegistry::Slot& WindowRegistry::slotOf(WindowId id) {
     return slots_[static_cast<std::size_t>(id)];
 }
 
-void WindowRegistry::CheckForLastWindow() {
+void WindowRegistry::checkForLastWindow() {
     checkQueued_ = false;
     for (const Slot& slot : slots_) {
-        if (IsOpen(slot)) return;
+        if (isOpen(slot)) return;
     }
     emit lastWindowClosed();
 }

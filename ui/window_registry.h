@@ -26,16 +26,16 @@ public:
 
     // Creates the window from its layout unless it is open, then shows it and brings it to the
     // front. An open window keeps its contents.
-    QWidget* Open(WindowId id);
+    QWidget* open(WindowId id);
 
     // Creates the window from its layout unless it is open, without showing it.
-    QWidget* Load(WindowId id);
+    QWidget* load(WindowId id);
 
     // Closes the window if it is open; a window that is not open is not created to be closed.
-    void Close(WindowId id);
+    void close(WindowId id);
 
     // The open window, or null.
-    QWidget* Find(WindowId id) const;
+    QWidget* find(WindowId id) const;
 
 signals:
     void lastWindowClosed();
@@ -49,10 +49,10 @@ private:
         bool shown = false;
     };
 
-    QWidget* Create(WindowId id);
-    static bool IsOpen(const Slot& slot);
-    Slot& SlotOf(WindowId id);
-    void CheckForLastWindow();
+    QWidget* create(WindowId id);
+    static bool isOpen(const Slot& slot);
+    Slot& slotOf(WindowId id);
+    void checkForLastWindow();
 
     ConverterState& state_;
     QuizDocument& doc_;

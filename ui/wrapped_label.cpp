@@ -16,21 +16,21 @@ WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
 }
 
-void WrappedLabel::SetLinePitch(Pitch pitch) {
+void WrappedLabel::setLinePitch(Pitch pitch) {
     pitch_ = pitch;
     update();
 }
 
-int WrappedLabel::LinePitch() const {
+int WrappedLabel::linePitch() const {
     if (pitch_ == Pitch::FontHeight) return QFontMetrics(font()).height();
     return static_cast<int>(std::lround(QFontInfo(font()).pixelSize() * kDesignedLineHeight));
 }
 
-int WrappedLabel::LayOut(QTextLayout& layout) const {
+int WrappedLabel::layOut(QTextLayout& layout) const {
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
-    const int pitch = LinePitch();
+    const int pitch = linePitch();
     // The font's own height is centred on each line of the pitch.
     const int lift = (QFontMetrics(font()).height() - pitch) / 2;
     int count = 0;
@@ -44,9 +44,9 @@ int WrappedLabel::LayOut(QTextLayout& layout) const {
     return count;
 }
 
-QStringList WrappedLabel::WrappedLines() const {
+QStringList WrappedLabel::wrappedLines() const {
     QTextLayout layout(text(), font());
-    LayOut(layout);
+    layOut(layout);
     QStringList lines;
     for (int k = 0; k < layout.lineCount(); ++k) {
         const QTextLine line = layout.lineAt(k);
@@ -55,16 +55,16 @@ QStringList WrappedLabel::WrappedLines() const {
     return lines;
 }
 
-int WrappedLabel::TextHeight() const {
+int WrappedLabel::textHeight() const {
     QTextLayout layout(text(), font());
-    return LayOut(layout) * LinePitch();
+    return layOut(layout) * linePitch();
 }
 
 void WrappedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
     QTextLayout layout(text(), font());
-    LayOut(layout);
+    layOut(layout);
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     painter.setClipRect(contentsRect());

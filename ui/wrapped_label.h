@@ -18,22 +18,22 @@ public:
     explicit WrappedLabel(QWidget* parent = nullptr);
 
     enum class Pitch { FontHeight, Designed };
-    void SetLinePitch(Pitch pitch);
-    int LinePitch() const;
+    void setLinePitch(Pitch pitch);
+    int linePitch() const;
 
     // The lines the text wraps into at the label's width.
-    QStringList WrappedLines() const;
+    QStringList wrappedLines() const;
 
     // The height the wrapped lines take; more than the box inside the border means that the
     // last lines are cut off.
-    int TextHeight() const;
+    int textHeight() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     // Breaks the text into lines of the box's width; returns how many there are.
-    int LayOut(QTextLayout& layout) const;
+    int layOut(QTextLayout& layout) const;
 
     Pitch pitch_ = Pitch::FontHeight;
 };

@@ -150,8 +150,8 @@ TEST(FormatReport, HasErrorsOnlyForAnError) {
     std::istringstream warnedOnly("Q\r\n1 1\r\na\r\n");
     std::istringstream incomplete("Q\r\n");
     auto doc = std::make_unique<QuizDocument>();
-    EXPECT_FALSE(CheckQuizText(warnedOnly, *doc).HasErrors());
-    EXPECT_TRUE(CheckQuizText(incomplete, *doc).HasErrors());
+    EXPECT_FALSE(CheckQuizText(warnedOnly, *doc).hasErrors());
+    EXPECT_TRUE(CheckQuizText(incomplete, *doc).hasErrors());
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ void CheckOneInput(const std::string& input) {
     // The format check reports an error exactly where a conversion would fail.
     std::istringstream checkIn(input);
     const FormatReport report = CheckQuizText(checkIn, docs->crLf);
-    Check(report.HasErrors() == (input.empty() || result.status != ReadStatus::Complete),
+    Check(report.hasErrors() == (input.empty() || result.status != ReadStatus::Complete),
           "the format check finds an error exactly when the conversion fails");
     for (const FormatFinding& finding : report.findings) {
         Check(finding.line >= 1 && finding.lastLine >= finding.line, "a finding names a line range",

@@ -47,7 +47,7 @@ HelpHarness::~HelpHarness() {
 }
 
 QWidget* HelpHarness::open(WindowId id) const {
-    QWidget* window = windows->Open(id);
+    QWidget* window = windows->open(id);
     if (!QTest::qWaitForWindowExposed(window)) qFatal("window %d was not shown", int(id));
     return window;
 }

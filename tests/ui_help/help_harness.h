@@ -27,7 +27,7 @@ public:
     ~HelpHarness();
 
     QWidget* open(WindowId id) const;
-    QWidget* find(WindowId id) const { return windows->Find(id); }
+    QWidget* find(WindowId id) const { return windows->find(id); }
 
     template <typename Control>
     Control* control(WindowId id, const char* name) const {

@@ -121,7 +121,7 @@ void TestSplash::logoKeepsAlternatingWhenTheCountWraps() {
 void TestSplash::logoIsPlainWhenTheWindowIsCreatedAgain() {
     harness_->open(WindowId::Splash);
     harness_->click(WindowId::Splash, "picLogo");
-    harness_->windows->Close(WindowId::Splash);
+    harness_->windows->close(WindowId::Splash);
     harness_->open(WindowId::Splash);
     QCOMPARE(shownLogo(), picture(":/corvella/logo-plain.png"));
     QCOMPARE(harness_->state.LogoClickCount, 1);

@@ -45,7 +45,7 @@ void TestTextFits::everyLabelShowsAllItsText() {
         if (label->text().isEmpty()) continue;  // a picture box
         const QByteArray name = label->objectName().toLatin1();
         if (auto* wrapped = qobject_cast<WrappedLabel*>(label)) {
-            QVERIFY2(wrapped->TextHeight() <= wrapped->contentsRect().height(), name);
+            QVERIFY2(wrapped->textHeight() <= wrapped->contentsRect().height(), name);
         } else {
             QVERIFY2(label->size() == label->sizeHint(), name);
         }
@@ -58,7 +58,7 @@ void TestTextFits::longestExplanationFitsTheExplanationBox() {
     for (int line = 1; line <= 10; ++line) {
         const QByteArray name = "Command" + QByteArray::number(line);
         harness_->click(WindowId::Instructions, name.constData());
-        QVERIFY2(box->TextHeight() <= box->contentsRect().height(), name);
+        QVERIFY2(box->textHeight() <= box->contentsRect().height(), name);
     }
 }
 

@@ -152,10 +152,10 @@ void TestMainOpening::placesControlsInTheirContainers() {
                    {"Label12", {"--", "--", "--", "--"}}};
     for (const auto& legend : legends) {
         auto* label = harness_->control<corvella::WrappedLabel>(legend.name);
-        QStringList entries = label->WrappedLines();
+        QStringList entries = label->wrappedLines();
         for (QString& entry : entries) entry = entry.trimmed();
         QCOMPARE(entries, legend.entries);
-        QVERIFY2(label->TextHeight() <= label->height(), legend.name);
+        QVERIFY2(label->textHeight() <= label->height(), legend.name);
     }
 }
 

@@ -75,7 +75,7 @@ FrmExample::FrmExample(WindowRegistry& windows, QWidget* parent)
     const auto controls = BuildControls(this, Layout).widgets;
     controls.value("Picture1")->setFocus();
     connect(static_cast<QPushButton*>(controls.value("Command1")), &QPushButton::clicked, this,
-            [this] { windows_.Close(WindowId::Example); });
+            [this] { windows_.close(WindowId::Example); });
 }
 
 }  // namespace corvella

@@ -230,34 +230,34 @@ FrmInstructions::FrmInstructions(WindowRegistry& windows, ConverterState& state,
 
     for (int k = 0; k < LineCount; ++k) {
         connect(static_cast<QPushButton*>(controls_.value(LineButtons[k])), &QPushButton::clicked,
-                this, [this, k] { ExplainLine(k + 1); });
+                this, [this, k] { explainLine(k + 1); });
     }
     connect(static_cast<QPushButton*>(controls_.value("Command11")), &QPushButton::clicked, this,
-            &FrmInstructions::ShowExample);
+            &FrmInstructions::showExample);
     connect(static_cast<QPushButton*>(controls_.value("Command12")), &QPushButton::clicked, this,
-            &FrmInstructions::Finish);
+            &FrmInstructions::finish);
     connect(static_cast<PictureBox*>(controls_.value("Picture1")), &PictureBox::clicked, this,
-            &FrmInstructions::SwapFace);
+            &FrmInstructions::swapFace);
 }
 
-void FrmInstructions::ExplainLine(int line) {
+void FrmInstructions::explainLine(int line) {
     static_cast<QLabel*>(controls_.value("Label2"))
         ->setText(QString::fromLatin1(LineExplanations[line - 1]));
 }
 
-void FrmInstructions::ShowExample() { windows_.Open(WindowId::Example); }
+void FrmInstructions::showExample() { windows_.open(WindowId::Example); }
 
-void FrmInstructions::Finish() {
+void FrmInstructions::finish() {
     // This window is deleted only after this handler has returned, so the order is safe.
-    windows_.Close(WindowId::Instructions);
-    windows_.Close(WindowId::Example);
+    windows_.close(WindowId::Instructions);
+    windows_.close(WindowId::Example);
 }
 
-void FrmInstructions::SwapFace() {
+void FrmInstructions::swapFace() {
     ++state_.FaceClickCount;
     const char* source = ShowsSecondPicture(state_.FaceClickCount) ? "Picture3" : "Picture2";
     auto* face = static_cast<PictureBox*>(controls_.value("Picture1"));
-    face->ShowPicture(static_cast<PictureBox*>(controls_.value(source))->pixmap());
+    face->showPicture(static_cast<PictureBox*>(controls_.value(source))->pixmap());
 }
 
 }  // namespace corvella

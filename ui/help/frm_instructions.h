@@ -17,10 +17,10 @@ public:
     FrmInstructions(WindowRegistry& windows, ConverterState& state, QWidget* parent = nullptr);
 
 private:
-    void ExplainLine(int line);
-    void ShowExample();
-    void Finish();
-    void SwapFace();
+    void explainLine(int line);
+    void showExample();
+    void finish();
+    void swapFace();
 
     WindowRegistry& windows_;
     ConverterState& state_;

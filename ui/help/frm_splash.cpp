@@ -185,28 +185,28 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     controls_.value("Command2")->setFocus();
 
     connect(static_cast<QPushButton*>(controls_.value("Command1")), &QPushButton::clicked, this,
-            &FrmSplash::ConvertAFile);
+            &FrmSplash::convertAFile);
     connect(static_cast<QPushButton*>(controls_.value("Command2")), &QPushButton::clicked, this,
-            &FrmSplash::ShowInstructions);
+            &FrmSplash::showInstructions);
     connect(static_cast<PictureBox*>(controls_.value("picLogo")), &PictureBox::clicked, this,
-            &FrmSplash::SwapLogo);
+            &FrmSplash::swapLogo);
 }
 
-void FrmSplash::ConvertAFile() {
+void FrmSplash::convertAFile() {
     // This window is deleted only after this handler has returned, so the order is safe.
-    windows_.Load(WindowId::Main);
-    windows_.Close(WindowId::Splash);
-    windows_.Close(WindowId::Instructions);
-    windows_.Open(WindowId::Main);
+    windows_.load(WindowId::Main);
+    windows_.close(WindowId::Splash);
+    windows_.close(WindowId::Instructions);
+    windows_.open(WindowId::Main);
 }
 
-void FrmSplash::ShowInstructions() { windows_.Open(WindowId::Instructions); }
+void FrmSplash::showInstructions() { windows_.open(WindowId::Instructions); }
 
-void FrmSplash::SwapLogo() {
+void FrmSplash::swapLogo() {
     state_.LogoClickCount = NextLogoClickCount(state_.LogoClickCount);
     const char* source = ShowsSecondPicture(state_.LogoClickCount) ? "Picture1" : "Picture2";
     auto* logo = static_cast<PictureBox*>(controls_.value("picLogo"));
-    logo->ShowPicture(static_cast<PictureBox*>(controls_.value(source))->pixmap());
+    logo->showPicture(static_cast<PictureBox*>(controls_.value(source))->pixmap());
 }
 
 }  // namespace corvella

@@ -18,9 +18,9 @@ public:
     FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* parent = nullptr);
 
 private:
-    void ConvertAFile();
-    void ShowInstructions();
-    void SwapLogo();
+    void convertAFile();
+    void showInstructions();
+    void swapLogo();
 
     WindowRegistry& windows_;
     ConverterState& state_;

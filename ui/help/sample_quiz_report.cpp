@@ -16,7 +16,7 @@ void ShowWelcome(WindowRegistry& windows, const SampleQuizOutcome& sampleQuiz) {
             "converted.");
         message.exec();
     }
-    windows.Open(WindowId::Splash);
+    windows.open(WindowId::Splash);
 }
 
 }  // namespace corvella
