@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <csignal>
+#include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/startup.h"
 #include "main_window_harness.h"
@@ -72,6 +75,7 @@ private slots:
     void fileNameWithSpacesIsTheFileRead();
     void pageMayReplaceItsOwnSource();
     void labelStyleChosenWithArrowKeys();
+    void latin1FolderAndFileNamesGiveThePageBesideTheFile();
 
 private:
     // Writes `bytes` as `name`, opens the window and clicks the file.
@@ -358,6 +362,35 @@ void TestMainConvert::labelStyleChosenWithArrowKeys() {
     harness_->click("Doit");
     QTRY_VERIFY(!harness_->windowAlive());
     QVERIFY(MainWindowHarness::read(pathOf("keys.html")).contains("<B>--</B>"));
+}
+
+// A file and its folder named in Latin-1, as on an old USB stick: the lists show U+FFFD for the
+// accented letters, and the page still lands beside the very file that was read.
+void TestMainConvert::latin1FolderAndFileNamesGiveThePageBesideTheFile() {
+    const std::string folder = harness_->folderBytes() + "/Le\xe7ons";
+    std::filesystem::create_directory(folder);
+    QCOMPARE(corvella::WriteSampleQuiz(folder + "/Caf\xe9-\xc9T\xc9.txt").kind,
+             corvella::SampleQuizOutcome::Kind::Written);
+    harness_->open();
+    {
+        MessageBoxAnswerer failure("FolderFailure", [](QMessageBox& box) { box.close(); });
+        harness_->doubleClickFolder(QStringLiteral("Le\ufffdons"));
+        QVERIFY2(!failure.answered(), qPrintable(failure.shownText()));
+    }
+    harness_->clickFile(QStringLiteral("Caf\ufffd-\ufffdT\ufffd.txt"));
+    QLineEdit* text1 = harness_->box("Text1");
+    text1->selectAll();
+    QTest::keyClicks(text1, "QUIZ-EG");
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+
+    QCOMPARE(MainWindowHarness::readNamed(folder + "/caf\xe9-\xc9t\xc9.html"),
+             corvella::testing::SamplePage());
+    std::set<std::string> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        entries.insert(entry.path().filename().native());
+    }
+    QCOMPARE(entries, (std::set<std::string>{"Caf\xe9-\xc9T\xc9.txt", "caf\xe9-\xc9t\xc9.html"}));
 }
 
 QTEST_MAIN(TestMainConvert)

@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "main_window_harness.h"
 #include "message_box_answerer.h"
@@ -39,6 +42,7 @@ private slots:
 
     void fileClickDerivesNames_data();
     void fileClickDerivesNames();
+    void lookAlikeNamesKeepTheirOwnBytes();
     void rootFolderGetsNoSecondSeparator();
     void secondClickReplacesTheFirst();
     void titleTypedBeforeTheClickIsReplacedAndAfterItStays();
@@ -60,69 +64,104 @@ private:
 };
 
 void TestMainFileChooser::fileClickDerivesNames_data() {
-    QTest::addColumn<QString>("subfolder");  // under the working directory
-    QTest::addColumn<QString>("fileName");   // as written and listed
-    QTest::addColumn<QString>("base");
+    // Names are the bytes on disk, so a row can hold names that are not valid UTF-8.
+    QTest::addColumn<QByteArray>("subfolder");  // under the working directory
+    QTest::addColumn<QByteArray>("fileName");   // as written
+    QTest::addColumn<QString>("base");          // as shown
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QByteArray>("pageName");
 
-    QTest::newRow("mixed case") << "Quizzes"
-                                << "Quiz-Eg.txt"
-                                << "Quiz-Eg"
-                                << "Click here to create: QUIZ-EG.HTML"
-                                << "quiz-eg.html";
-    QTest::newRow("several dots") << ""
-                                  << "unit.2.txt"
-                                  << "unit"
-                                  << "Click here to create: UNIT.HTML"
-                                  << "unit.html";
-    QTest::newRow("leading dot") << "Quizzes"
-                                 << ".txt"
-                                 << ""
-                                 << "Click here to create: .HTML"
-                                 << ".html";
-    QTest::newRow("no dot, listed under *.*") << ""
-                                              << "README"
-                                              << "README"
-                                              << "Click here to create: README.HTML"
-                                              << "readme.html";
-    QTest::newRow("spaces around the name") << ""
-                                            << "  Spaced Out.txt "
-                                            << "Spaced Out"
-                                            << "Click here to create: SPACED OUT.HTML"
-                                            << "spaced out.html";
-    QTest::newRow("folder name ending in a space") << "term "
-                                                   << "final.txt"
-                                                   << "final"
-                                                   << "Click here to create: FINAL.HTML"
-                                                   << "final.html";
+    QTest::newRow("mixed case") << QByteArray("Quizzes") << QByteArray("Quiz-Eg.txt")
+                                << QString("Quiz-Eg")
+                                << QString("Click here to create: QUIZ-EG.HTML")
+                                << QByteArray("quiz-eg.html");
+    QTest::newRow("several dots") << QByteArray() << QByteArray("unit.2.txt") << QString("unit")
+                                  << QString("Click here to create: UNIT.HTML")
+                                  << QByteArray("unit.html");
+    QTest::newRow("leading dot") << QByteArray("Quizzes") << QByteArray(".txt") << QString()
+                                 << QString("Click here to create: .HTML") << QByteArray(".html");
+    QTest::newRow("no dot, listed under *.*")
+        << QByteArray() << QByteArray("README") << QString("README")
+        << QString("Click here to create: README.HTML") << QByteArray("readme.html");
+    QTest::newRow("spaces around the name")
+        << QByteArray() << QByteArray("  Spaced Out.txt ") << QString("Spaced Out")
+        << QString("Click here to create: SPACED OUT.HTML") << QByteArray("spaced out.html");
+    QTest::newRow("folder name ending in a space")
+        << QByteArray("term ") << QByteArray("final.txt") << QString("final")
+        << QString("Click here to create: FINAL.HTML") << QByteArray("final.html");
+    QTest::newRow("UTF-8 name: accented letters change case too")
+        << QByteArray() << QByteArray("\xc3\x89t\xc3\xa9 Quiz.txt")
+        << QStringLiteral("\u00c9t\u00e9 Quiz")
+        << QStringLiteral("Click here to create: \u00c9T\u00c9 QUIZ.HTML")
+        << QByteArray("\xc3\xa9t\xc3\xa9 quiz.html");
+    // "Cafe-ETE" with accented letters in Latin-1: shown with U+FFFD, only ASCII letters change
+    // case, and the other bytes reach both paths as they are.
+    QTest::newRow("Latin-1 file name")
+        << QByteArray() << QByteArray("Caf\xe9-\xc9T\xc9.txt")
+        << QStringLiteral("Caf\ufffd-\ufffdT\ufffd")
+        << QStringLiteral("Click here to create: CAF\ufffd-\ufffdT\ufffd.HTML")
+        << QByteArray("caf\xe9-\xc9t\xc9.html");
+    QTest::newRow("file in a Latin-1 folder opened through Dir1")
+        << QByteArray("Le\xe7ons") << QByteArray("Final.txt") << QString("Final")
+        << QString("Click here to create: FINAL.HTML") << QByteArray("final.html");
 }
 
 void TestMainFileChooser::fileClickDerivesNames() {
-    QFETCH(QString, subfolder);
-    QFETCH(QString, fileName);
+    QFETCH(QByteArray, subfolder);
+    QFETCH(QByteArray, fileName);
     QFETCH(QString, base);
     QFETCH(QString, caption);
-    QFETCH(QString, pageName);
+    QFETCH(QByteArray, pageName);
 
-    const QString relative = subfolder.isEmpty() ? fileName : subfolder + '/' + fileName;
-    const QString written = harness_->write(relative, "Q\r\n1 1\r\nA\r\n");
+    const QByteArray relative = subfolder.isEmpty() ? fileName : subfolder + '/' + fileName;
+    harness_->writeNamed(relative.toStdString(), "Q\r\n1 1\r\nA\r\n");
     harness_->open();
-    if (!subfolder.isEmpty()) harness_->doubleClickFolder(subfolder);
+    if (!subfolder.isEmpty()) {
+        MessageBoxAnswerer failure("FolderFailure", [](QMessageBox& box) { box.close(); });
+        harness_->doubleClickFolder(QFile::decodeName(subfolder));
+        QVERIFY2(!failure.answered(), qPrintable(failure.shownText()));
+    }
     if (!fileName.endsWith(".txt")) harness_->click("Option2(1)");
-    harness_->clickFile(fileName);
+    harness_->clickFile(QFile::decodeName(fileName));
 
-    const QString folder = Native(QFileInfo(written).absolutePath());
+    const char separator = QDir::separator().toLatin1();
+    QByteArray folder = QByteArray::fromStdString(harness_->folderBytes());
+    if (!subfolder.isEmpty()) folder += separator + subfolder;
     QCOMPARE(harness_->window()->TransformedFileName(), base);
     QCOMPARE(doitCaption(), caption);
     QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
     QCOMPARE(title(), base.toUpper());
-    QCOMPARE(QString::fromStdString(harness_->state.SourcePath),
-             folder + QDir::separator() + fileName);
-    QCOMPARE(QString::fromStdString(harness_->state.TargetPath),
-             folder + QDir::separator() + pageName);
+    QCOMPARE(QByteArray::fromStdString(harness_->state.SourcePath), folder + separator + fileName);
+    QCOMPARE(QByteArray::fromStdString(harness_->state.TargetPath), folder + separator + pageName);
     // The source path names the very file that was clicked.
-    QVERIFY(QFile::exists(QString::fromStdString(harness_->state.SourcePath)));
+    QVERIFY(std::filesystem::is_regular_file(harness_->state.SourcePath));
+}
+
+// Two Latin-1 names that differ only in the byte shown as U+FFFD look alike in the list; each
+// entry still stands for its own file, also when the list re-reads its folder.
+void TestMainFileChooser::lookAlikeNamesKeepTheirOwnBytes() {
+    harness_->writeNamed("caf\xe8.txt", "Q\r\n");
+    harness_->writeNamed("caf\xe9.txt", "Q\r\n");
+    harness_->open();
+    const QString shown = QStringLiteral("caf\ufffd.txt");
+    QCOMPARE(file1()->fileNames(), (QStringList{shown, shown}));
+    const std::string folder = harness_->folderBytes() + QDir::separator().toLatin1();
+
+    std::set<std::string> clicked;
+    for (int row : {0, 1}) {
+        harness_->clickFileAt(row);
+        QVERIFY(std::filesystem::is_regular_file(harness_->state.SourcePath));
+        clicked.insert(harness_->state.SourcePath);
+    }
+    QCOMPARE(clicked, (std::set<std::string>{folder + "caf\xe8.txt", folder + "caf\xe9.txt"}));
+
+    const std::string chosen = harness_->state.SourcePath;  // the entry in row 1
+    harness_->write("arrived.txt", "Q\r\n");
+    QTRY_COMPARE(file1()->fileNames().size(), 3);
+    const QModelIndexList selected = file1()->selectionModel()->selectedRows();
+    QCOMPARE(selected.size(), 1);
+    harness_->clickFileAt(selected.first().row());
+    QCOMPARE(harness_->state.SourcePath, chosen);
 }
 
 // No file of our own can be put at the file-system root, so the root row runs on the derivation
@@ -130,16 +169,19 @@ void TestMainFileChooser::fileClickDerivesNames() {
 void TestMainFileChooser::rootFolderGetsNoSecondSeparator() {
     const QString root = Native(QDir::rootPath());
     QVERIFY(root.endsWith(QDir::separator()));
-    const corvella::SourceSelection selection = corvella::DeriveSourceSelection(root, "unit.2.txt");
+    const std::string rootBytes = QFile::encodeName(root).toStdString();
+    const corvella::SourceSelection selection =
+        corvella::DeriveSourceSelection(rootBytes, "unit.2.txt");
     QCOMPARE(selection.transformedFileName, QStringLiteral("unit"));
     QCOMPARE(selection.doitCaption, QStringLiteral("Click here to create: UNIT.HTML"));
     QCOMPARE(selection.title, QStringLiteral("UNIT"));
-    QCOMPARE(selection.sourcePath, root + "unit.2.txt");
-    QCOMPARE(selection.targetPath, root + "unit.html");
+    QCOMPARE(selection.sourcePath, rootBytes + "unit.2.txt");
+    QCOMPARE(selection.targetPath, rootBytes + "unit.html");
 
     auto* list = new corvella::FileList;
     list->setFolder(QDir::rootPath());
     QCOMPARE(list->folder(), root);
+    QCOMPARE(list->folderBytes(), rootBytes);
     delete list;
 }
 

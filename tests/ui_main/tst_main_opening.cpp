@@ -12,7 +12,9 @@
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTest>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "main_window_harness.h"
 #include "ui/fonts.h"
@@ -33,6 +35,7 @@ private slots:
 
     void opensWithTheLayoutState();
     void opensOnTheWorkingDirectory();
+    void opensOnAWorkingDirectoryNamedInLatin1();
     void hasAFixedFrameWithoutCloseBox();
     void placesControlsInTheirContainers();
     void tabFromExitGoesToDrive1ThenDir1ThenBGBlueUp();
@@ -105,6 +108,24 @@ void TestMainOpening::opensOnTheWorkingDirectory() {
     QCOMPARE(dir1->item(dir1->count() - 1)->text(), QStringLiteral("sub"));
     QCOMPARE(dir1->item(dir1->count() - 2)->text(), QDir(here).dirName());
     QCOMPARE(dir1->item(0)->text(), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+// Start-up writes the sample quiz into the working directory; the window must open there even
+// when the folder's name is not valid UTF-8, and the sample must be the file a click names.
+void TestMainOpening::opensOnAWorkingDirectoryNamedInLatin1() {
+    const std::string here = harness_->folderBytes() + "/Le\xe7ons";
+    harness_->writeNamed("Le\xe7ons/quiz-eg.txt", "Q\r\n1 1\r\nA\r\n");
+    std::filesystem::current_path(here);
+    harness_->open();
+
+    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    QCOMPARE(dir1->pathBytes(), here);
+    QCOMPARE(dir1->currentItem()->text(), QStringLiteral("Le\ufffdons"));
+    auto* file1 = harness_->control<corvella::FileList>("File1");
+    QCOMPARE(file1->fileNames(), QStringList{"quiz-eg.txt"});
+    harness_->clickFile("quiz-eg.txt");
+    QCOMPARE(harness_->state.SourcePath, here + "/quiz-eg.txt");
+    QCOMPARE(harness_->state.TargetPath, here + "/quiz-eg.html");
 }
 
 void TestMainOpening::hasAFixedFrameWithoutCloseBox() {

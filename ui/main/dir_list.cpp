@@ -1,14 +1,15 @@
 #include "ui/main/dir_list.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "ui/main/file_name_bytes.h"
 
 namespace corvella {
 
@@ -36,15 +37,17 @@ public:
     }
 };
 
-std::filesystem::path FileSystemPath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
+struct Subfolder {
+    QString shown;
+    std::string bytes;  // the name on disk
+};
 
 // The subfolders of `folder`, sorted case-insensitively; false with `reason` when it cannot be
 // listed.
-bool ReadSubfolders(const QString& folder, QStringList& names, QString& reason) {
+bool ReadSubfolders(const std::string& folder, std::vector<Subfolder>& subfolders,
+                    QString& reason) {
     std::error_code error;
-    std::filesystem::directory_iterator entries(FileSystemPath(folder), error);
+    std::filesystem::directory_iterator entries(std::filesystem::path(folder), error);
     if (error) {
         reason = QString::fromStdString(error.message());
         return false;
@@ -52,7 +55,8 @@ bool ReadSubfolders(const QString& folder, QStringList& names, QString& reason) 
     for (; entries != std::filesystem::directory_iterator(); entries.increment(error)) {
         std::error_code typeError;
         if (entries->is_directory(typeError)) {
-            names.append(QFile::decodeName(entries->path().filename().native().c_str()));
+            std::string bytes = entries->path().filename().native();
+            subfolders.push_back({ShownName(bytes), std::move(bytes)});
         }
         if (error) break;
     }
@@ -60,25 +64,33 @@ bool ReadSubfolders(const QString& folder, QStringList& names, QString& reason) 
         reason = QString::fromStdString(error.message());
         return false;
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
+    std::sort(subfolders.begin(), subfolders.end(), [](const Subfolder& a, const Subfolder& b) {
+        const int order = a.shown.compare(b.shown, Qt::CaseInsensitive);
+        if (order != 0) return order < 0;
+        return a.shown != b.shown ? a.shown < b.shown : a.bytes < b.bytes;
     });
     return true;
 }
 
 // "/", "/work", "/work/quizzes" for "/work/quizzes"; "C:/", "C:/Quizzes" on Windows.
-QStringList FolderChain(const QString& folder) {
-    QStringList chain;
-    QDir dir(folder);
-    chain.prepend(dir.absolutePath());
-    while (dir.cdUp()) chain.prepend(dir.absolutePath());
+std::vector<std::string> FolderChain(const std::string& folder) {
+    std::vector<std::string> chain;
+    std::filesystem::path step(folder);
+    chain.push_back(step.generic_string());
+    while (step.has_relative_path()) {
+        step = step.parent_path();
+        chain.insert(chain.begin(), step.generic_string());
+    }
     return chain;
 }
 
-QString ShownName(const QString& folder) {
-    const QString name = QDir(folder).dirName();
-    return name.isEmpty() ? QDir::toNativeSeparators(folder) : name;
+QString ShownPath(const std::string& folder) {
+    return QDir::fromNativeSeparators(ShownName(folder));
+}
+
+QString ShownFolderName(const std::string& folder) {
+    const std::string name = std::filesystem::path(folder).filename().generic_string();
+    return name.empty() ? QDir::toNativeSeparators(ShownName(folder)) : ShownName(name);
 }
 
 }  // namespace
@@ -90,36 +102,42 @@ DirList::DirList(QWidget* parent) : QListWidget(parent) {
 }
 
 bool DirList::setPath(const QString& folder, QString* reason) {
-    const QString target = QDir::cleanPath(QDir(folder).absolutePath());
-    QStringList subfolders;
+    return setPathBytes(NameBytes(folder), reason);
+}
+
+bool DirList::setPathBytes(const std::string& folder, QString* reason) {
+    const std::string target = CleanAbsolutePath(folder);
+    std::vector<Subfolder> subfolders;
     QString why = QStringLiteral("it is not a folder or no longer exists");
-    const bool readable = QFileInfo(target).isDir() && ReadSubfolders(target, subfolders, why);
+    std::error_code typeError;
+    const bool readable =
+        std::filesystem::is_directory(target, typeError) && ReadSubfolders(target, subfolders, why);
     if (!readable) {
         if (reason != nullptr) *reason = why;
         return false;
     }
 
     clear();
-    const QStringList chain = FolderChain(target);
+    const std::vector<std::string> chain = FolderChain(target);
     const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    for (int depth = 0; depth < chain.size(); ++depth) {
-        auto* item = new QListWidgetItem(openFolder, ShownName(chain[depth]), this);
-        item->setData(kPathRole, chain[depth]);
-        item->setData(kDepthRole, depth);
+    for (std::size_t depth = 0; depth < chain.size(); ++depth) {
+        auto* item = new QListWidgetItem(openFolder, ShownFolderName(chain[depth]), this);
+        item->setData(kPathRole, QByteArray::fromStdString(chain[depth]));
+        item->setData(kDepthRole, static_cast<int>(depth));
     }
     QListWidgetItem* current = item(count() - 1);
-    const QString base = target.endsWith('/') ? target : target + '/';
-    for (const QString& name : subfolders) {
-        auto* item = new QListWidgetItem(closedFolder, name, this);
-        item->setData(kPathRole, base + name);
+    const std::string base = target.back() == '/' ? target : target + '/';
+    for (const Subfolder& subfolder : subfolders) {
+        auto* item = new QListWidgetItem(closedFolder, subfolder.shown, this);
+        item->setData(kPathRole, QByteArray::fromStdString(base + subfolder.bytes));
         item->setData(kDepthRole, static_cast<int>(chain.size()));
     }
     setCurrentItem(current);
     scrollToItem(current, QAbstractItemView::PositionAtTop);
 
-    const bool changed = target != path_;
-    path_ = target;
+    const bool changed = target != pathBytes_;
+    pathBytes_ = target;
     if (changed) emit pathChanged();
     return true;
 }
@@ -134,9 +152,13 @@ void DirList::keyPressEvent(QKeyEvent* event) {
 
 void DirList::open(QListWidgetItem* item) {
     if (item == nullptr) return;
-    const QString folder = item->data(kPathRole).toString();
+    const std::string folder = item->data(kPathRole).toByteArray().toStdString();
     QString reason;
-    if (!setPath(folder, &reason)) emit openFailed(QDir::toNativeSeparators(folder), reason);
+    if (!setPathBytes(folder, &reason)) {
+        emit openFailed(QDir::toNativeSeparators(ShownPath(folder)), reason);
+    }
 }
+
+QString DirList::path() const { return ShownPath(pathBytes_); }
 
 }  // namespace corvella

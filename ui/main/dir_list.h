@@ -2,12 +2,14 @@
 
 #include <QListWidget>
 #include <QString>
+#include <string>
 
 namespace corvella {
 
 // The folder list of the conversion window: the chain of folders from the root down to the
 // current folder, then the current folder's subfolders, indented like a tree. A double-click or
-// Enter opens the folder under the cursor; a single click only selects it.
+// Enter opens the folder under the cursor; a single click only selects it. Each entry keeps the
+// bytes of its path on disk, so a folder whose name is not valid UTF-8 still opens.
 class DirList : public QListWidget {
     Q_OBJECT
 public:
@@ -16,8 +18,12 @@ public:
     // Shows `folder`. When it cannot be read the list stays as it was, `reason` says why and
     // false is returned. Raises pathChanged() when the path changes.
     bool setPath(const QString& folder, QString* reason = nullptr);
-    // The current folder in Qt's form ("/" separators, cleaned, absolute).
-    QString path() const { return path_; }
+    // The same with the folder given as the bytes of its path.
+    bool setPathBytes(const std::string& folder, QString* reason = nullptr);
+    // The current folder in Qt's form ("/" separators, cleaned, absolute), as shown.
+    QString path() const;
+    // The same as the bytes of its path.
+    const std::string& pathBytes() const { return pathBytes_; }
 
 signals:
     void pathChanged();
@@ -30,7 +36,7 @@ protected:
 private:
     void open(QListWidgetItem* item);
 
-    QString path_;
+    std::string pathBytes_;
 };
 
 }  // namespace corvella

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileSystemWatcher>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -10,8 +9,11 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <system_error>
-#include <vector>
+#include <utility>
+
+#include "ui/main/file_name_bytes.h"
 
 namespace corvella {
 
@@ -50,29 +52,44 @@ FileList::FileList(QWidget* parent)
     setPattern("*.txt");
 }
 
-void FileList::setFolder(const QString& folder) {
-    if (!folder_.isEmpty()) watcher_->removePath(folder_);
-    folder_ = QDir::cleanPath(QDir(folder).absolutePath());
-    watcher_->addPath(folder_);
+void FileList::setFolder(const QString& folder) { setFolderBytes(NameBytes(folder)); }
+
+void FileList::setFolderBytes(const std::string& folder) {
+    if (!watchedPath_.isEmpty()) watcher_->removePath(watchedPath_);
+    folder_ = CleanAbsolutePath(folder);
+    watchedPath_ = ShownName(folder_);
+    watcher_->addPath(watchedPath_);
     selectionModel()->clear();
     readFolder();
-    showMatching();
+    showMatching({});
     scrollToTop();
 }
 
-QString FileList::folder() const { return QDir::toNativeSeparators(folder_); }
+QString FileList::folder() const { return QDir::toNativeSeparators(ShownName(folder_)); }
+
+std::string FileList::folderBytes() const {
+    std::string native = folder_;
+    std::replace(native.begin(), native.end(), '/', QDir::separator().toLatin1());
+    return native;
+}
 
 void FileList::setPattern(const QString& pattern) {
     pattern_ = pattern;
     matchesAll_ = pattern == kAllFiles;
     matcher_ = QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
                                   QRegularExpression::CaseInsensitiveOption);
-    showMatching();
+    showMatching(fileNameBytes());
 }
 
 QString FileList::fileName() const {
     const QModelIndexList chosen = selectionModel()->selectedIndexes();
     return chosen.isEmpty() ? QString() : chosen.first().data().toString();
+}
+
+std::string FileList::fileNameBytes() const {
+    const QModelIndexList chosen = selectionModel()->selectedIndexes();
+    if (chosen.isEmpty()) return {};
+    return allBytes_[static_cast<std::size_t>(shownEntries_[chosen.first().row()])];
 }
 
 QStringList FileList::fileNames() const { return model_->stringList(); }
@@ -98,42 +115,58 @@ void FileList::readFolder() {
     struct Entry {
         QString key;  // case-folded, for the order
         QString name;
+        std::string bytes;  // names that look alike on screen still differ here
     };
     std::vector<Entry> entries;
     std::error_code error;
-    fs::directory_iterator files(fs::path(QFile::encodeName(folder_).toStdString()), error);
+    fs::directory_iterator files(fs::path(folder_), error);
     for (; !error && files != fs::directory_iterator(); files.increment(error)) {
         std::error_code typeError;
         if (!files->is_regular_file(typeError)) continue;
-        QString name = QFile::decodeName(files->path().filename().native().c_str());
-        entries.push_back({name.toCaseFolded(), std::move(name)});
+        std::string bytes = files->path().filename().native();
+        QString name = ShownName(bytes);
+        entries.push_back({name.toCaseFolded(), std::move(name), std::move(bytes)});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.key != b.key ? a.key < b.key : a.name < b.name;
+        if (a.key != b.key) return a.key < b.key;
+        return a.name != b.name ? a.name < b.name : a.bytes < b.bytes;
     });
     allNames_.clear();
     allNames_.reserve(static_cast<qsizetype>(entries.size()));
-    for (Entry& entry : entries) allNames_.append(std::move(entry.name));
+    allBytes_.clear();
+    allBytes_.reserve(entries.size());
+    for (Entry& entry : entries) {
+        allNames_.append(std::move(entry.name));
+        allBytes_.push_back(std::move(entry.bytes));
+    }
 }
 
-void FileList::showMatching() {
-    const QString chosen = fileName();
+void FileList::showMatching(const std::string& chosen) {
     const int scrolled = verticalScrollBar()->value();
 
     QStringList shown;
     if (matchesAll_) {
         shown = allNames_;
+        shownEntries_.resize(static_cast<std::size_t>(allNames_.size()));
+        std::iota(shownEntries_.begin(), shownEntries_.end(), 0);
     } else {
         shown.reserve(allNames_.size());
-        for (const QString& name : allNames_) {
-            if (matcher_.match(name).hasMatch()) shown.append(name);
+        shownEntries_.clear();
+        for (qsizetype i = 0; i < allNames_.size(); ++i) {
+            if (!matcher_.match(allNames_[i]).hasMatch()) continue;
+            shown.append(allNames_[i]);
+            shownEntries_.push_back(i);
         }
     }
     model_->setStringList(shown);
 
-    if (!chosen.isEmpty()) {
-        const int row = shown.indexOf(chosen);
-        if (row >= 0) setCurrentIndex(model_->index(row));
+    if (!chosen.empty()) {
+        const auto row = std::find_if(shownEntries_.begin(), shownEntries_.end(), [&](qsizetype i) {
+            return allBytes_[static_cast<std::size_t>(i)] == chosen;
+        });
+        if (row != shownEntries_.end()) {
+            setCurrentIndex(model_->index(static_cast<int>(row - shownEntries_.begin())));
+        }
     }
     verticalScrollBar()->setValue(scrolled);
     emit listingChanged();
@@ -143,9 +176,10 @@ void FileList::folderChangedOnDisk() {
     QElapsedTimer reading;
     reading.start();
     // A folder that was removed and made again is no longer watched; watch it afresh.
-    if (!watcher_->directories().contains(folder_)) watcher_->addPath(folder_);
+    if (!watcher_->directories().contains(watchedPath_)) watcher_->addPath(watchedPath_);
+    const std::string chosen = fileNameBytes();
     readFolder();
-    showMatching();
+    showMatching(chosen);
     refresh_->setInterval(
         std::max(kRefreshDelayMs, static_cast<int>(reading.elapsed()) * kIdleShareOfRefresh));
 }

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 class QFileSystemWatcher;
 class QStringListModel;
@@ -18,6 +20,9 @@ namespace corvella {
 // The folder is read once per setFolder() and kept, so switching the pattern only filters the
 // names already read. The list follows its folder: files added or removed show up or go on their
 // own, and the chosen entry stays chosen while it exists.
+//
+// Each entry keeps the bytes of its name on disk beside the text it shows, so a name that is not
+// valid UTF-8 still names its file.
 class FileList : public QListView {
     Q_OBJECT
 public:
@@ -25,14 +30,20 @@ public:
 
     // Lists the files of `folder` (any separators) and clears the choice.
     void setFolder(const QString& folder);
+    // The same with the folder given as the bytes of its path.
+    void setFolderBytes(const std::string& folder);
     // The folder with the platform's separators, ending with one only at a root.
     QString folder() const;
+    // The same as the bytes of its path.
+    std::string folderBytes() const;
 
     void setPattern(const QString& pattern);
     QString pattern() const { return pattern_; }
 
     // The chosen entry, exactly as listed; empty when none is chosen.
     QString fileName() const;
+    // The bytes of the chosen entry's name on disk; empty when none is chosen.
+    std::string fileNameBytes() const;
     // The entries now listed, in their order.
     QStringList fileNames() const;
 
@@ -46,15 +57,20 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Reads the folder anew; the rows shown belong to the earlier reading until showMatching().
     void readFolder();
-    void showMatching();
+    // Shows the names that match the pattern and chooses the entry named `chosen`, if any.
+    void showMatching(const std::string& chosen);
     void folderChangedOnDisk();
 
-    QString folder_;  // Qt's form: "/" separators, cleaned, absolute
+    std::string folder_;   // "/" separators, cleaned, absolute
+    QString watchedPath_;  // as the watcher takes it: a name that is not UTF-8 is not followed
     QString pattern_;
     bool matchesAll_ = false;
     QRegularExpression matcher_;
-    QStringList allNames_;  // every file of the folder, sorted
+    QStringList allNames_;                 // every file of the folder, sorted, as shown
+    std::vector<std::string> allBytes_;    // the same names as on disk
+    std::vector<qsizetype> shownEntries_;  // for each row, its index in allNames_
     QStringListModel* model_;
     QFileSystemWatcher* watcher_;
     QTimer* refresh_;

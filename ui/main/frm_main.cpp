@@ -5,13 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 #include "ui/fonts.h"
 #include "ui/help/program_icon.h"
+#include "ui/layout_builder.h"
 #include "ui/main/dir_list.h"
 #include "ui/main/drive_list.h"
 #include "ui/main/file_list.h"
-#include "ui/layout_builder.h"
 #include "ui/main/main_layout.h"
 #include "ui/twips.h"
 
@@ -43,9 +46,12 @@ FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
     doit_ = qobject_cast<QPushButton*>(controls_.value("Doit"));
     exit_ = qobject_cast<QPushButton*>(controls_.value("Exit"));
 
-    // The lists open on the working directory, where start-up writes the sample quiz.
+    // The lists open on the working directory, where start-up writes the sample quiz. Its path is
+    // taken as bytes: the name of a folder on the way need not be valid UTF-8.
     connectHandlers();
-    if (!dir1_->setPath(QDir::currentPath())) dir1_->setPath(QDir::rootPath());
+    std::error_code noWorkingFolder;
+    const std::string workingFolder = std::filesystem::current_path(noWorkingFolder).native();
+    if (!dir1_->setPathBytes(workingFolder)) dir1_->setPath(QDir::rootPath());
 
     if (const QScreen* screen = this->screen()) {
         move(screen->availableGeometry().center() - rect().center());

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "app/converter_state.h"
 #include "quiz/quiz_document.h"
@@ -60,7 +61,7 @@ private:
     QString transformedFileName_;
     QHash<QString, QWidget*> controls_;
     QHash<QString, QButtonGroup*> groups_;
-    QHash<QString, QString> lastFolderOnDrive_;
+    QHash<QString, std::string> lastFolderOnDrive_;  // the folder's path as bytes
 
     DriveList* drive1_;
     DirList* dir1_;

@@ -6,10 +6,10 @@
 #include "ui/main/dir_list.h"
 #include "ui/main/drive_list.h"
 #include "ui/main/file_list.h"
+#include "ui/main/file_name_bytes.h"
 #include "ui/main/frm_main.h"
 #include "ui/main/messages.h"
 #include "ui/main/source_selection.h"
-#include "ui/main/text_bytes.h"
 
 namespace corvella {
 
@@ -21,9 +21,9 @@ constexpr const char* kPatterns[] = {"*.txt", "*.*"};
 
 void FrmMain::driveChanged() {
     const QString drive = drive1_->drive();
-    const QString folder = lastFolderOnDrive_.value(drive, drive);
+    const std::string folder = lastFolderOnDrive_.value(drive, NameBytes(drive));
     QString reason;
-    if (!dir1_->setPath(folder, &reason)) {
+    if (!dir1_->setPathBytes(folder, &reason)) {
         drive1_->showDriveOf(dir1_->path());
         ShowFailure(this, "DriveFailure",
                     QStringLiteral("The drive \"%1\" cannot be read: %2.")
@@ -34,8 +34,8 @@ void FrmMain::driveChanged() {
 void FrmMain::folderChanged() {
     const QString folder = dir1_->path();
     drive1_->showDriveOf(folder);
-    lastFolderOnDrive_.insert(drive1_->driveOf(folder), folder);
-    file1_->setFolder(folder);
+    lastFolderOnDrive_.insert(drive1_->driveOf(folder), dir1_->pathBytes());
+    file1_->setFolderBytes(dir1_->pathBytes());
 }
 
 void FrmMain::folderOpenFailed(const QString& folder, const QString& reason) {
@@ -49,15 +49,15 @@ void FrmMain::patternClicked(int index) {
 }
 
 void FrmMain::fileClicked() {
-    const QString name = file1_->fileName();
-    if (name.isEmpty()) return;
-    const SourceSelection selection = DeriveSourceSelection(file1_->folder(), name);
+    const std::string name = file1_->fileNameBytes();
+    if (name.empty()) return;
+    const SourceSelection selection = DeriveSourceSelection(file1_->folderBytes(), name);
     transformedFileName_ = selection.transformedFileName;
     doit_->setText(selection.doitCaption);
     doit_->setEnabled(true);
     text1_->setText(selection.title);
-    state_.SourcePath = ToBytes(selection.sourcePath);
-    state_.TargetPath = ToBytes(selection.targetPath);
+    state_.SourcePath = selection.sourcePath;
+    state_.TargetPath = selection.targetPath;
 }
 
 }  // namespace corvella

@@ -7,6 +7,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
 
 #include "app/startup.h"
 #include "ui/main/file_list.h"
@@ -21,6 +25,9 @@ MainWindowHarness::MainWindowHarness() : previousFolder_(QDir::currentPath()) {
 MainWindowHarness::~MainWindowHarness() {
     delete window_.data();
     QDir::setCurrent(previousFolder_);
+    // QTemporaryDir cannot remove names that are not valid UTF-8; the bytes can.
+    std::error_code ignored;
+    std::filesystem::remove_all(folderBytes(), ignored);
 }
 
 FrmMain* MainWindowHarness::open() {
@@ -46,6 +53,27 @@ QByteArray MainWindowHarness::read(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+std::string MainWindowHarness::folderBytes() const {
+    return QFile::encodeName(folder_.path()).toStdString();
+}
+
+std::string MainWindowHarness::writeNamed(const std::string& relativePath,
+                                          const QByteArray& bytes) const {
+    const std::filesystem::path path = std::filesystem::path(folderBytes()) / relativePath;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path, std::ios::binary);
+    if (!file.write(bytes.constData(), bytes.size()) || !file.flush()) {
+        qFatal("cannot write the fixture %s", path.c_str());
+    }
+    return path.native();
+}
+
+QByteArray MainWindowHarness::readNamed(const std::string& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    return QByteArray::fromStdString(bytes);
+}
+
 QLineEdit* MainWindowHarness::box(const char* name) const { return control<QLineEdit>(name); }
 
 void MainWindowHarness::click(const char* buttonName) const {
@@ -53,9 +81,13 @@ void MainWindowHarness::click(const char* buttonName) const {
 }
 
 void MainWindowHarness::clickFile(const QString& listedName) const {
-    auto* list = control<FileList>("File1");
-    const int row = list->fileNames().indexOf(listedName);
+    const int row = control<FileList>("File1")->fileNames().indexOf(listedName);
     if (row < 0) qFatal("\"%s\" is not listed", qPrintable(listedName));
+    clickFileAt(row);
+}
+
+void MainWindowHarness::clickFileAt(int row) const {
+    auto* list = control<FileList>("File1");
     const QModelIndex index = list->model()->index(row, 0);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());

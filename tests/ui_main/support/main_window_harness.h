@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 #include "app/converter_state.h"
 #include "quiz/quiz_document.h"
@@ -33,6 +34,12 @@ public:
     QString write(const QString& relativePath, const QByteArray& bytes) const;
     static QByteArray read(const QString& path);
 
+    // The same with paths as the bytes of their names on disk, so a test can make and read
+    // files and folders whose names are not valid UTF-8.
+    std::string folderBytes() const;
+    std::string writeNamed(const std::string& relativePath, const QByteArray& bytes) const;
+    static QByteArray readNamed(const std::string& path);
+
     template <typename Widget>
     Widget* control(const char* name) const {
         return window_->findChild<Widget*>(QString::fromLatin1(name));
@@ -42,6 +49,7 @@ public:
     // Real mouse clicks.
     void click(const char* buttonName) const;
     void clickFile(const QString& listedName) const;
+    void clickFileAt(int row) const;
     void doubleClickFolder(const QString& shownName) const;
 
     // False once the window has been closed and destroyed.
