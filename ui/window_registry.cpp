@@ -21,6 +21,9 @@ WindowRegistry::~WindowRegistry() {
 QWidget* WindowRegistry::open(WindowId id) {
     QWidget* window = load(id);
     slotOf(id).shown = true;
+    // A window manager may offer to minimise any window; bringing one to the front restores it,
+    // or a window without a taskbar button could not be found again.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();

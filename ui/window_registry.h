@@ -24,8 +24,8 @@ public:
     WindowRegistry(ConverterState& state, QuizDocument& doc, QObject* parent = nullptr);
     ~WindowRegistry() override;
 
-    // Creates the window from its layout unless it is open, then shows it and brings it to the
-    // front. An open window keeps its contents.
+    // Creates the window from its layout unless it is open, then shows it, restores it when it
+    // is minimised and brings it to the front. An open window keeps its contents.
     QWidget* open(WindowId id);
 
     // Creates the window from its layout unless it is open, without showing it.

@@ -16,6 +16,8 @@
 using corvella::WindowId;
 using corvella::testing::HelpHarness;
 
+Q_DECLARE_METATYPE(corvella::WindowId)
+
 class TestWindowLifecycle : public QObject {
     Q_OBJECT
 
@@ -30,6 +32,8 @@ private slots:
     void keysPressTheFocusedButton_data();
     void keysPressTheFocusedButton();
     void exampleButtonTwiceKeepsOneExampleWindow();
+    void openingButtonRestoresAMinimisedWindow_data();
+    void openingButtonRestoresAMinimisedWindow();
     void finishedClosesTheExampleWindowToo();
     void finishedWithoutExampleWindowClosesOnlyItself();
     void closeBoxOfInstructionsLeavesTheExampleOpen();
@@ -132,6 +136,33 @@ void TestWindowLifecycle::exampleButtonTwiceKeepsOneExampleWindow() {
     QCOMPARE(harness_->find(WindowId::Example), first.data());
     QVERIFY(first->isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), first.data());
+}
+
+void TestWindowLifecycle::openingButtonRestoresAMinimisedWindow_data() {
+    QTest::addColumn<WindowId>("minimised");
+    QTest::addColumn<WindowId>("opener");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("example window, by its button on the instructions")
+        << WindowId::Example << WindowId::Instructions << "Command11";
+    QTest::newRow("instructions window, by Instructions on the welcome window")
+        << WindowId::Instructions << WindowId::Splash << "Command2";
+}
+
+// Window managers offer a minimise button even where the window asks for none; a window
+// without a taskbar button could then not be found again but through its opening button.
+void TestWindowLifecycle::openingButtonRestoresAMinimisedWindow() {
+    QFETCH(WindowId, minimised);
+    QFETCH(WindowId, opener);
+    QFETCH(QString, button);
+    openAllHelpWindows();
+    QPointer<QWidget> window = harness_->find(minimised);
+    window->showMinimized();
+    QTRY_VERIFY(window->isMinimized());
+
+    harness_->click(opener, qPrintable(button));
+    QCOMPARE(harness_->find(minimised), window.data());
+    QTRY_VERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
 }
 
 void TestWindowLifecycle::finishedClosesTheExampleWindowToo() {
