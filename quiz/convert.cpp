@@ -31,8 +31,13 @@ ConversionOutcome PageFailure(const std::string& targetPath, const std::string& 
 // The source's length in bytes, opened and closed again at once; or why that failed.
 ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length) {
     std::error_code error;
-    if (fs::is_directory(path, error)) {
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) {
         return Failed("The quiz file \"" + path + "\" is a folder, not a text file.");
+    }
+    // A pipe or a device has no length and may never end; reading one would hang the program.
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return Failed("The quiz file \"" + path + "\" is not a regular file (a pipe or a device).");
     }
     std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file) {

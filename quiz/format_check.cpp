@@ -167,8 +167,15 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc) {
 FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc) {
     FormatReport report;
     std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status)) {
         report.findings.push_back({Kind::Error, 0, 0, "this is a folder, not a quiz text file"});
+        return report;
+    }
+    // A pipe or a device may never end; reading one would hang the check.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        report.findings.push_back(
+            {Kind::Error, 0, 0, "this is not a regular file (a pipe or a device)"});
         return report;
     }
     std::ifstream file(path, std::ios::binary);

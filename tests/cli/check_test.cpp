@@ -1,5 +1,6 @@
 // corvella-convert --check FILE...: the line-by-line report, and nothing written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <set>
@@ -77,22 +78,24 @@ TEST(Check, ReportsTheSampleAndAMistypedQuizLineByLine) {
 TEST(Check, ReportsEveryFileThatCannotBeConvertedAndExitsWithOne) {
     TemporaryFolder folder;
     std::filesystem::create_directory(folder / "folder.txt");
+    ASSERT_EQ(mkfifo((folder / "pipe.txt").c_str(), 0600), 0);  // would never end if read
     WriteBytes(folder / "empty.txt", "");
     WriteBytes(folder / "cut.txt", "Q\r\n4 1\r\na\r\n");
     WriteBytes(folder / "quiz-eg.txt", SampleQuizText());
 
     const ProcessResult run = RunConverter(
-        {"empty.txt", "--check", "missing.txt", "folder.txt", "cut.txt", "quiz-eg.txt"},
+        {"empty.txt", "--check", "missing.txt", "folder.txt", "pipe.txt", "cut.txt", "quiz-eg.txt"},
         folder.path());
 
     EXPECT_EQ(run.exitStatus, 1);
     const std::vector<std::string> lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 7u + 10u) << run.out;
-    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8),
+    ASSERT_EQ(lines.size(), 8u + 10u) << run.out;
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 9),
               (std::vector<std::string>{
                   "empty.txt:1: error: the file contains no data, so no page is written for it",
                   "missing.txt: error: the file could not be opened: No such file or directory",
                   "folder.txt: error: this is a folder, not a quiz text file",
+                  "pipe.txt: error: this is not a regular file (a pipe or a device)",
                   "cut.txt:1: question 1",
                   "cut.txt:2: scoring code of question 1: 4 answers, answer 1 correct",
                   "cut.txt:3: answer 1 of question 1",
@@ -100,8 +103,9 @@ TEST(Check, ReportsEveryFileThatCannotBeConvertedAndExitsWithOne) {
                   "(line 4) is due.",
                   "quiz-eg.txt:1: question 1",
               }));
-    EXPECT_EQ(FolderEntries(folder.path()),
-              (std::set<std::string>{"folder.txt", "empty.txt", "cut.txt", "quiz-eg.txt"}));
+    EXPECT_EQ(
+        FolderEntries(folder.path()),
+        (std::set<std::string>{"folder.txt", "pipe.txt", "empty.txt", "cut.txt", "quiz-eg.txt"}));
 }
 
 // A report lost on a full disk must not look like a clean check to a script.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -208,6 +209,8 @@ TEST_P(ConvertQuizFailure, WritesNothingAndNamesTheCause) {
     WriteBytes(folder / "quiz.html", kOldPage);
     WriteBytes(folder / "plain-file", "a file, not a folder");
     std::filesystem::create_directory(folder.path() / "a folder");
+    // A pipe with no writer: opening it to read would wait for ever.
+    ASSERT_EQ(mkfifo((folder / "a pipe").c_str(), 0600), 0);
     const Entries before = FolderEntries(folder.path());
 
     const ConversionOutcome outcome = Convert(Request(folder / c.source, folder / c.target));
@@ -239,6 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"missing_source", kSample, "missing.txt", "quiz.html", "missing.txt", true,
                     ENOENT},
         FailureCase{"source_is_a_folder", kSample, "a folder", "quiz.html", "a folder", true},
+        FailureCase{"source_is_a_pipe", kSample, "a pipe", "quiz.html", "a pipe", true},
         FailureCase{"target_below_a_regular_file", kSample, "quiz.txt", "plain-file/quiz.html",
                     "plain-file/quiz.html", true, ENOTDIR},
         FailureCase{"target_in_a_missing_folder", kSample, "quiz.txt", "missing/quiz.html",
