@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <csignal>
 #include <memory>
 
 #include "app/startup.h"
@@ -9,6 +10,11 @@
 #include "ui/window_registry.h"
 
 int main(int argc, char* argv[]) {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write then fails and is reported, instead of ending the program
+    // with a half-written temporary file left beside the page.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication application(argc, argv);
     // The registry ends the program when its last window has closed; Qt's own count would
     // leave out the windows that have no taskbar button.

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -29,6 +30,11 @@ int Run(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // Past a file-size limit a write then fails and is reported, instead of ending the program
+    // with a half-written temporary file left beside the page.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const corvella::CommandLineParse parse = corvella::ParseCommandLine(arguments);
     if (!parse.usageError.empty()) {

@@ -98,6 +98,27 @@ TEST(Batch, APageThatCannotBeWrittenLeavesNothingBehind) {
     EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.txt", "file"}));
 }
 
+// Past the file-size limit of the user's session a write fails; the converter must say so and
+// leave nothing half-written, rather than be ended by the signal the kernel sends.
+TEST(Batch, APageBeyondTheFileSizeLimitIsReportedAndLeavesNothingBehind) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
+    WriteBytes(folder / "quiz.html", "an older page");
+
+    ProcessResult run;
+    {
+        const FileSizeLimit limit(1024);  // the sample's page has 3242 bytes
+        run = RunConverter({"quiz.txt"}, folder.path());
+    }
+
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err,
+              "quiz.txt: error: The page \"quiz.html\" could not be written: File too large. "
+              "Nothing was changed.\n");
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), "an older page");
+    EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.txt", "quiz.html"}));
+}
+
 // A page named like its own quiz would destroy the quiz; a batch over a folder's every file
 // meets that as soon as it runs a second time over its own pages.
 TEST(Batch, NeverReplacesTheQuizFileItself) {

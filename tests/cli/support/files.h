@@ -6,6 +6,7 @@
 
 namespace corvella::test {
 
+using fixtures::FileSizeLimit;
 using fixtures::FolderEntries;
 using fixtures::ReadBytes;
 using fixtures::TemporaryFolder;
