@@ -74,6 +74,8 @@ private slots:
     void ungradablePageListsOnlyTheFirstProblems();
     void fileNameWithSpacesIsTheFileRead();
     void pageMayReplaceItsOwnSource();
+    void replacingItsOwnSourceCancelledKeepsTheQuiz_data();
+    void replacingItsOwnSourceCancelledKeepsTheQuiz();
     void labelStyleChosenWithArrowKeys();
     void latin1FolderAndFileNamesGiveThePageBesideTheFile();
 
@@ -342,12 +344,43 @@ void TestMainConvert::fileNameWithSpacesIsTheFileRead() {
 void TestMainConvert::pageMayReplaceItsOwnSource() {
     chooseFile("same.html", kTwoQuestions);
     QCOMPARE(harness_->state.SourcePath, harness_->state.TargetPath);
+    MessageBoxAnswerer answerer("ReplaceQuizFile",
+                                [](QMessageBox& box) { ClickButton(box, "Replace the quiz"); });
     harness_->click("Doit");
+    QTRY_VERIFY(answerer.answered());
+    QVERIFY2(answerer.shownText().contains(pathOf("same.html")), qPrintable(answerer.shownText()));
     QTRY_VERIFY(!harness_->windowAlive());
     const QByteArray page = MainWindowHarness::read(pathOf("same.html"));
     QVERIFY(page.startsWith("<HTML>\r\n"));
     QVERIFY(page.contains("Two?"));
     QVERIFY(page.contains("down"));
+}
+
+void TestMainConvert::replacingItsOwnSourceCancelledKeepsTheQuiz_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Enter takes the default, cancelling") << "Enter";
+    QTest::newRow("Escape") << "Escape";
+}
+
+// The quiz text is the teacher's work; losing it to its own page takes an explicit choice.
+void TestMainConvert::replacingItsOwnSourceCancelledKeepsTheQuiz() {
+    QFETCH(QString, answer);
+    chooseFile("same.html", kTwoQuestions);
+    MessageBoxAnswerer answerer("ReplaceQuizFile", [answer](QMessageBox& box) {
+        if (answer == "Enter") {
+            QTest::keyClick(&box, Qt::Key_Return);
+        } else if (answer == "Escape") {
+            QTest::keyClick(&box, Qt::Key_Escape);
+        } else {
+            ClickButton(box, answer);
+        }
+    });
+    harness_->click("Doit");
+    QTRY_VERIFY(answerer.answered());
+    QVERIFY(harness_->windowAlive());
+    QCOMPARE(MainWindowHarness::read(pathOf("same.html")), kTwoQuestions);
+    QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
 }
 
 void TestMainConvert::labelStyleChosenWithArrowKeys() {

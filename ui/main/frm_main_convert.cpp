@@ -1,4 +1,6 @@
 #include <QLineEdit>
+#include <filesystem>
+#include <system_error>
 
 #include "quiz/convert.h"
 #include "ui/main/frm_main.h"
@@ -23,6 +25,13 @@ void FrmMain::convert() {
     request.textCode =
         ToBytes(box("TxtRed")->text() + box("TxtGreen")->text() + box("TxtBlue")->text());
     request.answerLabels = state_.AnswerLabels;
+
+    // A quiz saved under its page's name (listed with "*.*") would be replaced by its own page.
+    std::error_code error;
+    if (std::filesystem::equivalent(request.sourcePath, request.targetPath, error) &&
+        !AskToReplaceQuizFile(this, FromBytes(request.targetPath))) {
+        return;
+    }
 
     const ConversionOutcome outcome =
         ConvertQuiz(request, doc_, [this](const std::vector<GradingProblem>& problems) {

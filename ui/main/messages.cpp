@@ -55,4 +55,22 @@ bool AskToWriteUngradablePage(QWidget* parent, const std::vector<GradingProblem>
     return box.clickedButton() == write;
 }
 
+bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath) {
+    QMessageBox box(
+        QMessageBox::Warning, MainWindowCaption,
+        QStringLiteral("The page would replace the quiz file \"%1\" itself.").arg(quizPath),
+        QMessageBox::NoButton, parent);
+    box.setObjectName("ReplaceQuizFile");
+    box.setInformativeText(
+        QStringLiteral("The quiz text would then be lost. Replace the quiz with its page, or "
+                       "cancel and keep it?"));
+    QPushButton* replace =
+        box.addButton(QStringLiteral("Replace the quiz"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
 }  // namespace corvella

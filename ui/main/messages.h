@@ -19,4 +19,9 @@ void ShowFailure(QWidget* parent, const QString& name, const QString& text);
 // the first problems; true when the user chose "Write the page". Object name "UngradablePage".
 bool AskToWriteUngradablePage(QWidget* parent, const std::vector<GradingProblem>& problems);
 
+// The question asked before a page takes the place of the very quiz file it is made from, whose
+// text would then be gone. True when the user chose "Replace the quiz"; "Cancel" is the default.
+// Object name "ReplaceQuizFile".
+bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath);
+
 }  // namespace corvella
