@@ -300,6 +300,7 @@ void TestMainConvert::ungradablePageAnswered() {
     QTRY_VERIFY(answerer.answered());
     QVERIFY2(answerer.shownText().contains("\"Grade my Quiz!\" button will not work"),
              qPrintable(answerer.shownText()));
+    QVERIFY2(answerer.shownText().contains(pathOf("risky.txt")), qPrintable(answerer.shownText()));
     for (const QString& part : listed) {
         QVERIFY2(answerer.shownText().contains(part), qPrintable(answerer.shownText()));
     }

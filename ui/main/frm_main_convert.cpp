@@ -34,8 +34,8 @@ void FrmMain::convert() {
     }
 
     const ConversionOutcome outcome =
-        ConvertQuiz(request, doc_, [this](const std::vector<GradingProblem>& problems) {
-            return AskToWriteUngradablePage(this, problems);
+        ConvertQuiz(request, doc_, [this, &request](const std::vector<GradingProblem>& problems) {
+            return AskToWriteUngradablePage(this, FromBytes(request.sourcePath), problems);
         });
 
     switch (outcome.kind) {

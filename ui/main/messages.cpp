@@ -40,10 +40,13 @@ void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
     box.exec();
 }
 
-bool AskToWriteUngradablePage(QWidget* parent, const std::vector<GradingProblem>& problems) {
-    QMessageBox box(QMessageBox::Warning, MainWindowCaption,
-                    QStringLiteral("The page's \"Grade my Quiz!\" button will not work:"),
-                    QMessageBox::NoButton, parent);
+bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
+                              const std::vector<GradingProblem>& problems) {
+    QMessageBox box(
+        QMessageBox::Warning, MainWindowCaption,
+        QStringLiteral("On the page of \"%1\", the \"Grade my Quiz!\" button will not work:")
+            .arg(quizPath),
+        QMessageBox::NoButton, parent);
     box.setObjectName("UngradablePage");
     box.setInformativeText(ProblemList(problems) +
                            QStringLiteral("\nWrite the page anyway, or cancel and fix the quiz?"));

@@ -15,9 +15,11 @@ namespace corvella {
 // A warning with one OK button; object name `name`.
 void ShowFailure(QWidget* parent, const QString& name, const QString& text);
 
-// The question asked before a page is written whose "Grade my Quiz!" button will not work. Lists
-// the first problems; true when the user chose "Write the page". Object name "UngradablePage".
-bool AskToWriteUngradablePage(QWidget* parent, const std::vector<GradingProblem>& problems);
+// The question asked before the page of the quiz at `quizPath` is written whose "Grade my Quiz!"
+// button will not work. Lists the first problems; true when the user chose "Write the page".
+// Object name "UngradablePage".
+bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
+                              const std::vector<GradingProblem>& problems);
 
 // The question asked before a page takes the place of the very quiz file it is made from, whose
 // text would then be gone. True when the user chose "Replace the quiz"; "Cancel" is the default.
