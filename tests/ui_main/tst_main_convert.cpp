@@ -21,6 +21,7 @@
 #include "message_box_answerer.h"
 #include "ui/fonts.h"
 
+using corvella::testing::Answer;
 using corvella::testing::ClickButton;
 using corvella::testing::MainWindowHarness;
 using corvella::testing::MessageBoxAnswerer;
@@ -287,15 +288,8 @@ void TestMainConvert::ungradablePageAnswered() {
 
     harness_->write("risky.html", kExistingPage);
     chooseFile("risky.txt", quiz);
-    MessageBoxAnswerer answerer("UngradablePage", [answer](QMessageBox& box) {
-        if (answer == "Enter") {
-            QTest::keyClick(&box, Qt::Key_Return);
-        } else if (answer == "Escape") {
-            QTest::keyClick(&box, Qt::Key_Escape);
-        } else {
-            ClickButton(box, answer);
-        }
-    });
+    MessageBoxAnswerer answerer("UngradablePage",
+                                [answer](QMessageBox& box) { Answer(box, answer); });
     harness_->click("Doit");
     QTRY_VERIFY(answerer.answered());
     QVERIFY2(answerer.shownText().contains("\"Grade my Quiz!\" button will not work"),
@@ -368,15 +362,8 @@ void TestMainConvert::replacingItsOwnSourceCancelledKeepsTheQuiz_data() {
 void TestMainConvert::replacingItsOwnSourceCancelledKeepsTheQuiz() {
     QFETCH(QString, answer);
     chooseFile("same.html", kTwoQuestions);
-    MessageBoxAnswerer answerer("ReplaceQuizFile", [answer](QMessageBox& box) {
-        if (answer == "Enter") {
-            QTest::keyClick(&box, Qt::Key_Return);
-        } else if (answer == "Escape") {
-            QTest::keyClick(&box, Qt::Key_Escape);
-        } else {
-            ClickButton(box, answer);
-        }
-    });
+    MessageBoxAnswerer answerer("ReplaceQuizFile",
+                                [answer](QMessageBox& box) { Answer(box, answer); });
     harness_->click("Doit");
     QTRY_VERIFY(answerer.answered());
     QVERIFY(harness_->windowAlive());

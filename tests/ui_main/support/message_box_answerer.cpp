@@ -37,4 +37,14 @@ void ClickButton(QMessageBox& box, const QString& buttonText) {
     QFAIL(qPrintable(QStringLiteral("no button \"%1\" in the box").arg(buttonText)));
 }
 
+void Answer(QMessageBox& box, const QString& answer) {
+    if (answer == "Enter") {
+        QTest::keyClick(&box, Qt::Key_Return);
+    } else if (answer == "Escape") {
+        QTest::keyClick(&box, Qt::Key_Escape);
+    } else {
+        ClickButton(box, answer);
+    }
+}
+
 }  // namespace corvella::testing

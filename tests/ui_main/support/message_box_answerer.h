@@ -34,4 +34,8 @@ private:
 // Clicks the button of `box` whose text is `buttonText`.
 void ClickButton(QMessageBox& box, const QString& buttonText);
 
+// Answers `box` as a user would: "Enter" and "Escape" press those keys, any other answer clicks
+// the button of that text.
+void Answer(QMessageBox& box, const QString& answer);
+
 }  // namespace corvella::testing
