@@ -1,5 +1,6 @@
 #include "quiz/quiz_reader.h"
 
+#include <cctype>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -23,10 +24,26 @@ QuizReadResult Unreadable(const LineReader& lines) {
             "The file could not be read past line " + std::to_string(lines.lineNumber()) + "."};
 }
 
+// A scoring code such as "10 3": its author meant ten answers, but only the first character
+// counts. Every line after it then takes another role, which shows only later as an incomplete
+// question, so the reason points back at it.
+struct TwoDigitCount {
+    int lineNumber = 0;  // 0 while no such code has been read
+    std::string code;
+    int answerCount = 0;
+
+    void Note(int line, const std::string& trimmedCode, int count) {
+        const bool twoDigits = trimmedCode.size() > 2 && std::isdigit(uchar(trimmedCode[0])) &&
+                               std::isdigit(uchar(trimmedCode[1]));
+        if (lineNumber == 0 && twoDigits) *this = {line, trimmedCode, count};
+    }
+    static unsigned char uchar(char c) { return static_cast<unsigned char>(c); }
+};
+
 // The input ended inside question `question`: by its end, or by a read error, which is reported
 // as such, since the file itself may be whole.
 QuizReadResult Incomplete(const QuizDocument& doc, const LineReader& lines, int question,
-                          const std::string& missing) {
+                          const std::string& missing, const TwoDigitCount& twoDigitCount) {
     if (lines.failed()) return Unreadable(lines);
     const int lineNumber = lines.lineNumber() + 1;
     std::string reason = "Question " + std::to_string(question) +
@@ -39,6 +56,14 @@ QuizReadResult Incomplete(const QuizDocument& doc, const LineReader& lines, int 
             " Its lines seem to end with LF alone; a quiz file's lines must end with CR LF "
             "or CR.";
     }
+    if (twoDigitCount.lineNumber > 0) {
+        reason += " The scoring code \"" + twoDigitCount.code + "\" on line " +
+                  std::to_string(twoDigitCount.lineNumber) + " reads as " +
+                  std::to_string(twoDigitCount.answerCount) +
+                  (twoDigitCount.answerCount == 1 ? " answer" : " answers") +
+                  ": the number of answers is its first character only, so a question has at "
+                  "most 9.";
+    }
     return {ReadStatus::IncompleteQuestion, question, lineNumber, reason};
 }
 
@@ -47,6 +72,7 @@ QuizReadResult Incomplete(const QuizDocument& doc, const LineReader& lines, int 
 QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* observer) {
     doc.QuestionCount = 0;
     LineReader lines(in);
+    TwoDigitCount twoDigitCount;
 
     while (!lines.atEnd()) {
         const std::string questionLine = TrimSpaces(lines.readLine());
@@ -64,11 +90,14 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
         doc.QuestionText[q] = questionLine;
         if (observer) observer->OnQuestionLine(lines.lineNumber(), q);
 
-        if (lines.atEnd()) return Incomplete(doc, lines, q, "its scoring code line");
+        if (lines.atEnd()) {
+            return Incomplete(doc, lines, q, "its scoring code line", twoDigitCount);
+        }
         const std::string code = TrimSpaces(lines.readLine());
         const int answerCount = CharacterValue(code, false);
         doc.AnswerCount[q] = static_cast<std::int16_t>(answerCount);
         doc.CorrectIndex[q] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
+        twoDigitCount.Note(lines.lineNumber(), code, answerCount);
         if (observer) {
             observer->OnScoringCodeLine(lines.lineNumber(), q, answerCount, doc.CorrectIndex[q]);
         }
@@ -77,7 +106,8 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
             if (lines.atEnd()) {
                 return Incomplete(
                     doc, lines, q,
-                    "answer " + std::to_string(a) + " of " + std::to_string(answerCount));
+                    "answer " + std::to_string(a) + " of " + std::to_string(answerCount),
+                    twoDigitCount);
             }
             doc.AnswerText[q][a] = TrimSpaces(lines.readLine());
             if (observer) observer->OnAnswerLine(lines.lineNumber(), q, a);

@@ -168,8 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "answer"},
         IncompleteCase{"third_question_ends_after_its_question_line",
                        std::string(kSampleQuizText) + "Third?\r\n", 3, 12, "scoring code"},
-        IncompleteCase{"lf_only_file_is_one_question_line", "Q\n2 1\nA\nB\n", 1, 2,
-                       "scoring code"}),
+        IncompleteCase{"lf_only_file_is_one_question_line", "Q\n2 1\nA\nB\n", 1, 2, "scoring code"},
+        // One answer is read, and the other nine answers become questions and codes.
+        IncompleteCase{"ten_answers_after_a_two_digit_count",
+                       "Q\r\n10 3\r\nA1\r\nA2\r\nA3\r\nA4\r\nA5\r\nA6\r\nA7\r\nA8\r\nA9\r\nA10\r\n",
+                       6, 13, "\"10 3\" on line 2 reads as 1 answer"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string QuizOfQuestions(int count) {
