@@ -10,6 +10,8 @@ namespace corvella {
 namespace {
 
 constexpr int kEdge = 2;
+// Faces darker than this grey level (0 to 255) take a white focus ring.
+constexpr int kDarkFaceGray = 128;
 
 QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width) {
     QStringList lines;
@@ -63,8 +65,11 @@ void FaceButton::paintEvent(QPaintEvent*) {
         painter.drawText(textArea, Qt::AlignCenter, caption);
     }
     if (hasFocus()) {
-        painter.setPen(
-            QPen(palette().color(QPalette::Active, QPalette::ButtonText), 1, Qt::DotLine));
+        // A dark face, such as pure blue, would hide a black dotted ring; it gets a white one.
+        const QColor ring = qGray(face.color().rgb()) < kDarkFaceGray
+                                ? QColor(Qt::white)
+                                : palette().color(QPalette::Active, QPalette::ButtonText);
+        painter.setPen(QPen(ring, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(kEdge + 1, kEdge + 1, -kEdge - 2, -kEdge - 2));
     }
