@@ -40,14 +40,14 @@ QColor ColourOf(const char* colour, const QPalette& palette, QPalette::ColorRole
     return QColor(QString::fromLatin1(colour));
 }
 
-QFont FontOf(const FontSpec& spec) {
-    if (spec.family == nullptr) return DialogFont();
-    return DesignFont(QString::fromLatin1(spec.family), spec.points, spec.bold, spec.italic,
-                      spec.weight);
+QFont FontOf(const DesignedFont& font) {
+    if (font.family == nullptr) return DialogFont();
+    return DesignFont(QString::fromLatin1(font.family), font.points, font.bold, font.italic,
+                      font.weight);
 }
 
-QString TextOf(const ControlSpec& spec) {
-    return spec.text == nullptr ? QString() : QString::fromLatin1(spec.text);
+QString TextOf(const ControlRow& row) {
+    return row.text == nullptr ? QString() : QString::fromLatin1(row.text);
 }
 
 Qt::Alignment HorizontalAlignment(unsigned flags) {
@@ -78,44 +78,44 @@ void PaintLettering(QWidget* control, const char* foreground, QPalette::ColorRol
     control->setPalette(palette);
 }
 
-QWidget* MakeLabel(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeLabel(const ControlRow& row, QWidget* parent) {
     // The designed labels keep to their box and wrap at word breaks, unless they grow to fit.
     // A roomy box may wrap as the toolkit's own label does, with the font's line gap.
     QLabel* label = nullptr;
-    if (spec.flags & (SizesToText | FontLineSpacing)) {
+    if (row.flags & (SizesToText | FontLineSpacing)) {
         label = new QLabel(parent);
-        label->setWordWrap(spec.flags & FontLineSpacing);
+        label->setWordWrap(row.flags & FontLineSpacing);
     } else {
         auto* wrapped = new WrappedLabel(parent);
-        if (spec.flags & DesignedLinePitch) wrapped->setLinePitch(WrappedLabel::Pitch::Designed);
+        if (row.flags & DesignedLinePitch) wrapped->setLinePitch(WrappedLabel::Pitch::Designed);
         label = wrapped;
     }
     label->setTextFormat(Qt::PlainText);
-    label->setText(TextOf(spec));
+    label->setText(TextOf(row));
     label->setMargin(0);
     label->setIndent(0);
-    label->setAlignment(HorizontalAlignment(spec.flags) | Qt::AlignTop);
-    if (spec.flags & FlatBorder) {
+    label->setAlignment(HorizontalAlignment(row.flags) | Qt::AlignTop);
+    if (row.flags & FlatBorder) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setLineWidth(1);
-    } else if (spec.flags & SunkenBorder) {
+    } else if (row.flags & SunkenBorder) {
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         label->setLineWidth(2);
     }
     // Labels without colours of their own are button-face grey with button-text lettering.
-    PaintBackground(label, spec.background, QPalette::Button);
-    PaintLettering(label, spec.foreground, QPalette::ButtonText);
+    PaintBackground(label, row.background, QPalette::Button);
+    PaintLettering(label, row.foreground, QPalette::ButtonText);
     return label;
 }
 
-QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
-    auto* box = new QLineEdit(TextOf(spec), parent);
-    if (spec.flags & Centred) box->setAlignment(Qt::AlignCenter);
-    box->setReadOnly(spec.flags & ReadOnly);
-    box->setFrame(!(spec.flags & NoBorder));
+QWidget* MakeTextBox(const ControlRow& row, QWidget* parent) {
+    auto* box = new QLineEdit(TextOf(row), parent);
+    if (row.flags & Centred) box->setAlignment(Qt::AlignCenter);
+    box->setReadOnly(row.flags & ReadOnly);
+    box->setFrame(!(row.flags & NoBorder));
     QPalette palette = box->palette();
-    const QColor base = IsRgb(spec.background) ? QColor(spec.background)
-                                               : palette.color(QPalette::Active, QPalette::Base);
+    const QColor base = IsRgb(row.background) ? QColor(row.background)
+                                              : palette.color(QPalette::Active, QPalette::Base);
     // A disabled box keeps the colours of an enabled one, as the preview swatch must.
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, base);
@@ -124,40 +124,39 @@ QWidget* MakeTextBox(const ControlSpec& spec, QWidget* parent) {
     return box;
 }
 
-QWidget* MakeLine(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeLine(const ControlRow& row, QWidget* parent) {
     auto* line = new LineWidget(parent);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText,
-                     ColourOf(spec.foreground, palette, QPalette::WindowText));
+    palette.setColor(QPalette::WindowText, ColourOf(row.foreground, palette, QPalette::WindowText));
     line->setPalette(palette);
     return line;
 }
 
-QWidget* MakeFrame(const ControlSpec& spec, QWidget* parent) {
-    auto* frame = new QGroupBox(TextOf(spec), parent);
-    PaintBackground(frame, spec.background, QPalette::Button);
+QWidget* MakeFrame(const ControlRow& row, QWidget* parent) {
+    auto* frame = new QGroupBox(TextOf(row), parent);
+    PaintBackground(frame, row.background, QPalette::Button);
     return frame;
 }
 
-QWidget* MakePushButton(const ControlSpec& spec, QWidget* parent) {
-    const QColor face = IsRgb(spec.background) ? QColor(spec.background)
-                                               : QApplication::palette().color(QPalette::Button);
-    auto* button = new FaceButton(TextOf(spec), face, parent);
-    button->setAutoDefault(spec.flags & EnterClicks);
+QWidget* MakePushButton(const ControlRow& row, QWidget* parent) {
+    const QColor face = IsRgb(row.background) ? QColor(row.background)
+                                              : QApplication::palette().color(QPalette::Button);
+    auto* button = new FaceButton(TextOf(row), face, parent);
+    button->setAutoDefault(row.flags & EnterClicks);
     return button;
 }
 
-QWidget* MakeOptionButton(const ControlSpec& spec, QWidget* parent) {
-    auto* option = new QRadioButton(TextOf(spec), parent);
-    if (IsRgb(spec.background)) PaintBackground(option, spec.background, QPalette::Window);
-    option->setChecked(spec.flags & Checked);
+QWidget* MakeOptionButton(const ControlRow& row, QWidget* parent) {
+    auto* option = new QRadioButton(TextOf(row), parent);
+    if (IsRgb(row.background)) PaintBackground(option, row.background, QPalette::Window);
+    option->setChecked(row.flags & Checked);
     return option;
 }
 
-QWidget* MakePicture(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakePicture(const ControlRow& row, QWidget* parent) {
     auto* picture = new PictureBox(parent);
-    picture->showPicture(QPixmap(TextOf(spec)));
-    if (spec.flags & HiddenStore) {
+    picture->showPicture(QPixmap(TextOf(row)));
+    if (row.flags & HiddenStore) {
         picture->setEnabled(false);
         picture->hide();
     } else {
@@ -166,63 +165,63 @@ QWidget* MakePicture(const ControlSpec& spec, QWidget* parent) {
     return picture;
 }
 
-QWidget* MakeFileList(const ControlSpec& spec, QWidget* parent) {
+QWidget* MakeFileList(const ControlRow& row, QWidget* parent) {
     auto* list = new FileList(parent);
-    if (spec.text != nullptr) list->setPattern(TextOf(spec));
+    if (row.text != nullptr) list->setPattern(TextOf(row));
     return list;
 }
 
-QWidget* Make(const ControlSpec& spec, QWidget* parent) {
-    switch (spec.kind) {
+QWidget* Make(const ControlRow& row, QWidget* parent) {
+    switch (row.kind) {
         case ControlKind::Label:
-            return MakeLabel(spec, parent);
+            return MakeLabel(row, parent);
         case ControlKind::TextBox:
-            return MakeTextBox(spec, parent);
+            return MakeTextBox(row, parent);
         case ControlKind::Line:
-            return MakeLine(spec, parent);
+            return MakeLine(row, parent);
         case ControlKind::Frame:
-            return MakeFrame(spec, parent);
+            return MakeFrame(row, parent);
         case ControlKind::PushButton:
-            return MakePushButton(spec, parent);
+            return MakePushButton(row, parent);
         case ControlKind::OptionButton:
-            return MakeOptionButton(spec, parent);
+            return MakeOptionButton(row, parent);
         case ControlKind::Picture:
-            return MakePicture(spec, parent);
+            return MakePicture(row, parent);
         case ControlKind::DriveList:
             return new DriveList(parent);
         case ControlKind::DirList:
             return new DirList(parent);
         case ControlKind::FileList:
-            return MakeFileList(spec, parent);
+            return MakeFileList(row, parent);
     }
     return nullptr;
 }
 
 // A line is centred on its coordinate, so a thick line at the window's edge is partly cut off.
-QRect LineRect(const ControlSpec& spec) {
-    const int thickness = std::max(spec.lineWidth, 1);
+QRect LineRect(const ControlRow& row) {
+    const int thickness = std::max(row.lineWidth, 1);
     const int before = thickness / 2;
-    if (spec.height == 0) {
-        return {Twips(spec.left), Twips(spec.top) - before, Twips(spec.width) + 1, thickness};
+    if (row.height == 0) {
+        return {Twips(row.left), Twips(row.top) - before, Twips(row.width) + 1, thickness};
     }
-    return {Twips(spec.left) - before, Twips(spec.top), thickness, Twips(spec.height) + 1};
+    return {Twips(row.left) - before, Twips(row.top), thickness, Twips(row.height) + 1};
 }
 
-void Place(QWidget* widget, const ControlSpec& spec) {
-    switch (spec.kind) {
+void Place(QWidget* widget, const ControlRow& row) {
+    switch (row.kind) {
         case ControlKind::Line:
-            widget->setGeometry(LineRect(spec));
+            widget->setGeometry(LineRect(row));
             return;
         case ControlKind::Picture:
             // A picture box takes the size of its picture.
-            widget->move(TwipsPoint(spec.left, spec.top));
+            widget->move(TwipsPoint(row.left, row.top));
             return;
         default:
-            if (spec.kind == ControlKind::Label && (spec.flags & SizesToText)) {
-                widget->move(TwipsPoint(spec.left, spec.top));
+            if (row.kind == ControlKind::Label && (row.flags & SizesToText)) {
+                widget->move(TwipsPoint(row.left, row.top));
                 widget->adjustSize();
             } else {
-                widget->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
+                widget->setGeometry(TwipsRect(row.left, row.top, row.width, row.height));
             }
     }
 }
@@ -255,17 +254,17 @@ bool GroupMember(const QString& name, QString& group, int& id) {
     return true;
 }
 
-void SetTabOrder(const BuiltControls& built, const std::vector<ControlSpec>& table) {
-    std::vector<const ControlSpec*> ordered;
-    for (const ControlSpec& spec : table) {
-        if (spec.tabIndex >= 0) ordered.push_back(&spec);
+void SetTabOrder(const BuiltControls& built, const std::vector<ControlRow>& table) {
+    std::vector<const ControlRow*> ordered;
+    for (const ControlRow& row : table) {
+        if (row.tabIndex >= 0) ordered.push_back(&row);
     }
-    std::stable_sort(
-        ordered.begin(), ordered.end(),
-        [](const ControlSpec* a, const ControlSpec* b) { return a->tabIndex < b->tabIndex; });
+    std::stable_sort(ordered.begin(), ordered.end(), [](const ControlRow* a, const ControlRow* b) {
+        return a->tabIndex < b->tabIndex;
+    });
     QWidget* previous = nullptr;
-    for (const ControlSpec* spec : ordered) {
-        QWidget* widget = built.widgets.value(QString::fromLatin1(spec->name));
+    for (const ControlRow* row : ordered) {
+        QWidget* widget = built.widgets.value(QString::fromLatin1(row->name));
         if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
         if (previous != nullptr) QWidget::setTabOrder(previous, widget);
         previous = widget;
@@ -274,26 +273,26 @@ void SetTabOrder(const BuiltControls& built, const std::vector<ControlSpec>& tab
 
 }  // namespace
 
-BuiltControls BuildControls(QWidget* window, const std::vector<ControlSpec>& table) {
+BuiltControls BuildControls(QWidget* window, const std::vector<ControlRow>& table) {
     BuiltControls built;
     auto* focusRedirect = new ChosenOptionTakesFocus(window);
-    for (const ControlSpec& spec : table) {
-        QWidget* parent = spec.container == nullptr
+    for (const ControlRow& row : table) {
+        QWidget* parent = row.container == nullptr
                               ? window
-                              : built.widgets.value(QString::fromLatin1(spec.container));
-        Q_ASSERT_X(parent != nullptr, spec.name, "container must come earlier in the table");
-        QWidget* widget = Make(spec, parent);
-        const QString name = QString::fromLatin1(spec.name);
+                              : built.widgets.value(QString::fromLatin1(row.container));
+        Q_ASSERT_X(parent != nullptr, row.name, "container must come earlier in the table");
+        QWidget* widget = Make(row, parent);
+        const QString name = QString::fromLatin1(row.name);
         widget->setObjectName(name);
-        widget->setFont(FontOf(spec.font));
-        Place(widget, spec);
-        if (spec.flags & Disabled) widget->setEnabled(false);
-        if (spec.flags & NoFocus) widget->setFocusPolicy(Qt::NoFocus);
+        widget->setFont(FontOf(row.font));
+        Place(widget, row);
+        if (row.flags & Disabled) widget->setEnabled(false);
+        if (row.flags & NoFocus) widget->setFocusPolicy(Qt::NoFocus);
         built.widgets.insert(name, widget);
 
         QString group;
         int id = 0;
-        if (spec.kind == ControlKind::OptionButton && GroupMember(name, group, id)) {
+        if (row.kind == ControlKind::OptionButton && GroupMember(name, group, id)) {
             QButtonGroup*& buttons = built.groups[group];
             if (buttons == nullptr) buttons = new QButtonGroup(window);
             buttons->addButton(qobject_cast<QRadioButton*>(widget), id);

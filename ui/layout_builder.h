@@ -19,6 +19,6 @@ struct BuiltControls {
 
 // Creates every control of `table` on `window`, in table order (later rows lie in front), each
 // with its name as objectName, and sets the keyboard order by the table's tab indexes.
-BuiltControls BuildControls(QWidget* window, const std::vector<ControlSpec>& table);
+BuiltControls BuildControls(QWidget* window, const std::vector<ControlRow>& table);
 
 }  // namespace corvella

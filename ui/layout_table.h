@@ -37,7 +37,7 @@ enum ControlFlag : unsigned {
 };
 
 // A font as the layout designs it. A null family means the window's dialog font.
-struct FontSpec {
+struct DesignedFont {
     const char* family = nullptr;
     double points = 0;
     bool bold = false;
@@ -51,7 +51,7 @@ struct FontSpec {
 // "windowtext" (the system window text colour) or null for the platform's colour of the kind
 // (for labels and frames an opaque button face, with button text). A picture box's `text` is
 // the resource path of its picture; a file list's is its pattern.
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     ControlKind kind;
     const char* container;  // null: the window itself; else a row earlier in the table
@@ -62,7 +62,7 @@ struct ControlSpec {
     const char* text = nullptr;
     const char* background = nullptr;
     const char* foreground = nullptr;
-    FontSpec font = {};
+    DesignedFont font = {};
     unsigned flags = NoFlags;
     int lineWidth = 0;
     int tabIndex = -1;  // -1: not in the keyboard order

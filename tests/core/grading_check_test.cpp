@@ -11,11 +11,11 @@ namespace corvella {
 namespace {
 
 using fixtures::MakeDocument;
-using fixtures::QuestionSpec;
+using fixtures::QuestionFixture;
 
 struct GradingCase {
     const char* name;
-    std::vector<QuestionSpec> questions;
+    std::vector<QuestionFixture> questions;
     std::vector<int> questionsWithProblems;  // in order; 0 stands for the whole quiz
 };
 

@@ -17,7 +17,7 @@ namespace {
 
 using fixtures::GoldenSamplePage;
 using fixtures::MakeDocument;
-using fixtures::QuestionSpec;
+using fixtures::QuestionFixture;
 using fixtures::SamplePageSettings;
 using fixtures::SplitCrLfLines;
 
@@ -105,7 +105,7 @@ TEST(WriteQuizPage, NoQuestionsGivesFortyOneLinesDividingByZero) {
 
 struct LineCountCase {
     const char* name;
-    std::vector<QuestionSpec> questions;
+    std::vector<QuestionFixture> questions;
     long lines;  // 41 + 11 n + 3 A, worked out by hand
 };
 
@@ -122,8 +122,8 @@ TEST_P(PageLines, FollowTheFormulaWrittenAndCounted) {
     EXPECT_EQ(PageLineCount(*doc), GetParam().lines);
 }
 
-std::vector<QuestionSpec> TwelveQuestionsOfMixedSize() {
-    std::vector<QuestionSpec> questions;
+std::vector<QuestionFixture> TwelveQuestionsOfMixedSize() {
+    std::vector<QuestionFixture> questions;
     for (int q = 1; q <= 12; ++q) {
         questions.push_back({"Q" + std::to_string(q), 0, std::vector<std::string>(q % 10, "a")});
     }
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteQuizPage, QuestionNumbersOfTwoDigitsAreWrittenPlain) {
-    std::vector<QuestionSpec> questions;
+    std::vector<QuestionFixture> questions;
     for (int q = 1; q <= 12; ++q) questions.push_back({"Q" + std::to_string(q), 1, {"a", "b"}});
     auto doc = MakeDocument(questions);
 

@@ -10,8 +10,8 @@ namespace corvella {
 namespace {
 
 using fixtures::MakeDocument;
+using fixtures::QuestionFixture;
 using fixtures::QuestionsOf;
-using fixtures::QuestionSpec;
 using fixtures::ReadText;
 
 struct ScoringCodeCase {
@@ -31,7 +31,7 @@ class ScoringCode : public ::testing::TestWithParam<ScoringCodeCase> {};
 TEST_P(ScoringCode, GivesTheAnswerCountAndCorrectIndex) {
     const ScoringCodeCase& c = GetParam();
     std::string text = "Question\r\n" + c.line + "\r\n";
-    QuestionSpec first{"Question", c.correctIndex, {}};
+    QuestionFixture first{"Question", c.correctIndex, {}};
     for (int a = 1; a <= c.answerCount; ++a) {
         first.answers.push_back("Answer " + std::to_string(a));
         text += "Answer " + std::to_string(a) + "\r\n";
@@ -42,7 +42,7 @@ TEST_P(ScoringCode, GivesTheAnswerCountAndCorrectIndex) {
     const QuizReadResult result = ReadText(text, *doc);
 
     EXPECT_EQ(result.status, ReadStatus::Complete) << result.reason;
-    const std::vector<QuestionSpec> expected = {first, {"Next question", -1, {}}};
+    const std::vector<QuestionFixture> expected = {first, {"Next question", -1, {}}};
     EXPECT_EQ(QuestionsOf(*doc), expected);
 }
 

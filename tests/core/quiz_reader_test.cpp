@@ -19,8 +19,8 @@ namespace {
 
 using fixtures::kSampleQuizText;
 using fixtures::MakeDocument;
+using fixtures::QuestionFixture;
 using fixtures::QuestionsOf;
-using fixtures::QuestionSpec;
 using fixtures::ReadText;
 using ::testing::HasSubstr;
 
@@ -40,7 +40,7 @@ std::string WithLoneCarriageReturns(std::string text) {
 struct ReadCase {
     const char* name;
     std::string text;
-    std::vector<QuestionSpec> questions;
+    std::vector<QuestionFixture> questions;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
@@ -218,7 +218,7 @@ TEST(ReadQuizDocument, WritesOnlyTheEntriesItReachesAndNeverIndexZero) {
 
     ASSERT_EQ(result.status, ReadStatus::Complete) << result.reason;
     EXPECT_EQ(doc->QuestionCount, 1);
-    EXPECT_EQ(QuestionsOf(*doc), (std::vector<QuestionSpec>{{"Q", 0, {"A", "B"}}}));
+    EXPECT_EQ(QuestionsOf(*doc), (std::vector<QuestionFixture>{{"Q", 0, {"A", "B"}}}));
     EXPECT_EQ(doc->AnswerText[1][0], "earlier");
     EXPECT_EQ(doc->AnswerText[1][3], "earlier");
     EXPECT_EQ(doc->QuestionText[0], "earlier");

@@ -17,7 +17,7 @@ constexpr int ClientWidth = 10875;
 constexpr int ClientHeight = 8685;
 
 // The button comes after the picture, so it lies in front of the picture's lower right part.
-const std::vector<ControlSpec> Layout = {
+const std::vector<ControlRow> Layout = {
     {"Picture1",
      ControlKind::Picture,
      nullptr,

@@ -52,8 +52,8 @@ const char* const LineCaptions[LineCount] = {"Line 1", "Line 2", "Line 3", "Line
 
 // The line buttons and the sample lines follow one pitch of 360 twips; a sample line lies
 // level with its button, 20 twips lower.
-std::vector<ControlSpec> MakeLayout() {
-    std::vector<ControlSpec> layout = {
+std::vector<ControlRow> MakeLayout() {
+    std::vector<ControlRow> layout = {
         {"Label1",
          ControlKind::Label,
          nullptr,
@@ -135,7 +135,7 @@ std::vector<ControlSpec> MakeLayout() {
                           0,
                           k});
     }
-    const std::vector<ControlSpec> rest = {
+    const std::vector<ControlRow> rest = {
         {"Command11",
          ControlKind::PushButton,
          nullptr,

@@ -28,7 +28,7 @@ constexpr const char* FinePrint =
 constexpr const char* PlainLogo = ":/corvella/logo-plain.png";
 constexpr const char* TongueLogo = ":/corvella/logo-tongue.png";
 
-const std::vector<ControlSpec> Layout = {
+const std::vector<ControlRow> Layout = {
     {"fraMainFrame", ControlKind::Frame, nullptr, 37, 60, 7620, 4590, "", "#FFC0C0"},
     {"Label2",
      ControlKind::Label,

@@ -6,10 +6,10 @@ namespace {
 
 using K = ControlKind;
 
-constexpr FontSpec kDialog = {};
-constexpr FontSpec kArial12Bold = {"Arial", 12, true};
-constexpr FontSpec kPlusMinus = {"Arial", 15.75, true};
-constexpr FontSpec kPreviewWord = {"Arial", 24, true};
+constexpr DesignedFont kDialog = {};
+constexpr DesignedFont kArial12Bold = {"Arial", 12, true};
+constexpr DesignedFont kPlusMinus = {"Arial", 15.75, true};
+constexpr DesignedFont kPreviewWord = {"Arial", 24, true};
 
 constexpr const char* kTeal = "#00C0C0";
 constexpr const char* kRed = "#FF0000";
@@ -20,7 +20,7 @@ constexpr const char* kClear = "transparent";
 // Columns: name, kind, container, left, top, width, height, text, background, foreground, font,
 // flags, line width in pixels, tab index. Kept one control to a row or two, as a table.
 // clang-format off
-const std::vector<ControlSpec> kControls = {
+const std::vector<ControlRow> kControls = {
     // Header band.
     {"Label1", K::Label, nullptr, 0, 0, 6375, 735, "Corvella", "#0000FF", "#FFFF00",
      {"Arial", 30, true}, Centred, 0, 0},
@@ -139,6 +139,6 @@ const std::vector<ControlSpec> kControls = {
 
 }  // namespace
 
-const std::vector<ControlSpec>& MainWindowControls() { return kControls; }
+const std::vector<ControlRow>& MainWindowControls() { return kControls; }
 
 }  // namespace corvella

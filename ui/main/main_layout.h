@@ -12,6 +12,6 @@ inline constexpr int MainWindowClientWidth = 6345;  // twips
 inline constexpr int MainWindowClientHeight = 6750;
 
 // Every control of the conversion window, in the order they are stacked (later rows lie on top).
-const std::vector<ControlSpec>& MainWindowControls();
+const std::vector<ControlRow>& MainWindowControls();
 
 }  // namespace corvella

@@ -12,7 +12,7 @@ namespace corvella::fixtures {
 
 std::string GoldenSamplePage() { return ReadBytes(CORVELLA_GOLDEN_DIR "/quiz-eg.html"); }
 
-std::unique_ptr<QuizDocument> MakeDocument(const std::vector<QuestionSpec>& questions) {
+std::unique_ptr<QuizDocument> MakeDocument(const std::vector<QuestionFixture>& questions) {
     auto doc = std::make_unique<QuizDocument>();
     doc->QuestionCount = static_cast<std::int16_t>(questions.size());
     for (std::size_t i = 0; i < questions.size(); ++i) {
@@ -27,7 +27,7 @@ std::unique_ptr<QuizDocument> MakeDocument(const std::vector<QuestionSpec>& ques
     return doc;
 }
 
-std::vector<QuestionSpec> SampleQuestions() {
+std::vector<QuestionFixture> SampleQuestions() {
     return {
         {"How many psychologists does it take to decide where to go to lunch?",
          2,
@@ -51,10 +51,10 @@ QuizReadResult ReadText(const std::string& text, QuizDocument& doc) {
     return ReadQuiz(in, doc);
 }
 
-std::vector<QuestionSpec> QuestionsOf(const QuizDocument& doc) {
-    std::vector<QuestionSpec> questions;
+std::vector<QuestionFixture> QuestionsOf(const QuizDocument& doc) {
+    std::vector<QuestionFixture> questions;
     for (int q = 1; q <= doc.QuestionCount; ++q) {
-        QuestionSpec question{doc.QuestionText[q], doc.CorrectIndex[q], {}};
+        QuestionFixture question{doc.QuestionText[q], doc.CorrectIndex[q], {}};
         for (int a = 1; a <= doc.AnswerCount[q]; ++a)
             question.answers.push_back(doc.AnswerText[q][a]);
         questions.push_back(question);
@@ -62,11 +62,11 @@ std::vector<QuestionSpec> QuestionsOf(const QuizDocument& doc) {
     return questions;
 }
 
-bool operator==(const QuestionSpec& a, const QuestionSpec& b) {
+bool operator==(const QuestionFixture& a, const QuestionFixture& b) {
     return a.text == b.text && a.correctIndex == b.correctIndex && a.answers == b.answers;
 }
 
-void PrintTo(const QuestionSpec& question, std::ostream* out) {
+void PrintTo(const QuestionFixture& question, std::ostream* out) {
     *out << "{text " << ::testing::PrintToString(question.text) << ", correct index "
          << question.correctIndex << ", answers " << ::testing::PrintToString(question.answers)
          << "}";

@@ -21,17 +21,17 @@ std::string Bytes(const char (&literal)[N]) {
 std::string GoldenSamplePage();
 
 // One question as a test states it; its answer count is the number of answers listed.
-struct QuestionSpec {
+struct QuestionFixture {
     std::string text;
     int correctIndex = 0;
     std::vector<std::string> answers;
 };
 
 // A document on the heap (it is too large for the stack), holding exactly `questions`.
-std::unique_ptr<QuizDocument> MakeDocument(const std::vector<QuestionSpec>& questions);
+std::unique_ptr<QuizDocument> MakeDocument(const std::vector<QuestionFixture>& questions);
 
 // The two questions of the sample quiz.
-std::vector<QuestionSpec> SampleQuestions();
+std::vector<QuestionFixture> SampleQuestions();
 
 // The settings of the sample conversion: title QUIZ-EG, white on black text, letter labels.
 PageSettings SamplePageSettings();
@@ -40,9 +40,9 @@ PageSettings SamplePageSettings();
 QuizReadResult ReadText(const std::string& text, QuizDocument& doc);
 
 // The questions of `doc`, 1 to QuestionCount, in the form the tests state them.
-std::vector<QuestionSpec> QuestionsOf(const QuizDocument& doc);
+std::vector<QuestionFixture> QuestionsOf(const QuizDocument& doc);
 
-bool operator==(const QuestionSpec& a, const QuestionSpec& b);
-void PrintTo(const QuestionSpec& question, std::ostream* out);
+bool operator==(const QuestionFixture& a, const QuestionFixture& b);
+void PrintTo(const QuestionFixture& question, std::ostream* out);
 
 }  // namespace corvella::fixtures
