@@ -2,28 +2,14 @@
 
 #include <malloc.h>
 #include <time.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
-#include <random>
 #include <stdexcept>
 
 namespace corvella::robustness {
 
 namespace fs = std::filesystem;
-
-TempFolder::TempFolder() {
-    std::random_device random;
-    path_ = fs::temp_directory_path() /
-            ("corvella-robustness-" + std::to_string(::getpid()) + "-" + std::to_string(random()));
-    fs::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-}
 
 void WriteRepeated(std::ostream& out, const std::string& piece, std::size_t count) {
     if (piece.empty() || count == 0) return;
@@ -43,11 +29,6 @@ void WriteFile(const fs::path& path, const std::function<void(std::ostream&)>& w
     write(out);
     out.close();
     if (!out) throw std::runtime_error("could not write the test input " + path.string());
-}
-
-std::string ReadWholeFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 LineEnds CountLineEnds(const std::string& text) {

@@ -8,28 +8,11 @@
 
 namespace corvella::robustness {
 
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::filesystem::path File(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
-
 // Writes `count` copies of `piece` to `out` in large blocks, so that writing 100 MB stays fast.
 void WriteRepeated(std::ostream& out, const std::string& piece, std::size_t count);
 
 // Creates the file at `path` and lets `write` fill it; throws when it cannot be written in full.
 void WriteFile(const std::filesystem::path& path, const std::function<void(std::ostream&)>& write);
-
-// The whole content of the file at `path`.
-std::string ReadWholeFile(const std::filesystem::path& path);
 
 // How many CR LF pairs `text` holds, and whether it holds a CR that no LF follows.
 struct LineEnds {

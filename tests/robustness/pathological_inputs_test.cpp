@@ -17,6 +17,7 @@
 #include "quiz/format_check.h"
 #include "quiz/page_writer.h"
 #include "tests/robustness/large_files.h"
+#include "tests/support/files.h"
 #include "tests/support/sample_quiz.h"
 
 namespace corvella::robustness {
@@ -156,8 +157,8 @@ struct ConversionRun {
 
 class PathologicalInput : public testing::TestWithParam<Pathology> {
 protected:
-    fs::path Source() const { return folder_.File("hostile.txt"); }
-    fs::path Target() const { return folder_.File("hostile.html"); }
+    fs::path Source() const { return folder_.path() / "hostile.txt"; }
+    fs::path Target() const { return folder_.path() / "hostile.html"; }
 
     ConversionRun Convert(std::size_t units) {
         fs::remove(Target());
@@ -191,7 +192,7 @@ protected:
         }
         EXPECT_EQ(run.outcome.questionCount, p.expectedQuestions);
         EXPECT_EQ(doc_->QuestionCount, p.expectedQuestions);
-        const std::string page = ReadWholeFile(Target());
+        const std::string page = fixtures::ReadBytes(Target());
         const LineEnds ends = CountLineEnds(page);
         EXPECT_EQ(ends.crLf, PageLineCount(*doc_));
         EXPECT_FALSE(ends.loneCr);
@@ -201,10 +202,10 @@ protected:
         const auto nulCount = [](const std::string& text) {
             return std::count(text.begin(), text.end(), '\0');
         };
-        EXPECT_EQ(nulCount(page), nulCount(ReadWholeFile(Source())));
+        EXPECT_EQ(nulCount(page), nulCount(fixtures::ReadBytes(Source())));
     }
 
-    TempFolder folder_;
+    fixtures::TemporaryFolder folder_;
     std::unique_ptr<QuizDocument> doc_ = std::make_unique<QuizDocument>();
 };
 
