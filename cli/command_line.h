@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/answer_labels.h"
+#include "quiz/line_reader.h"
 
 namespace corvella {
 
@@ -18,6 +19,7 @@ struct CommandLine {
     std::optional<std::string> backgroundCode;  // six hexadecimal digits, upper case
     std::optional<std::string> textCode;        // six hexadecimal digits, upper case
     std::optional<AnswerLabelStyle> labelStyle;
+    LineEnds lineEnds = LineEnds::CrLfOrCr;  // --lf: a lone LF ends a line too
 };
 
 struct CommandLineParse {
@@ -34,5 +36,8 @@ std::string UsageText();
 
 // The two usage lines that a usage error prints after its reason.
 std::string ShortUsageText();
+
+// Added to the report of a quiz whose lines seem to end with LF alone, read without --lf.
+std::string LfOptionHint();
 
 }  // namespace corvella

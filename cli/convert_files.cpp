@@ -10,6 +10,7 @@
 #include "cli/derived_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
+#include "quiz/quoted_text.h"
 
 namespace corvella {
 
@@ -44,7 +45,8 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
             line.title.value_or(names.title),
             line.backgroundCode.value_or(defaults.backgroundCode),
             line.textCode.value_or(defaults.textCode),
-            line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
+            line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels,
+            line.lineEnds};
 }
 
 std::string Questions(int count) {
@@ -77,14 +79,14 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         // of itself, or let two quizzes of one base name overwrite each other's page.
         std::error_code error;
         if (fs::equivalent(request.sourcePath, request.targetPath, error)) {
-            fail("its page \"" + request.targetPath +
-                 "\" would replace the quiz file itself; nothing was written");
+            fail("its page " + QuotedText(request.targetPath) +
+                 " would replace the quiz file itself; nothing was written");
             continue;
         }
         const std::string target = FileIdentity(request.targetPath);
         if (auto earlier = pagesWritten.find(target); earlier != pagesWritten.end()) {
-            fail("its page \"" + request.targetPath + "\" was already written from \"" +
-                 earlier->second + "\" in this run; nothing was written");
+            fail("its page " + QuotedText(request.targetPath) + " was already written from " +
+                 QuotedText(earlier->second) + " in this run; nothing was written");
             continue;
         }
 
@@ -107,7 +109,7 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
                 break;
             case Kind::Cancelled:  // the callback above never declines
             case Kind::Failed:
-                fail(outcome.reason);
+                fail(outcome.reason + (outcome.linesSeemToEndWithLf ? LfOptionHint() : ""));
                 break;
         }
     }

@@ -10,6 +10,7 @@
 #include "ui/main/frm_main.h"
 #include "ui/main/messages.h"
 #include "ui/main/source_selection.h"
+#include "ui/main/text_bytes.h"
 
 namespace corvella {
 
@@ -26,8 +27,8 @@ void FrmMain::driveChanged() {
     if (!dir1_->setPathBytes(folder, &reason)) {
         drive1_->showDriveOf(dir1_->path());
         ShowFailure(this, "DriveFailure",
-                    QStringLiteral("The drive \"%1\" cannot be read: %2.")
-                        .arg(QDir::toNativeSeparators(drive), reason));
+                    QStringLiteral("The drive %1 cannot be read: %2.")
+                        .arg(QuotedText(QDir::toNativeSeparators(drive)), reason));
     }
 }
 
@@ -39,8 +40,9 @@ void FrmMain::folderChanged() {
 }
 
 void FrmMain::folderOpenFailed(const QString& folder, const QString& reason) {
-    ShowFailure(this, "FolderFailure",
-                QStringLiteral("The folder \"%1\" cannot be opened: %2.").arg(folder, reason));
+    ShowFailure(
+        this, "FolderFailure",
+        QStringLiteral("The folder %1 cannot be opened: %2.").arg(QuotedText(folder), reason));
 }
 
 void FrmMain::patternClicked(int index) {
