@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/maker_contact.h"
+#include "quiz/maker_contact.h"
 #include "quiz/text_trim.h"
 
 namespace corvella {

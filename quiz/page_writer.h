@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/converter_state.h"
+#include "quiz/answer_label_set.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {
