@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/converter_state.h"
+#include "quiz/answer_label_set.h"
 #include "quiz/grading_check.h"
 #include "quiz/quiz_document.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/maker_contact.h"
+#include "quiz/maker_contact.h"
 #include "quiz/text_trim.h"
 
 namespace corvella {
