@@ -40,13 +40,15 @@ WindowDefaults ReadWindowDefaults() {
 ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
                              const WindowDefaults& defaults) {
     const DerivedNames names = DeriveNames(file);
-    return {file,
-            line.outputPath.value_or(names.targetPath),
-            line.title.value_or(names.title),
-            line.backgroundCode.value_or(defaults.backgroundCode),
-            line.textCode.value_or(defaults.textCode),
-            line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels,
-            line.lineEnds};
+    ConversionRequest request{
+        file,
+        line.outputPath.value_or(names.targetPath),
+        line.title.value_or(names.title),
+        line.backgroundCode.value_or(defaults.backgroundCode),
+        line.textCode.value_or(defaults.textCode),
+        line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
+    request.lineEnds = line.lineEnds;
+    return request;
 }
 
 std::string Questions(int count) {
