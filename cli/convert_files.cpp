@@ -44,7 +44,8 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
             line.title.value_or(names.title),
             line.backgroundCode.value_or(defaults.backgroundCode),
             line.textCode.value_or(defaults.textCode),
-            line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
+            line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels,
+            line.outputPath == kStandardOutputPath};
 }
 
 std::string Questions(int count) {
@@ -76,7 +77,8 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         // A batch over a folder's every file would otherwise turn an earlier page into a page
         // of itself, or let two quizzes of one base name overwrite each other's page.
         std::error_code error;
-        if (fs::equivalent(request.sourcePath, request.targetPath, error)) {
+        if (!request.toStandardOutput &&
+            fs::equivalent(request.sourcePath, request.targetPath, error)) {
             fail("its page \"" + request.targetPath +
                  "\" would replace the quiz file itself; nothing was written");
             continue;
@@ -99,7 +101,10 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         switch (outcome.kind) {
             case Kind::Converted:
                 pagesWritten[target] = file;
-                out << file << " -> " << request.targetPath << ": "
+                // Standard output carries the page itself, so its line goes with the messages.
+                (request.toStandardOutput ? err : out)
+                    << file << " -> "
+                    << (request.toStandardOutput ? "standard output" : request.targetPath) << ": "
                     << Questions(outcome.questionCount) << '\n';
                 break;
             case Kind::Empty:
