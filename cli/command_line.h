@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/answer_labels.h"
+#include "quiz/line_reader.h"
 
 namespace corvella {
 
@@ -21,6 +22,7 @@ struct CommandLine {
     std::optional<std::string> backgroundCode;  // six hexadecimal digits, upper case
     std::optional<std::string> textCode;        // six hexadecimal digits, upper case
     std::optional<AnswerLabelStyle> labelStyle;
+    LineEnds lineEnds = LineEnds::CrLfOrCr;  // --lf: a lone LF ends a line too
 };
 
 struct CommandLineParse {
@@ -37,5 +39,8 @@ std::string UsageText();
 
 // The two usage lines that a usage error prints after its reason.
 std::string ShortUsageText();
+
+// Added to the report of a quiz whose lines seem to end with LF alone, read without --lf.
+std::string LfOptionHint();
 
 }  // namespace corvella

@@ -10,6 +10,7 @@
 #include "cli/derived_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
+#include "quiz/quoted_text.h"
 
 namespace corvella {
 
@@ -39,13 +40,16 @@ WindowDefaults ReadWindowDefaults() {
 ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
                              const WindowDefaults& defaults) {
     const DerivedNames names = DeriveNames(file);
-    return {file,
-            line.outputPath.value_or(names.targetPath),
-            line.title.value_or(names.title),
-            line.backgroundCode.value_or(defaults.backgroundCode),
-            line.textCode.value_or(defaults.textCode),
-            line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels,
-            line.outputPath == kStandardOutputPath};
+    ConversionRequest request{
+        file,
+        line.outputPath.value_or(names.targetPath),
+        line.title.value_or(names.title),
+        line.backgroundCode.value_or(defaults.backgroundCode),
+        line.textCode.value_or(defaults.textCode),
+        line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
+    request.lineEnds = line.lineEnds;
+    request.toStandardOutput = line.outputPath == kStandardOutputPath;
+    return request;
 }
 
 std::string Questions(int count) {
@@ -79,14 +83,14 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         std::error_code error;
         if (!request.toStandardOutput &&
             fs::equivalent(request.sourcePath, request.targetPath, error)) {
-            fail("its page \"" + request.targetPath +
-                 "\" would replace the quiz file itself; nothing was written");
+            fail("its page " + QuotedText(request.targetPath) +
+                 " would replace the quiz file itself; nothing was written");
             continue;
         }
         const std::string target = FileIdentity(request.targetPath);
         if (auto earlier = pagesWritten.find(target); earlier != pagesWritten.end()) {
-            fail("its page \"" + request.targetPath + "\" was already written from \"" +
-                 earlier->second + "\" in this run; nothing was written");
+            fail("its page " + QuotedText(request.targetPath) + " was already written from " +
+                 QuotedText(earlier->second) + " in this run; nothing was written");
             continue;
         }
 
@@ -112,7 +116,7 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
                 break;
             case Kind::Cancelled:  // the callback above never declines
             case Kind::Failed:
-                fail(outcome.reason);
+                fail(outcome.reason + (outcome.linesSeemToEndWithLf ? LfOptionHint() : ""));
                 break;
         }
     }

@@ -21,7 +21,7 @@ int Run(const CommandLine& line) {
             std::cout << "corvella-convert " CORVELLA_VERSION "\n";
             return 0;
         case CommandLine::Mode::Check:
-            return corvella::CheckFiles(line.files, std::cout);
+            return corvella::CheckFiles(line.files, line.lineEnds, std::cout);
         case CommandLine::Mode::Convert:
             break;
     }

@@ -11,6 +11,7 @@
 #include "files/file_replace.h"
 #include "quiz/page_writer.h"
 #include "quiz/quiz_reader.h"
+#include "quiz/quoted_text.h"
 
 namespace corvella {
 
@@ -26,22 +27,30 @@ std::string SystemReason(int errorNumber) { return std::generic_category().messa
 
 // The source's length in bytes, opened and closed again at once; or why that failed.
 ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length) {
+    const std::string quoted = QuotedText(path);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status)) {
-        return Failed("The quiz file \"" + path + "\" is a folder, not a text file.");
+        return Failed("The quiz file " + quoted + " is a folder, not a text file.");
     }
     // A pipe or a device has no length and may never end; reading one would hang the program.
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return Failed("The quiz file \"" + path + "\" is not a regular file (a pipe or a device).");
+        return Failed("The quiz file " + quoted + " is not a regular file (a pipe or a device).");
     }
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return Failed("The quiz file \"" + path + "\" could not be opened: " + SystemReason(errno) +
+        return Failed("The quiz file " + quoted + " could not be opened: " + SystemReason(errno) +
                       ".");
     }
+    // Some files, such as those under /proc, open but cannot be wound to their end.
+    errno = 0;
+    file.seekg(0, std::ios::end);
     const auto end = file.tellg();
-    if (end < 0) return Failed("The length of the quiz file \"" + path + "\" is unknown.");
+    if (!file || end < 0) {
+        const int seekError = errno;
+        return Failed("The length of the quiz file " + quoted + " could not be measured" +
+                      (seekError != 0 ? ": " + SystemReason(seekError) : std::string()) + ".");
+    }
     length = static_cast<std::uintmax_t>(end);
     return {Kind::Converted, {}, 0};
 }
@@ -53,11 +62,13 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     if (measured.kind == Kind::Failed) return measured;
     if (length == 0) return {Kind::Empty, {}, 0};
 
-    const QuizReadResult read = ReadQuizFile(request.sourcePath, doc);
+    const QuizReadResult read = ReadQuizFile(request.sourcePath, doc, nullptr, request.lineEnds);
     if (read.status == ReadStatus::CannotRead) return Failed(read.reason);
     if (read.status != ReadStatus::Complete) {
-        return Failed("The quiz file \"" + request.sourcePath + "\" was not converted. " +
-                      read.reason);
+        ConversionOutcome failed = Failed("The quiz file " + QuotedText(request.sourcePath) +
+                                          " was not converted. " + read.reason);
+        failed.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
+        return failed;
     }
 
     const std::vector<GradingProblem> problems = FindGradingProblems(doc);
@@ -89,8 +100,8 @@ ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& do
         // Reading a large quiz can run out of memory as well as writing its page; the page has
         // not been touched either way.
         doc.QuestionCount = 0;
-        return Failed("There is not enough memory to convert the quiz file \"" +
-                      request.sourcePath + "\". Nothing was changed.");
+        return Failed("There is not enough memory to convert the quiz file " +
+                      QuotedText(request.sourcePath) + ". Nothing was changed.");
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "quiz/answer_label_set.h"
 #include "quiz/grading_check.h"
+#include "quiz/line_reader.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {
@@ -18,6 +19,7 @@ struct ConversionRequest {
     std::string textCode;
     AnswerLabelSet answerLabels;
     bool toStandardOutput = false;  // write the page to standard output instead of targetPath
+    LineEnds lineEnds = LineEnds::CrLfOrCr;
 };
 
 struct ConversionOutcome {
@@ -30,6 +32,9 @@ struct ConversionOutcome {
     Kind kind = Kind::Failed;
     std::string reason;
     int questionCount = 0;  // for Converted
+    // For Failed: the quiz reads as incomplete because its lines seem to end with LF alone, so
+    // reading it again with LineEnds::CrLfCrOrLf may convert it.
+    bool linesSeemToEndWithLf = false;
 };
 
 // Asked before a page is written whose grading will not work; returns true to write it anyway.
