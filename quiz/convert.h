@@ -6,6 +6,7 @@
 
 #include "quiz/answer_label_set.h"
 #include "quiz/grading_check.h"
+#include "quiz/line_reader.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {
@@ -17,6 +18,8 @@ struct ConversionRequest {
     std::string backgroundCode;
     std::string textCode;
     AnswerLabelSet answerLabels;
+    bool toStandardOutput = false;  // write the page to standard output instead of targetPath
+    LineEnds lineEnds = LineEnds::CrLfOrCr;
 };
 
 struct ConversionOutcome {
@@ -29,15 +32,18 @@ struct ConversionOutcome {
     Kind kind = Kind::Failed;
     std::string reason;
     int questionCount = 0;  // for Converted
+    // For Failed: the quiz reads as incomplete because its lines seem to end with LF alone, so
+    // reading it again with LineEnds::CrLfCrOrLf may convert it.
+    bool linesSeemToEndWithLf = false;
 };
 
 // Asked before a page is written whose grading will not work; returns true to write it anyway.
 using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProblem>&)>;
 
 // Converts the quiz file at request.sourcePath into the page at request.targetPath, reading into
-// `doc`. The page is written to a temporary file beside the target and renamed over it only when
-// complete, so an existing page is replaced only by a complete new one. The source is read and
-// closed before the page is written, so source and target may be the same file.
+// `doc`. The page replaces the target by ReplaceFile (files/file_replace.h), so an existing page
+// is replaced only by a complete new one. The source is read and closed before the page is
+// written, so source and target may be the same file.
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm);
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -144,9 +143,10 @@ TEST_P(ConvertQuizWithoutQuestions, AsksThenWritesThePageWithoutQuestions) {
     ASSERT_EQ(confirmations.size(), 1u);
     ASSERT_EQ(confirmations[0].size(), 1u);
     EXPECT_EQ(confirmations[0][0].questionNumber, 0);
-    std::ostringstream expected;
-    WriteQuizPage(expected, *fixtures::MakeDocument({}), fixtures::SamplePageSettings());
-    EXPECT_EQ(ReadBytes(folder / "blank.html"), expected.str());
+    std::string expected;
+    OutputWriter out(expected);
+    WriteQuizPage(out, *fixtures::MakeDocument({}), fixtures::SamplePageSettings());
+    EXPECT_EQ(ReadBytes(folder / "blank.html"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ConvertQuizWithoutQuestions,
@@ -181,9 +181,10 @@ TEST_F(ConvertQuizTest, AcceptingAnUngradablePageWritesItUnchanged) {
     EXPECT_EQ(outcome.questionCount, 2);
     EXPECT_EQ(confirmations.size(), 1u);
     auto expectedDoc = fixtures::MakeDocument({{"Q1", 0, {"a", "b"}}, {"Q2", 0, {"only"}}});
-    std::ostringstream expected;
-    WriteQuizPage(expected, *expectedDoc, fixtures::SamplePageSettings());
-    EXPECT_EQ(ReadBytes(folder / "quiz.html"), expected.str());
+    std::string expected;
+    OutputWriter out(expected);
+    WriteQuizPage(out, *expectedDoc, fixtures::SamplePageSettings());
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), expected);
 }
 
 // A conversion that fails: how the folder is prepared, which path the reason must name, and what
@@ -251,7 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"incomplete_last_question", kSample + "Third?\r\n", "quiz.txt", "quiz.html",
                     "line 12", false},
         FailureCase{"more_than_a_thousand_questions", OverCapacityQuiz(), "quiz.txt", "quiz.html",
-                    "line 2001", false}),
+                    "line 2001", false},
+        // It opens, but the system cannot wind it to its end to tell its length.
+        FailureCase{"source_length_cannot_be_measured", kSample, "/proc/self/status", "quiz.html",
+                    "length of the quiz file \"/proc/self/status\" could not be "
+                    "measured",
+                    false, EINVAL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConvertQuizTest, ReasonOfAQuizErrorNamesTheQuizFile) {
@@ -262,6 +268,43 @@ TEST_F(ConvertQuizTest, ReasonOfAQuizErrorNamesTheQuizFile) {
     EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
     EXPECT_THAT(outcome.reason, HasSubstr(folder / "quiz.txt"));
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.txt"}));
+}
+
+std::string WithLfLineEnds(const std::string& text) {
+    std::string result;
+    for (const char c : text) {
+        if (c != '\r') result += c;
+    }
+    return result;
+}
+
+TEST_F(ConvertQuizTest, AnLfOnlyQuizFailsSayingSoUnlessLfEndsLines) {
+    WriteBytes(folder / "quiz-eg.txt", WithLfLineEnds(kSample));
+    WriteBytes(folder / "quiz-eg.html", kOldPage);
+    ConversionRequest request = Request(folder / "quiz-eg.txt", folder / "quiz-eg.html");
+
+    const ConversionOutcome asGiven = Convert(request);
+
+    EXPECT_EQ(asGiven.kind, ConversionOutcome::Kind::Failed);
+    EXPECT_TRUE(asGiven.linesSeemToEndWithLf);
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.html"), kOldPage);
+
+    request.lineEnds = LineEnds::CrLfCrOrLf;
+    const ConversionOutcome atLf = Convert(request);
+
+    ASSERT_EQ(atLf.kind, ConversionOutcome::Kind::Converted) << atLf.reason;
+    EXPECT_EQ(atLf.questionCount, 2);
+    EXPECT_TRUE(ReadBytes(folder / "quiz-eg.html") == GoldenSamplePage());
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.txt"), WithLfLineEnds(kSample));
+}
+
+TEST_F(ConvertQuizTest, OtherIncompleteQuizzesAreNotTakenForLfOnly) {
+    WriteBytes(folder / "quiz.txt", kSample + "Third?\r\n");
+
+    const ConversionOutcome outcome = Convert(Request(folder / "quiz.txt", folder / "quiz.html"));
+
+    EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
+    EXPECT_FALSE(outcome.linesSeemToEndWithLf);
 }
 
 TEST_F(ConvertQuizTest, APageThatCannotBeWrittenToTheEndLeavesTheOldPageAndNoTemporaryFile) {

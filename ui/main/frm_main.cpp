@@ -75,8 +75,8 @@ void FrmMain::driveChanged() {
     if (!folderList_->setPathBytes(folder, &reason)) {
         driveList_->showDriveOf(folderList_->path());
         ShowFailure(this, "DriveFailure",
-                    QStringLiteral("The drive \"%1\" cannot be read: %2.")
-                        .arg(QDir::toNativeSeparators(drive), reason));
+                    QStringLiteral("The drive %1 cannot be read: %2.")
+                        .arg(QuotedText(QDir::toNativeSeparators(drive)), reason));
     }
 }
 
@@ -88,8 +88,9 @@ void FrmMain::folderChanged() {
 }
 
 void FrmMain::folderOpenFailed(const QString& folder, const QString& reason) {
-    ShowFailure(this, "FolderFailure",
-                QStringLiteral("The folder \"%1\" cannot be opened: %2.").arg(folder, reason));
+    ShowFailure(
+        this, "FolderFailure",
+        QStringLiteral("The folder %1 cannot be opened: %2.").arg(QuotedText(folder), reason));
 }
 
 void FrmMain::patternClicked(int index) {
