@@ -9,13 +9,16 @@
 
 namespace corvella {
 
+// The --output value that sends the page to standard output.
+inline constexpr const char* kStandardOutputPath = "-";
+
 // What one run of corvella-convert is asked to do.
 struct CommandLine {
     enum class Mode { Convert, Check, Help, Version };
     Mode mode = Mode::Convert;
     std::vector<std::string> files;
     std::optional<std::string> title;           // one file only
-    std::optional<std::string> outputPath;      // one file only
+    std::optional<std::string> outputPath;      // one file only; kStandardOutputPath for stdout
     std::optional<std::string> backgroundCode;  // six hexadecimal digits, upper case
     std::optional<std::string> textCode;        // six hexadecimal digits, upper case
     std::optional<AnswerLabelStyle> labelStyle;

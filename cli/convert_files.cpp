@@ -48,6 +48,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
         line.textCode.value_or(defaults.textCode),
         line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
     request.lineEnds = line.lineEnds;
+    request.toStandardOutput = line.outputPath == kStandardOutputPath;
     return request;
 }
 
@@ -80,7 +81,8 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         // A batch over a folder's every file would otherwise turn an earlier page into a page
         // of itself, or let two quizzes of one base name overwrite each other's page.
         std::error_code error;
-        if (fs::equivalent(request.sourcePath, request.targetPath, error)) {
+        if (!request.toStandardOutput &&
+            fs::equivalent(request.sourcePath, request.targetPath, error)) {
             fail("its page " + QuotedText(request.targetPath) +
                  " would replace the quiz file itself; nothing was written");
             continue;
@@ -103,7 +105,10 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         switch (outcome.kind) {
             case Kind::Converted:
                 pagesWritten[target] = file;
-                out << file << " -> " << request.targetPath << ": "
+                // Standard output carries the page itself, so its line goes with the messages.
+                (request.toStandardOutput ? err : out)
+                    << file << " -> "
+                    << (request.toStandardOutput ? "standard output" : request.targetPath) << ": "
                     << Questions(outcome.questionCount) << '\n';
                 break;
             case Kind::Empty:

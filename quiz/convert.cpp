@@ -82,7 +82,11 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
         request.toStandardOutput
             ? WriteToDescriptor(STDOUT_FILENO, "page", "standard output", writePage)
             : ReplaceFile(request.targetPath, "page", writePage);
-    if (!written.written) return Failed(written.reason + " Nothing was changed.");
+    // Standard output may have taken part of the page before it failed.
+    if (!written.written) {
+        return Failed(request.toStandardOutput ? written.reason
+                                               : written.reason + " Nothing was changed.");
+    }
     return {Kind::Converted, {}, doc.QuestionCount};
 }
 
