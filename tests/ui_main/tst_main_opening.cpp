@@ -45,7 +45,7 @@ private slots:
     void colouredFacesInEveryStyle_data();
     void colouredFacesInEveryStyle();
     void buttonEdgeIsRaisedAndSinksWhilePressed();
-    void enterDoesNotPressAButton();
+    void enterPressesTheFocusedButton();
     void focusRingStandsOutOnEveryFace_data();
     void focusRingStandsOutOnEveryFace();
     void controlShowsItsBackground_data();
@@ -282,7 +282,6 @@ void TestMainOpening::buttonEdgeIsRaisedAndSinksWhilePressed() {
     }
 }
 
-// Enter and Return belong to no button of this window; only Space presses the focused one.
 void TestMainOpening::focusRingStandsOutOnEveryFace_data() {
     QTest::addColumn<QString>("button");
     QTest::newRow("blue face") << "BGBlueUp";
@@ -311,17 +310,18 @@ void TestMainOpening::focusRingStandsOutOnEveryFace() {
              qPrintable(QStringLiteral("%1 of %2").arg(standingOut).arg(sampled)));
 }
 
-void TestMainOpening::enterDoesNotPressAButton() {
+// Return, Enter and Space each press the focused button once.
+void TestMainOpening::enterPressesTheFocusedButton() {
     harness_->open();
-    auto* exitButton = harness_->control<QPushButton>("Exit");
-    exitButton->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), exitButton);
-    QSignalSpy clicks(exitButton, &QPushButton::clicked);
-    QTest::keyClick(exitButton, Qt::Key_Return);
-    QTest::keyClick(exitButton, Qt::Key_Enter);
-    QCOMPARE(clicks.count(), 0);
-    QTest::keyClick(exitButton, Qt::Key_Space);
-    QCOMPARE(clicks.count(), 1);
+    auto* up = harness_->control<QPushButton>("BGRedUp");
+    up->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), up);
+    QSignalSpy clicks(up, &QPushButton::clicked);
+    QTest::keyClick(up, Qt::Key_Return);
+    QTest::keyClick(up, Qt::Key_Enter);
+    QTest::keyClick(up, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(harness_->box("BGRed")->text(), QStringLiteral("66"));  // FF, 00, 33, 66
 }
 
 void TestMainOpening::controlShowsItsBackground_data() {
