@@ -15,6 +15,7 @@
 #include "ui/controls/drive_list.h"
 #include "ui/controls/face_button.h"
 #include "ui/controls/file_list.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/controls/line_widget.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/wrapped_label.h"
@@ -325,6 +326,7 @@ BuiltControls BuildWindow(QWidget* window, const WindowLayout& layout) {
     }
     BuiltControls built;
     MakeControls(window, layout.controls, built.widgets_, built.groups_);
+    new FocusRing(window);
     return built;
 }
 

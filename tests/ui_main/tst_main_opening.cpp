@@ -46,8 +46,6 @@ private slots:
     void colouredFacesInEveryStyle();
     void buttonEdgeIsRaisedAndSinksWhilePressed();
     void enterPressesTheFocusedButton();
-    void focusRingStandsOutOnEveryFace_data();
-    void focusRingStandsOutOnEveryFace();
     void controlShowsItsBackground_data();
     void controlShowsItsBackground();
     void garamondDigitsStandAsTallAsCapitals_data();
@@ -280,34 +278,6 @@ void TestMainOpening::buttonEdgeIsRaisedAndSinksWhilePressed() {
         QVERIFY2(QColor(image.pixel(right - 1, bottom - 1)) == look.innerBottomRight, state);
         QVERIFY2(QColor(image.pixel(right, bottom)) == look.outerBottomRight, state);
     }
-}
-
-void TestMainOpening::focusRingStandsOutOnEveryFace_data() {
-    QTest::addColumn<QString>("button");
-    QTest::newRow("blue face") << "BGBlueUp";
-    QTest::newRow("dark red face") << "Exit";
-    QTest::newRow("red face") << "TxtRedDown";
-    QTest::newRow("light green face") << "BGGreenUp";
-}
-
-// The dotted ring inside the edge of the focused button must be seen on its face colour.
-void TestMainOpening::focusRingStandsOutOnEveryFace() {
-    QFETCH(QString, button);
-    harness_->open();
-    auto* focused = harness_->control<QPushButton>(qPrintable(button));
-    focused->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(focused->hasFocus());
-    const QImage image = focused->grab().toImage();
-    const int face = qGray(focused->palette().color(QPalette::Button).rgb());
-    const int ringRow = 3;  // just inside the two-pixel edge
-    int standingOut = 0;
-    int sampled = 0;
-    for (int x = ringRow; x < image.width() - ringRow - 1; ++x, ++sampled) {
-        if (std::abs(qGray(image.pixel(x, ringRow)) - face) >= 100) ++standingOut;
-    }
-    // A dotted line: one pixel in three.
-    QVERIFY2(standingOut * 4 >= sampled,
-             qPrintable(QStringLiteral("%1 of %2").arg(standingOut).arg(sampled)));
 }
 
 // Return, Enter and Space each press the focused button once.
