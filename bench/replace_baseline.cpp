@@ -14,8 +14,8 @@ namespace {
 constexpr std::size_t kBlockSize = 1 << 16;
 }
 
-bool ReplaceBaseline(const std::string& input, const std::string& output,
-                     std::uint64_t outputBytes, std::string& reason) {
+bool ReplaceBaseline(const std::string& input, const std::string& output, std::uint64_t outputBytes,
+                     std::string& reason) {
     auto fail = [&](const std::string& what) {
         reason = what + ": " + std::strerror(errno);
         return false;
@@ -37,7 +37,8 @@ bool ReplaceBaseline(const std::string& input, const std::string& output,
     const int out = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (out < 0) return fail(temporary);
     for (std::uint64_t left = outputBytes; left > 0;) {
-        const std::size_t size = left < block.size() ? static_cast<std::size_t>(left) : block.size();
+        const std::size_t size =
+            left < block.size() ? static_cast<std::size_t>(left) : block.size();
         const ssize_t written = ::write(out, block.data(), size);
         if (written <= 0) {
             ::close(out);
