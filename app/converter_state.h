@@ -1,16 +1,14 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+
+#include "quiz/answer_label_set.h"
 
 namespace corvella {
 
 // A channel level from 1 to 6; see app/color_steps.h for its text and value.
 using ColorStep = std::int16_t;
-
-// Entry k labels answer k+1 of every question. Entries 0 to 8 are used; entry 9 stays empty.
-using AnswerLabelSet = std::array<std::string, 10>;
 
 // The program-wide record that carries the user's choices between windows until a conversion
 // uses them. One instance lives for the whole run; windows reach it by reference. Nothing in it

@@ -5,8 +5,8 @@
 #include "app/startup.h"
 #include "quiz/quiz_document.h"
 #include "ui/fonts.h"
-#include "ui/help/program_icon.h"
 #include "ui/help/sample_quiz_report.h"
+#include "ui/program_icon.h"
 #include "ui/window_registry.h"
 
 int main(int argc, char* argv[]) {

@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "ui/main/dir_list.h"
-#include "ui/main/file_list.h"
+#include "ui/controls/dir_list.h"
+#include "ui/controls/file_list.h"
 
 namespace corvella {
 namespace {

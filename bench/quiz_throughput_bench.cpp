@@ -53,10 +53,12 @@ void BM_WriteQuizPage(benchmark::State& state) {
     ReadQuiz(in, *doc);
     const PageSettings settings = DefaultSettings();
     std::size_t pageBytes = 0;
+    std::string page;
     for (auto _ : state) {
-        std::ostringstream page;
-        WriteQuizPage(page, *doc, settings);
-        pageBytes = static_cast<std::size_t>(page.tellp());
+        page.clear();
+        OutputWriter out(page);
+        WriteQuizPage(out, *doc, settings);
+        pageBytes = page.size();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pageBytes));
 }

@@ -1,13 +1,14 @@
 #include "quiz/convert.h"
 
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
+#include <new>
 #include <system_error>
 
+#include "files/file_replace.h"
 #include "quiz/page_writer.h"
 #include "quiz/quiz_reader.h"
 
@@ -22,11 +23,6 @@ using Kind = ConversionOutcome::Kind;
 ConversionOutcome Failed(std::string reason) { return {Kind::Failed, std::move(reason), 0}; }
 
 std::string SystemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
-
-ConversionOutcome PageFailure(const std::string& targetPath, const std::string& reason) {
-    return Failed("The page \"" + targetPath + "\" could not be written: " + reason +
-                  ". Nothing was changed.");
-}
 
 // The source's length in bytes, opened and closed again at once; or why that failed.
 ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length) {
@@ -50,54 +46,8 @@ ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length)
     return {Kind::Converted, {}, 0};
 }
 
-// A name beside the target that no other file uses, so the new page is complete before it
-// replaces anything.
-std::string TemporaryPathBeside(const fs::path& target) {
-    static std::mt19937_64 random{std::random_device{}()};
-    std::ostringstream name;
-    name << "." << target.filename().string() << "." << std::hex << random() << ".tmp";
-    return (target.parent_path() / name.str()).string();
-}
-
-ConversionOutcome WritePageFile(const std::string& targetPath, const std::string& page) {
-    const fs::path target(targetPath);
-    std::error_code error;
-    if (fs::is_directory(target, error)) {
-        return PageFailure(targetPath, "a folder of that name is in the way");
-    }
-
-    std::string temporary;
-    std::FILE* file = nullptr;
-    for (int attempt = 0; attempt < 10 && file == nullptr; ++attempt) {
-        temporary = TemporaryPathBeside(target);
-        file = std::fopen(temporary.c_str(), "wbx");
-        if (file == nullptr && errno != EEXIST) break;
-    }
-    if (file == nullptr) {
-        return PageFailure(targetPath, SystemReason(errno));
-    }
-
-    const bool written = std::fwrite(page.data(), 1, page.size(), file) == page.size();
-    const int writeError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        const int reason = written ? errno : writeError;
-        std::remove(temporary.c_str());
-        return PageFailure(targetPath, SystemReason(reason));
-    }
-
-    fs::rename(temporary, target, error);
-    if (error) {
-        std::remove(temporary.c_str());
-        return PageFailure(targetPath, error.message());
-    }
-    return {Kind::Converted, {}, 0};
-}
-
-}  // namespace
-
-ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
-                              const ConfirmUngradablePage& confirm) {
+ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
+                          const ConfirmUngradablePage& confirm) {
     std::uintmax_t length = 0;
     ConversionOutcome measured = MeasureSource(request.sourcePath, length);
     if (measured.kind == Kind::Failed) return measured;
@@ -113,14 +63,31 @@ ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& do
     const std::vector<GradingProblem> problems = FindGradingProblems(doc);
     if (!problems.empty() && confirm && !confirm(problems)) return {Kind::Cancelled, {}, 0};
 
-    // The whole page is built before the target is touched; the source is closed by now, so
-    // the page may replace the very file it was read from.
-    std::ostringstream page;
-    WriteQuizPage(page, doc,
-                  {request.title, request.backgroundCode, request.textCode, request.answerLabels});
-    ConversionOutcome outcome = WritePageFile(request.targetPath, page.str());
-    if (outcome.kind == Kind::Converted) outcome.questionCount = doc.QuestionCount;
-    return outcome;
+    // The source is closed by now, so the page may replace the very file it was read from.
+    const PageSettings settings{request.title, request.backgroundCode, request.textCode,
+                                request.answerLabels};
+    const WriteContents writePage = [&](OutputWriter& out) { WriteQuizPage(out, doc, settings); };
+    const FileWriteResult written =
+        request.toStandardOutput
+            ? WriteToDescriptor(STDOUT_FILENO, "page", "standard output", writePage)
+            : ReplaceFile(request.targetPath, "page", writePage);
+    if (!written.written) return Failed(written.reason + " Nothing was changed.");
+    return {Kind::Converted, {}, doc.QuestionCount};
+}
+
+}  // namespace
+
+ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
+                              const ConfirmUngradablePage& confirm) {
+    try {
+        return Convert(request, doc, confirm);
+    } catch (const std::bad_alloc&) {
+        // Reading a large quiz can run out of memory as well as writing its page; the page has
+        // not been touched either way.
+        doc.QuestionCount = 0;
+        return Failed("There is not enough memory to convert the quiz file \"" +
+                      request.sourcePath + "\". Nothing was changed.");
+    }
 }
 
 }  // namespace corvella

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/converter_state.h"
+#include "quiz/answer_label_set.h"
 #include "quiz/grading_check.h"
 #include "quiz/quiz_document.h"
 
@@ -17,6 +17,7 @@ struct ConversionRequest {
     std::string backgroundCode;
     std::string textCode;
     AnswerLabelSet answerLabels;
+    bool toStandardOutput = false;  // write the page to standard output instead of targetPath
 };
 
 struct ConversionOutcome {
@@ -35,9 +36,9 @@ struct ConversionOutcome {
 using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProblem>&)>;
 
 // Converts the quiz file at request.sourcePath into the page at request.targetPath, reading into
-// `doc`. The page is written to a temporary file beside the target and renamed over it only when
-// complete, so an existing page is replaced only by a complete new one. The source is read and
-// closed before the page is written, so source and target may be the same file.
+// `doc`. The page replaces the target by ReplaceFile (files/file_replace.h), so an existing page
+// is replaced only by a complete new one. The source is read and closed before the page is
+// written, so source and target may be the same file.
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm);
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <ostream>
 #include <string>
 
-#include "app/converter_state.h"
+#include "files/output_writer.h"
+#include "quiz/answer_label_set.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {
@@ -16,8 +16,9 @@ struct PageSettings {
 };
 
 // Writes the self-grading page for `doc`, every line ended by CR LF. Escapes nothing: the
-// author's text reaches the page as written.
-void WriteQuizPage(std::ostream& out, const QuizDocument& doc, const PageSettings& settings);
+// author's text reaches the page as written. Whether every byte arrived is for the owner of
+// `out` to ask.
+void WriteQuizPage(OutputWriter& out, const QuizDocument& doc, const PageSettings& settings);
 
 // The number of lines WriteQuizPage writes for `doc`: 41 + 11 n + 3 A.
 long PageLineCount(const QuizDocument& doc);

@@ -10,15 +10,15 @@
 #include <QRegularExpression>
 #include <algorithm>
 
-#include "ui/face_button.h"
+#include "ui/controls/dir_list.h"
+#include "ui/controls/drive_list.h"
+#include "ui/controls/face_button.h"
+#include "ui/controls/file_list.h"
+#include "ui/controls/line_widget.h"
+#include "ui/controls/picture_box.h"
+#include "ui/controls/wrapped_label.h"
 #include "ui/fonts.h"
-#include "ui/line_widget.h"
-#include "ui/main/dir_list.h"
-#include "ui/main/drive_list.h"
-#include "ui/main/file_list.h"
-#include "ui/picture_box.h"
 #include "ui/twips.h"
-#include "ui/wrapped_label.h"
 
 namespace corvella {
 

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <functional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -144,9 +143,10 @@ TEST_P(ConvertQuizWithoutQuestions, AsksThenWritesThePageWithoutQuestions) {
     ASSERT_EQ(confirmations.size(), 1u);
     ASSERT_EQ(confirmations[0].size(), 1u);
     EXPECT_EQ(confirmations[0][0].questionNumber, 0);
-    std::ostringstream expected;
-    WriteQuizPage(expected, *fixtures::MakeDocument({}), fixtures::SamplePageSettings());
-    EXPECT_EQ(ReadBytes(folder / "blank.html"), expected.str());
+    std::string expected;
+    OutputWriter out(expected);
+    WriteQuizPage(out, *fixtures::MakeDocument({}), fixtures::SamplePageSettings());
+    EXPECT_EQ(ReadBytes(folder / "blank.html"), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ConvertQuizWithoutQuestions,
@@ -181,9 +181,10 @@ TEST_F(ConvertQuizTest, AcceptingAnUngradablePageWritesItUnchanged) {
     EXPECT_EQ(outcome.questionCount, 2);
     EXPECT_EQ(confirmations.size(), 1u);
     auto expectedDoc = fixtures::MakeDocument({{"Q1", 0, {"a", "b"}}, {"Q2", 0, {"only"}}});
-    std::ostringstream expected;
-    WriteQuizPage(expected, *expectedDoc, fixtures::SamplePageSettings());
-    EXPECT_EQ(ReadBytes(folder / "quiz.html"), expected.str());
+    std::string expected;
+    OutputWriter out(expected);
+    WriteQuizPage(out, *expectedDoc, fixtures::SamplePageSettings());
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), expected);
 }
 
 // A conversion that fails: how the folder is prepared, which path the reason must name, and what

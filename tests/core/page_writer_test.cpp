@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,9 +21,10 @@ using fixtures::SamplePageSettings;
 using fixtures::SplitCrLfLines;
 
 std::string WritePage(const QuizDocument& doc, const PageSettings& settings) {
-    std::ostringstream out;
+    std::string page;
+    OutputWriter out(page);
     WriteQuizPage(out, doc, settings);
-    return out.str();
+    return page;
 }
 
 std::string JoinCrLf(const std::vector<std::string>& lines) {

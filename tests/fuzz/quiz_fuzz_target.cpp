@@ -210,9 +210,10 @@ void CheckOneInput(const std::string& input) {
     if (result.status != ReadStatus::Complete) return;
     PageSettings settings{"Fuzzed quiz", "FFFFFF", "000000",
                           AnswerLabelsFor(AnswerLabelStyle::Letters)};
-    std::ostringstream page;
-    WriteQuizPage(page, docs->asGiven, settings);
-    CheckPage(page.str(), docs->asGiven);
+    std::string page;
+    OutputWriter out(page);
+    WriteQuizPage(out, docs->asGiven, settings);
+    CheckPage(page, docs->asGiven);
 }
 
 }  // namespace

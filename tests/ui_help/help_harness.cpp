@@ -7,8 +7,8 @@
 #include <QTest>
 
 #include "app/startup.h"
+#include "ui/controls/file_list.h"
 #include "ui/fonts.h"
-#include "ui/main/file_list.h"
 
 namespace corvella::testing {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "help_harness.h"
-#include "ui/picture_box.h"
+#include "ui/controls/picture_box.h"
 
 using corvella::PictureBox;
 using corvella::WindowId;

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "help_harness.h"
+#include "ui/controls/picture_box.h"
 #include "ui/help/instructions_texts.h"
-#include "ui/picture_box.h"
 
 using corvella::PictureBox;
 using corvella::WindowId;

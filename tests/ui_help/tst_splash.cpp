@@ -7,9 +7,9 @@
 #include <QTest>
 #include <memory>
 
-#include "app/maker_contact.h"
 #include "help_harness.h"
-#include "ui/picture_box.h"
+#include "quiz/maker_contact.h"
+#include "ui/controls/picture_box.h"
 
 using corvella::PictureBox;
 using corvella::WindowId;

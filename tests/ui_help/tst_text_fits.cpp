@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "help_harness.h"
-#include "ui/wrapped_label.h"
+#include "ui/controls/wrapped_label.h"
 
 using corvella::WindowId;
 using corvella::WrappedLabel;

@@ -17,10 +17,10 @@
 
 #include "main_window_harness.h"
 #include "message_box_answerer.h"
+#include "ui/controls/dir_list.h"
+#include "ui/controls/drive_list.h"
+#include "ui/controls/file_list.h"
 #include "ui/fonts.h"
-#include "ui/main/dir_list.h"
-#include "ui/main/drive_list.h"
-#include "ui/main/file_list.h"
 #include "ui/main/source_selection.h"
 
 using corvella::testing::MainWindowHarness;

@@ -17,11 +17,11 @@
 #include <string>
 
 #include "main_window_harness.h"
+#include "ui/controls/dir_list.h"
+#include "ui/controls/drive_list.h"
+#include "ui/controls/file_list.h"
+#include "ui/controls/wrapped_label.h"
 #include "ui/fonts.h"
-#include "ui/main/dir_list.h"
-#include "ui/main/drive_list.h"
-#include "ui/main/file_list.h"
-#include "ui/wrapped_label.h"
 
 using corvella::testing::MainWindowHarness;
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ui/fonts.h"
-#include "ui/help/window_placement.h"
 #include "ui/layout_builder.h"
+#include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
 namespace corvella {

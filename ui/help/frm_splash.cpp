@@ -3,13 +3,13 @@
 #include <QPushButton>
 #include <vector>
 
-#include "app/maker_contact.h"
+#include "quiz/maker_contact.h"
+#include "ui/controls/picture_box.h"
 #include "ui/fonts.h"
 #include "ui/help/click_alternation.h"
-#include "ui/help/program_icon.h"
-#include "ui/help/window_placement.h"
 #include "ui/layout_builder.h"
-#include "ui/picture_box.h"
+#include "ui/program_icon.h"
+#include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
 namespace corvella {

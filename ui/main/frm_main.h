@@ -35,7 +35,7 @@ public:
 private:
     void connectHandlers();
 
-    // File chooser (frm_main_files.cpp).
+    // File chooser.
     void driveChanged();
     void folderChanged();
     void folderOpenFailed(const QString& folder, const QString& reason);
@@ -48,10 +48,10 @@ private:
     void repaintBackgroundPreview();
     void repaintTextPreview();
 
-    // Answer labels (frm_main_labels.cpp).
+    // Answer labels.
     void answerLabelClicked(int index);
 
-    // The convert button (frm_main_convert.cpp).
+    // The convert button.
     void convert();
 
     QLineEdit* box(const char* name) const;

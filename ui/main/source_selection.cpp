@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "quiz/text_trim.h"
-#include "ui/main/file_name_bytes.h"
+#include "ui/controls/file_name_bytes.h"
 
 namespace corvella {
 

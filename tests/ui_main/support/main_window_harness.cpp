@@ -13,7 +13,7 @@
 #include <system_error>
 
 #include "app/startup.h"
-#include "ui/main/file_list.h"
+#include "ui/controls/file_list.h"
 
 namespace corvella::testing {
 

@@ -1,4 +1,4 @@
-#include "ui/wrapped_label.h"
+#include "ui/controls/wrapped_label.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/main/drive_list.h"
+#include "ui/controls/drive_list.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "ui/line_widget.h"
+#include "ui/controls/line_widget.h"
 
 #include <QPainter>
 

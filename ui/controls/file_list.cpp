@@ -1,4 +1,4 @@
-#include "ui/main/file_list.h"
+#include "ui/controls/file_list.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,7 +13,7 @@
 #include <system_error>
 #include <utility>
 
-#include "ui/main/file_name_bytes.h"
+#include "ui/controls/file_name_bytes.h"
 
 namespace corvella {
 

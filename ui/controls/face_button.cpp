@@ -1,4 +1,4 @@
-#include "ui/face_button.h"
+#include "ui/controls/face_button.h"
 
 #include <qdrawutil.h>
 

@@ -1,4 +1,4 @@
-#include "ui/picture_box.h"
+#include "ui/controls/picture_box.h"
 
 #include <QMouseEvent>
 

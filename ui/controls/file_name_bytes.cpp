@@ -1,4 +1,4 @@
-#include "ui/main/file_name_bytes.h"
+#include "ui/controls/file_name_bytes.h"
 
 #include <QByteArrayView>
 #include <QFile>

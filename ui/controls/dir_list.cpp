@@ -1,4 +1,4 @@
-#include "ui/main/dir_list.h"
+#include "ui/controls/dir_list.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "ui/main/file_name_bytes.h"
+#include "ui/controls/file_name_bytes.h"
 
 namespace corvella {
 

@@ -1,4 +1,4 @@
-#include "ui/help/window_placement.h"
+#include "ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,0 +1,74 @@
+#include "files/output_writer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+
+namespace corvella {
+
+namespace {
+// Large enough that a write system call carries many page lines, small enough to stay cheap.
+constexpr std::size_t kBufferSize = 1 << 16;
+}  // namespace
+
+OutputWriter::OutputWriter(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
+
+OutputWriter::OutputWriter(std::string& bytes) : bytes_(&bytes) {}
+
+// Whatever is still buffered is dropped: the owner decides whether a file is finished by
+// calling flush(), and a writer abandoned by an exception must not write on.
+OutputWriter::~OutputWriter() = default;
+
+OutputWriter& OutputWriter::operator<<(std::string_view text) {
+    if (error_ != 0) return *this;
+    size_ += text.size();
+    if (bytes_ != nullptr) {
+        bytes_->append(text);
+        return *this;
+    }
+    if (buffered_ + text.size() <= kBufferSize) {
+        std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
+        buffered_ += text.size();
+        return *this;
+    }
+    flush();
+    if (text.size() < kBufferSize) {
+        std::memcpy(buffer_.get(), text.data(), text.size());
+        buffered_ = text.size();
+    } else {
+        writeToDescriptor(text.data(), text.size());
+    }
+    return *this;
+}
+
+OutputWriter& OutputWriter::writeNumber(std::int64_t number) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+}
+
+bool OutputWriter::flush() {
+    if (bytes_ == nullptr && error_ == 0 && buffered_ > 0) {
+        writeToDescriptor(buffer_.get(), buffered_);
+    }
+    buffered_ = 0;
+    return error_ == 0;
+}
+
+void OutputWriter::writeToDescriptor(const char* data, std::size_t length) {
+    while (length > 0 && error_ == 0) {
+        const ssize_t written = ::write(fd_, data, length);
+        if (written < 0) {
+            if (errno != EINTR) error_ = errno;
+        } else if (written == 0) {
+            error_ = EIO;
+        } else {
+            data += written;
+            length -= static_cast<std::size_t>(written);
+        }
+    }
+}
+
+}  // namespace corvella

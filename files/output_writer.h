@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace corvella {
+
+// A buffered writer whose every write is checked. It writes either to an open file descriptor,
+// in blocks, or onto the end of a string. The first failure is recorded and everything after it
+// is dropped, so a writer can run to its end and be asked once whether all of it arrived.
+// Writers of whole files (pages, exports) take an OutputWriter& and never see the file itself.
+class OutputWriter {
+public:
+    // Writes to `fd`, which stays open: the owner of the descriptor closes it.
+    explicit OutputWriter(int fd);
+    // Appends to `bytes`; fails only when the string cannot grow (std::bad_alloc is thrown).
+    explicit OutputWriter(std::string& bytes);
+    OutputWriter(const OutputWriter&) = delete;
+    OutputWriter& operator=(const OutputWriter&) = delete;
+    ~OutputWriter();
+
+    OutputWriter& operator<<(std::string_view text);
+    OutputWriter& operator<<(const char* text) { return *this << std::string_view(text); }
+    OutputWriter& operator<<(char c) { return *this << std::string_view(&c, 1); }
+    // Whole numbers in plain decimal, with a minus sign when negative.
+    template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number> &&
+                                                           !std::is_same_v<Number, char> &&
+                                                           !std::is_same_v<Number, bool>>>
+    OutputWriter& operator<<(Number number) {
+        return writeNumber(static_cast<std::int64_t>(number));
+    }
+
+    // Hands everything buffered to the descriptor. Returns false once anything has failed.
+    bool flush();
+
+    bool failed() const { return error_ != 0; }
+    // The errno value of the first failure, 0 while none.
+    int error() const { return error_; }
+    // Bytes accepted so far, written or still buffered.
+    std::uint64_t size() const { return size_; }
+
+private:
+    OutputWriter& writeNumber(std::int64_t number);
+    void writeToDescriptor(const char* data, std::size_t length);
+
+    int fd_ = -1;
+    std::string* bytes_ = nullptr;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t buffered_ = 0;
+    std::uint64_t size_ = 0;
+    int error_ = 0;
+};
+
+}  // namespace corvella
