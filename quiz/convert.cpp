@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "files/file_replace.h"
+#include "quiz/export/aiken_reader.h"
+#include "quiz/export/source_lines.h"
 #include "quiz/page_writer.h"
 #include "quiz/quiz_reader.h"
 
@@ -20,7 +22,7 @@ namespace {
 
 using Kind = ConversionOutcome::Kind;
 
-ConversionOutcome Failed(std::string reason) { return {Kind::Failed, std::move(reason), 0}; }
+ConversionOutcome Failed(std::string reason) { return {Kind::Failed, std::move(reason), 0, {}}; }
 
 std::string SystemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
@@ -43,7 +45,37 @@ ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length)
     const auto end = file.tellg();
     if (end < 0) return Failed("The length of the quiz file \"" + path + "\" is unknown.");
     length = static_cast<std::uintmax_t>(end);
-    return {Kind::Converted, {}, 0};
+    return {Kind::Converted, {}, 0, {}};
+}
+
+std::string Count(std::size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// Reads the source in its format into `doc`, noting where each text stands in it.
+ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc,
+                             SourceLines& lines) {
+    const std::string& path = request.sourcePath;
+    if (request.sourceFormat == SourceFormat::Aiken) {
+        AikenReadResult read = ReadAikenFile(path, doc);
+        if (read.readFailed) return Failed("The Aiken file \"" + path + "\" could not be read.");
+        if (!read.problems.empty()) {
+            ConversionOutcome failed =
+                Failed("The Aiken file \"" + path + "\" was not converted: it does not fit the "
+                       "Aiken format (" + Count(read.problems.size(), "problem") + ").");
+            failed.problems = std::move(read.problems);
+            return failed;
+        }
+        lines = std::move(read.lines);
+        return {Kind::Converted, {}, 0, {}};
+    }
+    const QuizReadResult read = ReadQuizFile(path, doc);
+    if (read.status == ReadStatus::CannotRead) return Failed(read.reason);
+    if (read.status != ReadStatus::Complete) {
+        return Failed("The quiz file \"" + path + "\" was not converted. " + read.reason);
+    }
+    lines = SourceLines::OfQuizText(doc);
+    return {Kind::Converted, {}, 0, {}};
 }
 
 ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
@@ -51,28 +83,41 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     std::uintmax_t length = 0;
     ConversionOutcome measured = MeasureSource(request.sourcePath, length);
     if (measured.kind == Kind::Failed) return measured;
-    if (length == 0) return {Kind::Empty, {}, 0};
+    if (length == 0) return {Kind::Empty, {}, 0, {}};
 
-    const QuizReadResult read = ReadQuizFile(request.sourcePath, doc);
-    if (read.status == ReadStatus::CannotRead) return Failed(read.reason);
-    if (read.status != ReadStatus::Complete) {
-        return Failed("The quiz file \"" + request.sourcePath + "\" was not converted. " +
-                      read.reason);
+    SourceLines lines;
+    if (ConversionOutcome read = ReadSource(request, doc, lines); read.kind == Kind::Failed) {
+        return read;
     }
 
     const std::vector<GradingProblem> problems = FindGradingProblems(doc);
-    if (!problems.empty() && confirm && !confirm(problems)) return {Kind::Cancelled, {}, 0};
+    if (!problems.empty() && confirm && !confirm(problems)) return {Kind::Cancelled, {}, 0, {}};
 
-    // The source is closed by now, so the page may replace the very file it was read from.
-    const PageSettings settings{request.title, request.backgroundCode, request.textCode,
-                                request.answerLabels};
-    const WriteContents writePage = [&](OutputWriter& out) { WriteQuizPage(out, doc, settings); };
+    OutputSettings settings{
+        {request.title, request.backgroundCode, request.textCode, request.answerLabels},
+        request.answerNumbering};
+    const OutputFormat format = request.outputFormat;
+    if (const ExportProblems cannot = PrepareForFormat(format, doc, settings); !cannot.empty()) {
+        ConversionOutcome refused =
+            Failed("The quiz file \"" + request.sourcePath + "\" was not written as " +
+                   std::string(FormatName(format)) + ", which cannot hold it as it stands (" +
+                   Count(cannot.size(), "problem") + "). Nothing was changed.");
+        for (const ExportProblem& problem : cannot) {
+            refused.problems.push_back({lines.lineOf(problem.question, problem.answer), problem.reason});
+        }
+        return refused;
+    }
+
+    // The source is closed by now, so the output may replace the very file it was read from.
+    const WriteContents writeOutput = [&](OutputWriter& out) {
+        WriteInFormat(out, format, doc, settings);
+    };
     const FileWriteResult written =
         request.toStandardOutput
-            ? WriteToDescriptor(STDOUT_FILENO, "page", "standard output", writePage)
-            : ReplaceFile(request.targetPath, "page", writePage);
+            ? WriteToDescriptor(STDOUT_FILENO, FileKind(format), "standard output", writeOutput)
+            : ReplaceFile(request.targetPath, FileKind(format), writeOutput);
     if (!written.written) return Failed(written.reason + " Nothing was changed.");
-    return {Kind::Converted, {}, doc.QuestionCount};
+    return {Kind::Converted, {}, doc.QuestionCount, {}};
 }
 
 }  // namespace

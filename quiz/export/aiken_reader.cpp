@@ -1,6 +1,7 @@
 #include "quiz/export/aiken_reader.h"
 
 #include <algorithm>
+#include <fstream>
 #include <string_view>
 
 #include "quiz/export/aiken_text.h"
@@ -38,7 +39,7 @@ public:
         closeUnanswered();
         std::stable_sort(
             result_.problems.begin(), result_.problems.end(),
-            [](const AikenProblem& a, const AikenProblem& b) { return a.line < b.line; });
+            [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
     }
 
 private:
@@ -155,6 +156,16 @@ AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc) {
     result.readFailed = in.bad();
     parser.finish();
     return result;
+}
+
+AikenReadResult ReadAikenFile(const std::string& path, QuizDocument& doc) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        AikenReadResult result;
+        result.readFailed = true;
+        return result;
+    }
+    return ReadAiken(in, doc);
 }
 
 }  // namespace corvella

@@ -4,21 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "quiz/export/export_problem.h"
 #include "quiz/export/source_lines.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {
 
-// A line of an Aiken file that does not fit the format.
-struct AikenProblem {
-    int line = 0;  // counted from 1
-    std::string reason;
-};
-
 struct AikenReadResult {
-    std::vector<AikenProblem> problems;  // every problem of the file, in line order
+    std::vector<LineProblem> problems;  // every problem of the file, in line order
     SourceLines lines;                   // where each question and answer was read
-    bool readFailed = false;             // the stream reported a read error
+    bool readFailed = false;             // the file could not be opened or read to its end
 };
 
 // Reads an Aiken file into `doc` as Moodle does: a question on one line, its answers on lines
@@ -27,5 +22,8 @@ struct AikenReadResult {
 // of white space. Goes on past each problem so that one pass reports them all; `doc` holds
 // the quiz only when there are none.
 AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc);
+
+// Opens the file at `path`, reads it with ReadAiken and closes it before returning.
+AikenReadResult ReadAikenFile(const std::string& path, QuizDocument& doc);
 
 }  // namespace corvella

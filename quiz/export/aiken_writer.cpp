@@ -65,7 +65,7 @@ ExportProblems FindAikenProblems(const QuizDocument& doc) {
     return problems;
 }
 
-void WriteAiken(std::ostream& out, const QuizDocument& doc) {
+void WriteAiken(OutputWriter& out, const QuizDocument& doc) {
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         if (q > 1) out << kLineEnd;
         out << doc.QuestionText[q] << kLineEnd;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ostream>
+#include "files/output_writer.h"
 
 #include "quiz/export/export_problem.h"
 #include "quiz/quiz_document.h"
@@ -16,6 +16,6 @@ ExportProblems FindAikenProblems(const QuizDocument& doc);
 // Writes `doc` in Moodle's Aiken format: the question on one line, its answers as "A. ...",
 // then "ANSWER: X"; a blank line parts the questions. Every line ends with CR LF. Call it only
 // for a document that FindAikenProblems finds nothing in.
-void WriteAiken(std::ostream& out, const QuizDocument& doc);
+void WriteAiken(OutputWriter& out, const QuizDocument& doc);
 
 }  // namespace corvella

@@ -14,6 +14,12 @@ struct ExportProblem {
 
 using ExportProblems = std::vector<ExportProblem>;
 
+// A line of a source file, and why it does not fit or cannot go into the chosen output.
+struct LineProblem {
+    int line = 0;  // counted from 1; 0 when the problem concerns no one line (the title)
+    std::string reason;
+};
+
 // "question 2" for answer 0, "answer 3 of question 2" otherwise: how a reason names its text.
 std::string QuizTextName(int question, int answer);
 

@@ -65,7 +65,7 @@ ExportProblems FindGiftProblems(const QuizDocument& doc) {
     return problems;
 }
 
-void WriteGift(std::ostream& out, const QuizDocument& doc) {
+void WriteGift(OutputWriter& out, const QuizDocument& doc) {
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         if (q > 1) out << kLineEnd;
         out << "::Question " << q << "::[html]" << Escaped(doc.QuestionText[q]) << '{' << kLineEnd;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ostream>
+#include "files/output_writer.h"
 
 #include "quiz/export/export_problem.h"
 #include "quiz/quiz_document.h"
@@ -14,6 +14,6 @@ ExportProblems FindGiftProblems(const QuizDocument& doc);
 // Writes `doc` as Moodle's GIFT text: one multiple-choice question per question, named
 // "Question N", its text marked [html] so the quiz's HTML stays HTML, the correct answer after
 // "=" and the others after "~". Every line ends with CR LF; a blank line parts the questions.
-void WriteGift(std::ostream& out, const QuizDocument& doc);
+void WriteGift(OutputWriter& out, const QuizDocument& doc);
 
 }  // namespace corvella

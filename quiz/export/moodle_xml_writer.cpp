@@ -91,7 +91,7 @@ ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string&
     return problems;
 }
 
-void WriteMoodleXml(std::ostream& out, const QuizDocument& doc, const MoodleXmlSettings& settings) {
+void WriteMoodleXml(OutputWriter& out, const QuizDocument& doc, const MoodleXmlSettings& settings) {
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << kLineEnd << "<quiz>" << kLineEnd;
     if (!settings.category.empty()) {
         out << "  <question type=\"category\">" << kLineEnd << "    <category>" << kLineEnd

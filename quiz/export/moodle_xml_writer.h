@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ostream>
+#include "files/output_writer.h"
 #include <string>
 
 #include "quiz/export/export_problem.h"
@@ -21,6 +21,6 @@ ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string&
 // question per question, named "Question N", fraction 100 on the correct answer and 0 on the
 // others, texts in CDATA with format html, the answers in the quiz's order. Every line ends
 // with CR LF.
-void WriteMoodleXml(std::ostream& out, const QuizDocument& doc, const MoodleXmlSettings& settings);
+void WriteMoodleXml(OutputWriter& out, const QuizDocument& doc, const MoodleXmlSettings& settings);
 
 }  // namespace corvella

@@ -2,7 +2,7 @@
 
 namespace corvella {
 
-void WriteQuizText(std::ostream& out, const QuizDocument& doc) {
+void WriteQuizText(OutputWriter& out, const QuizDocument& doc) {
     constexpr const char* kLineEnd = "\r\n";
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         out << doc.QuestionText[q] << kLineEnd << doc.AnswerCount[q] << ' '

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <ostream>
+#include "files/output_writer.h"
 
 #include "quiz/quiz_document.h"
 
@@ -10,6 +10,6 @@ namespace corvella {
 // per question its text, the scoring code as "N C" (N answers, the C-th correct, 0 for none),
 // then its answers, every line ended by CR LF. The texts must hold no carriage return and no
 // space at their ends, and no question text may be empty: the readers give no other.
-void WriteQuizText(std::ostream& out, const QuizDocument& doc);
+void WriteQuizText(OutputWriter& out, const QuizDocument& doc);
 
 }  // namespace corvella

@@ -108,7 +108,7 @@ TEST(AikenReader, ReportsEveryProblemOfTheFileInOnePassInLineOrder) {
     const AikenReadResult result = ReadAikenText(text, *doc);
 
     std::vector<std::string> lines;
-    for (const AikenProblem& problem : result.problems) {
+    for (const LineProblem& problem : result.problems) {
         lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
     }
     EXPECT_EQ(lines, (std::vector<std::string>{
@@ -158,18 +158,22 @@ TEST(AikenReader, ReadsBackWhatTheAikenWriterWrote) {
         {"a. lower case start", 0, {"ANSWER: no", "B) b"}}};
     auto original = MakeDocument(questions);
     ASSERT_THAT(FindAikenProblems(*original), ::testing::IsEmpty());
-    std::ostringstream aiken;
-    WriteAiken(aiken, *original);
+    std::string aiken;
+    {
+        OutputWriter out(aiken);
+        WriteAiken(out, *original);
+    }
 
     auto readBack = MakeDocument({});
-    const AikenReadResult result = ReadAikenText(aiken.str(), *readBack);
+    const AikenReadResult result = ReadAikenText(aiken, *readBack);
 
     EXPECT_THAT(result.problems, ::testing::IsEmpty());
     EXPECT_EQ(QuestionsOf(*readBack), questions);
-    std::ostringstream pageOfOriginal, pageOfReadBack;
-    WriteQuizPage(pageOfOriginal, *original, fixtures::SamplePageSettings());
-    WriteQuizPage(pageOfReadBack, *readBack, fixtures::SamplePageSettings());
-    EXPECT_EQ(pageOfReadBack.str(), pageOfOriginal.str());
+    std::string pageOfOriginal, pageOfReadBack;
+    OutputWriter originalOut(pageOfOriginal), readBackOut(pageOfReadBack);
+    WriteQuizPage(originalOut, *original, fixtures::SamplePageSettings());
+    WriteQuizPage(readBackOut, *readBack, fixtures::SamplePageSettings());
+    EXPECT_EQ(pageOfReadBack, pageOfOriginal);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "support/quiz_fixtures.h"
 
@@ -14,10 +14,15 @@ using fixtures::MakeDocument;
 using fixtures::QuestionFixture;
 using fixtures::SampleQuestions;
 
+std::string Aiken(const QuizDocument& doc) {
+    std::string bytes;
+    OutputWriter out(bytes);
+    WriteAiken(out, doc);
+    return bytes;
+}
+
 TEST(AikenWriter, WritesTheSampleQuestionByQuestion) {
-    std::ostringstream out;
-    WriteAiken(out, *MakeDocument(SampleQuestions()));
-    EXPECT_EQ(out.str(),
+    EXPECT_EQ(Aiken(*MakeDocument(SampleQuestions())),
               "How many psychologists does it take to decide where to go to lunch?\r\n"
               "A. Three or more (as if they could ever agree on anything).\r\n"
               "B. Two (one makes a suggestion, the other complains about it).\r\n"
@@ -32,12 +37,10 @@ TEST(AikenWriter, WritesTheSampleQuestionByQuestion) {
 }
 
 TEST(AikenWriter, WritesHtmlAndNineAnswersAsTheyStand) {
-    std::ostringstream out;
-    WriteAiken(out,
-               *MakeDocument(
-                   {{"<b>Which</b> &amp;?", 8, {"1", "2", "3", "4", "5", "6", "7", "8", "x: y"}}}));
-    EXPECT_THAT(out.str(), ::testing::StartsWith("<b>Which</b> &amp;?\r\nA. 1\r\n"));
-    EXPECT_THAT(out.str(), ::testing::EndsWith("H. 8\r\nI. x: y\r\nANSWER: I\r\n"));
+    const std::string aiken = Aiken(*MakeDocument(
+        {{"<b>Which</b> &amp;?", 8, {"1", "2", "3", "4", "5", "6", "7", "8", "x: y"}}}));
+    EXPECT_THAT(aiken, ::testing::StartsWith("<b>Which</b> &amp;?\r\nA. 1\r\n"));
+    EXPECT_THAT(aiken, ::testing::EndsWith("H. 8\r\nI. x: y\r\nANSWER: I\r\n"));
 }
 
 struct RefusalCase {

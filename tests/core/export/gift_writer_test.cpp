@@ -13,9 +13,10 @@ using fixtures::MakeDocument;
 using fixtures::SampleQuestions;
 
 std::string Gift(const QuizDocument& doc) {
-    std::ostringstream out;
+    std::string bytes;
+    OutputWriter out(bytes);
     WriteGift(out, doc);
-    return out.str();
+    return bytes;
 }
 
 TEST(GiftWriter, WritesTheSampleAsTwoMultipleChoiceQuestions) {

@@ -14,9 +14,10 @@ using fixtures::MakeDocument;
 using ::testing::HasSubstr;
 
 std::string Xml(const QuizDocument& doc, const MoodleXmlSettings& settings) {
-    std::ostringstream out;
+    std::string bytes;
+    OutputWriter out(bytes);
     WriteMoodleXml(out, doc, settings);
-    return out.str();
+    return bytes;
 }
 
 TEST(MoodleXmlWriter, WritesTheCategoryAndOneMultichoicePerQuestion) {

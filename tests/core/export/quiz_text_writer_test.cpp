@@ -14,9 +14,10 @@ using fixtures::QuestionFixture;
 using fixtures::QuestionsOf;
 
 std::string QuizText(const QuizDocument& doc) {
-    std::ostringstream out;
+    std::string bytes;
+    OutputWriter out(bytes);
     WriteQuizText(out, doc);
-    return out.str();
+    return bytes;
 }
 
 TEST(QuizTextWriter, WritesTheSampleBackByteForByte) {
