@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "quiz/quoted_text.h"
+
 namespace corvella {
 
 namespace {
@@ -36,8 +38,8 @@ std::string DisplayPath(const std::string& path) {
 }
 
 SampleQuizOutcome Failure(const std::string& path, const std::string& reason) {
-    return {SampleQuizOutcome::Kind::Failed,
-            "The sample quiz \"" + DisplayPath(path) + "\" could not be written: " + reason + "."};
+    return {SampleQuizOutcome::Kind::Failed, "The sample quiz " + QuotedText(DisplayPath(path)) +
+                                                 " could not be written: " + reason + "."};
 }
 
 SampleQuizOutcome Failure(const std::string& path, int errorNumber) {

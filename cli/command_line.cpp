@@ -96,7 +96,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
 
         const auto equals = argument.find('=');
         const std::string name = argument.substr(0, equals);
-        if (name == "--help" || name == "--version" || name == "--check") {
+        if (name == "--help" || name == "--version" || name == "--check" || name == "--lf") {
             if (equals != std::string::npos) {
                 parse.usageError = name + " takes no value";
                 return parse;
@@ -104,6 +104,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             if (name == "--help") help = true;
             if (name == "--version") version = true;
             if (name == "--check") line.mode = Mode::Check;
+            if (name == "--lf") line.lineEnds = LineEnds::CrLfCrOrLf;
             continue;
         }
         if (!TakesValue(name)) {
@@ -137,6 +138,10 @@ std::string ShortUsageText() {
            "       corvella-convert --check FILE...\n";
 }
 
+std::string LfOptionHint() {
+    return " To read lines that end with LF alone as lines, run again with --lf.";
+}
+
 std::string UsageText() {
     return ShortUsageText() +
            "Turns each quiz text FILE into a self-grading page beside it: the name before the\n"
@@ -146,7 +151,10 @@ std::string UsageText() {
            "  --background RRGGBB  the background color, six hexadecimal digits (FFFFFF)\n"
            "  --text RRGGBB        the text color, six hexadecimal digits (000000)\n"
            "  --labels STYLE       answer labels: letters (A), numbers (1) or none (--)\n"
-           "  --output PATH        where to write the page (one file only)\n"
+           "  --output PATH        where to write the page (one file only); - for standard\n"
+           "                       output\n"
+           "  --lf                 end lines at LF alone too, as files from Linux or macOS\n"
+           "                       editors have them (without it only CR LF and CR do)\n"
            "  --check              convert nothing; report what each line of each FILE reads\n"
            "                       as, and every problem, as FILE:LINE: ...\n"
            "  --help               show this text\n"

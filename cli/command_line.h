@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "app/answer_labels.h"
+#include "quiz/line_reader.h"
 
 namespace corvella {
+
+// The --output value that sends the page to standard output.
+inline constexpr const char* kStandardOutputPath = "-";
 
 // What one run of corvella-convert is asked to do.
 struct CommandLine {
@@ -14,10 +18,11 @@ struct CommandLine {
     Mode mode = Mode::Convert;
     std::vector<std::string> files;
     std::optional<std::string> title;           // one file only
-    std::optional<std::string> outputPath;      // one file only
+    std::optional<std::string> outputPath;      // one file only; kStandardOutputPath for stdout
     std::optional<std::string> backgroundCode;  // six hexadecimal digits, upper case
     std::optional<std::string> textCode;        // six hexadecimal digits, upper case
     std::optional<AnswerLabelStyle> labelStyle;
+    LineEnds lineEnds = LineEnds::CrLfOrCr;  // --lf: a lone LF ends a line too
 };
 
 struct CommandLineParse {
@@ -34,5 +39,8 @@ std::string UsageText();
 
 // The two usage lines that a usage error prints after its reason.
 std::string ShortUsageText();
+
+// Added to the report of a quiz whose lines seem to end with LF alone, read without --lf.
+std::string LfOptionHint();
 
 }  // namespace corvella

@@ -10,6 +10,7 @@
 #include "cli/derived_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
+#include "quiz/quoted_text.h"
 
 namespace corvella {
 
@@ -39,12 +40,16 @@ WindowDefaults ReadWindowDefaults() {
 ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
                              const WindowDefaults& defaults) {
     const DerivedNames names = DeriveNames(file);
-    return {file,
-            line.outputPath.value_or(names.targetPath),
-            line.title.value_or(names.title),
-            line.backgroundCode.value_or(defaults.backgroundCode),
-            line.textCode.value_or(defaults.textCode),
-            line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
+    ConversionRequest request{
+        file,
+        line.outputPath.value_or(names.targetPath),
+        line.title.value_or(names.title),
+        line.backgroundCode.value_or(defaults.backgroundCode),
+        line.textCode.value_or(defaults.textCode),
+        line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
+    request.lineEnds = line.lineEnds;
+    request.toStandardOutput = line.outputPath == kStandardOutputPath;
+    return request;
 }
 
 std::string Questions(int count) {
@@ -76,15 +81,16 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         // A batch over a folder's every file would otherwise turn an earlier page into a page
         // of itself, or let two quizzes of one base name overwrite each other's page.
         std::error_code error;
-        if (fs::equivalent(request.sourcePath, request.targetPath, error)) {
-            fail("its page \"" + request.targetPath +
-                 "\" would replace the quiz file itself; nothing was written");
+        if (!request.toStandardOutput &&
+            fs::equivalent(request.sourcePath, request.targetPath, error)) {
+            fail("its page " + QuotedText(request.targetPath) +
+                 " would replace the quiz file itself; nothing was written");
             continue;
         }
         const std::string target = FileIdentity(request.targetPath);
         if (auto earlier = pagesWritten.find(target); earlier != pagesWritten.end()) {
-            fail("its page \"" + request.targetPath + "\" was already written from \"" +
-                 earlier->second + "\" in this run; nothing was written");
+            fail("its page " + QuotedText(request.targetPath) + " was already written from " +
+                 QuotedText(earlier->second) + " in this run; nothing was written");
             continue;
         }
 
@@ -99,7 +105,10 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         switch (outcome.kind) {
             case Kind::Converted:
                 pagesWritten[target] = file;
-                out << file << " -> " << request.targetPath << ": "
+                // Standard output carries the page itself, so its line goes with the messages.
+                (request.toStandardOutput ? err : out)
+                    << file << " -> "
+                    << (request.toStandardOutput ? "standard output" : request.targetPath) << ": "
                     << Questions(outcome.questionCount) << '\n';
                 break;
             case Kind::Empty:
@@ -107,7 +116,7 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
                 break;
             case Kind::Cancelled:  // the callback above never declines
             case Kind::Failed:
-                fail(outcome.reason);
+                fail(outcome.reason + (outcome.linesSeemToEndWithLf ? LfOptionHint() : ""));
                 break;
         }
     }

@@ -6,6 +6,7 @@
 #include "cli/check_files.h"
 #include "cli/command_line.h"
 #include "cli/convert_files.h"
+#include "files/interrupt_cleanup.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ int Run(const CommandLine& line) {
             std::cout << "corvella-convert " CORVELLA_VERSION "\n";
             return 0;
         case CommandLine::Mode::Check:
-            return corvella::CheckFiles(line.files, std::cout);
+            return corvella::CheckFiles(line.files, line.lineEnds, std::cout);
         case CommandLine::Mode::Convert:
             break;
     }
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
     // with a half-written temporary file left beside the page.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // A reader of the page on standard output that goes away is reported as a failed write.
+    std::signal(SIGPIPE, SIG_IGN);
+    corvella::RemoveTemporaryFileOnInterrupt();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const corvella::CommandLineParse parse = corvella::ParseCommandLine(arguments);
     if (!parse.usageError.empty()) {

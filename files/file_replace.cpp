@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "files/interrupt_cleanup.h"
+#include "quiz/quoted_text.h"
 
 namespace corvella {
 
@@ -23,7 +24,7 @@ std::string SystemReason(int errorNumber) { return std::generic_category().messa
 class Reasons {
 public:
     Reasons(std::string_view kind, const std::string& path)
-        : named_("The " + std::string(kind) + " \"" + path + "\"") {}
+        : named_("The " + std::string(kind) + " " + QuotedText(path)) {}
 
     FileWriteResult couldNotWrite(const std::string& why) const {
         return {false, named_ + " could not be written: " + why + "."};
@@ -59,8 +60,8 @@ FileWriteResult ResolveTarget(const std::string& targetPath, const Reasons& reas
             char linked[PATH_MAX];
             const ssize_t length = ::readlink(targetPath.c_str(), linked, sizeof linked - 1);
             linked[length < 0 ? 0 : length] = '\0';
-            return reasons.refused("is a link to \"" + std::string(linked) +
-                                   "\", which does not exist; it was not replaced.");
+            return reasons.refused("is a link to " + QuotedText(linked) +
+                                   ", which does not exist; it was not replaced.");
         }
         target.path = resolved;
         if (::stat(resolved, &target.status) != 0) return reasons.couldNotWrite(errno);

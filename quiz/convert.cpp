@@ -13,6 +13,7 @@
 #include "quiz/export/source_lines.h"
 #include "quiz/page_writer.h"
 #include "quiz/quiz_reader.h"
+#include "quiz/quoted_text.h"
 
 namespace corvella {
 
@@ -22,30 +23,49 @@ namespace {
 
 using Kind = ConversionOutcome::Kind;
 
-ConversionOutcome Failed(std::string reason) { return {Kind::Failed, std::move(reason), 0, {}}; }
+ConversionOutcome Outcome(Kind kind, int questionCount = 0) {
+    ConversionOutcome outcome;
+    outcome.kind = kind;
+    outcome.questionCount = questionCount;
+    return outcome;
+}
+
+ConversionOutcome Failed(std::string reason) {
+    ConversionOutcome outcome = Outcome(Kind::Failed);
+    outcome.reason = std::move(reason);
+    return outcome;
+}
 
 std::string SystemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
 // The source's length in bytes, opened and closed again at once; or why that failed.
 ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length) {
+    const std::string quoted = QuotedText(path);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status)) {
-        return Failed("The quiz file \"" + path + "\" is a folder, not a text file.");
+        return Failed("The quiz file " + quoted + " is a folder, not a text file.");
     }
     // A pipe or a device has no length and may never end; reading one would hang the program.
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return Failed("The quiz file \"" + path + "\" is not a regular file (a pipe or a device).");
+        return Failed("The quiz file " + quoted + " is not a regular file (a pipe or a device).");
     }
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return Failed("The quiz file \"" + path + "\" could not be opened: " + SystemReason(errno) +
+        return Failed("The quiz file " + quoted + " could not be opened: " + SystemReason(errno) +
                       ".");
     }
+    // Some files, such as those under /proc, open but cannot be wound to their end.
+    errno = 0;
+    file.seekg(0, std::ios::end);
     const auto end = file.tellg();
-    if (end < 0) return Failed("The length of the quiz file \"" + path + "\" is unknown.");
+    if (!file || end < 0) {
+        const int seekError = errno;
+        return Failed("The length of the quiz file " + quoted + " could not be measured" +
+                      (seekError != 0 ? ": " + SystemReason(seekError) : std::string()) + ".");
+    }
     length = static_cast<std::uintmax_t>(end);
-    return {Kind::Converted, {}, 0, {}};
+    return Outcome(Kind::Converted);
 }
 
 std::string Count(std::size_t count, const std::string& noun) {
@@ -58,24 +78,29 @@ ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc
     const std::string& path = request.sourcePath;
     if (request.sourceFormat == SourceFormat::Aiken) {
         AikenReadResult read = ReadAikenFile(path, doc);
-        if (read.readFailed) return Failed("The Aiken file \"" + path + "\" could not be read.");
+        if (read.readFailed)
+            return Failed("The Aiken file " + QuotedText(path) + " could not be read.");
         if (!read.problems.empty()) {
-            ConversionOutcome failed =
-                Failed("The Aiken file \"" + path + "\" was not converted: it does not fit the "
-                       "Aiken format (" + Count(read.problems.size(), "problem") + ").");
+            ConversionOutcome failed = Failed("The Aiken file " + QuotedText(path) +
+                                              " was not converted: it does not fit the "
+                                              "Aiken format (" +
+                                              Count(read.problems.size(), "problem") + ").");
             failed.problems = std::move(read.problems);
             return failed;
         }
         lines = std::move(read.lines);
-        return {Kind::Converted, {}, 0, {}};
+        return Outcome(Kind::Converted);
     }
-    const QuizReadResult read = ReadQuizFile(path, doc);
+    const QuizReadResult read = ReadQuizFile(path, doc, nullptr, request.lineEnds);
     if (read.status == ReadStatus::CannotRead) return Failed(read.reason);
     if (read.status != ReadStatus::Complete) {
-        return Failed("The quiz file \"" + path + "\" was not converted. " + read.reason);
+        ConversionOutcome failed =
+            Failed("The quiz file " + QuotedText(path) + " was not converted. " + read.reason);
+        failed.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
+        return failed;
     }
     lines = SourceLines::OfQuizText(doc);
-    return {Kind::Converted, {}, 0, {}};
+    return Outcome(Kind::Converted);
 }
 
 ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
@@ -83,7 +108,7 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     std::uintmax_t length = 0;
     ConversionOutcome measured = MeasureSource(request.sourcePath, length);
     if (measured.kind == Kind::Failed) return measured;
-    if (length == 0) return {Kind::Empty, {}, 0, {}};
+    if (length == 0) return Outcome(Kind::Empty);
 
     SourceLines lines;
     if (ConversionOutcome read = ReadSource(request, doc, lines); read.kind == Kind::Failed) {
@@ -91,7 +116,7 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     }
 
     const std::vector<GradingProblem> problems = FindGradingProblems(doc);
-    if (!problems.empty() && confirm && !confirm(problems)) return {Kind::Cancelled, {}, 0, {}};
+    if (!problems.empty() && confirm && !confirm(problems)) return Outcome(Kind::Cancelled);
 
     OutputSettings settings{
         {request.title, request.backgroundCode, request.textCode, request.answerLabels},
@@ -99,11 +124,12 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     const OutputFormat format = request.outputFormat;
     if (const ExportProblems cannot = PrepareForFormat(format, doc, settings); !cannot.empty()) {
         ConversionOutcome refused =
-            Failed("The quiz file \"" + request.sourcePath + "\" was not written as " +
+            Failed("The quiz file " + QuotedText(request.sourcePath) + " was not written as " +
                    std::string(FormatName(format)) + ", which cannot hold it as it stands (" +
                    Count(cannot.size(), "problem") + "). Nothing was changed.");
         for (const ExportProblem& problem : cannot) {
-            refused.problems.push_back({lines.lineOf(problem.question, problem.answer), problem.reason});
+            refused.problems.push_back(
+                {lines.lineOf(problem.question, problem.answer), problem.reason});
         }
         return refused;
     }
@@ -116,8 +142,12 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
         request.toStandardOutput
             ? WriteToDescriptor(STDOUT_FILENO, FileKind(format), "standard output", writeOutput)
             : ReplaceFile(request.targetPath, FileKind(format), writeOutput);
-    if (!written.written) return Failed(written.reason + " Nothing was changed.");
-    return {Kind::Converted, {}, doc.QuestionCount, {}};
+    // Standard output may have taken part of the output before it failed.
+    if (!written.written) {
+        return Failed(request.toStandardOutput ? written.reason
+                                               : written.reason + " Nothing was changed.");
+    }
+    return Outcome(Kind::Converted, doc.QuestionCount);
 }
 
 }  // namespace
@@ -130,8 +160,8 @@ ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& do
         // Reading a large quiz can run out of memory as well as writing its page; the page has
         // not been touched either way.
         doc.QuestionCount = 0;
-        return Failed("There is not enough memory to convert the quiz file \"" +
-                      request.sourcePath + "\". Nothing was changed.");
+        return Failed("There is not enough memory to convert the quiz file " +
+                      QuotedText(request.sourcePath) + ". Nothing was changed.");
     }
 }
 

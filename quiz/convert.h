@@ -8,6 +8,7 @@
 #include "quiz/export/export_problem.h"
 #include "quiz/export/quiz_format.h"
 #include "quiz/grading_check.h"
+#include "quiz/line_reader.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {
@@ -20,6 +21,7 @@ struct ConversionRequest {
     std::string textCode;
     AnswerLabelSet answerLabels;
     bool toStandardOutput = false;  // write the page to standard output instead of targetPath
+    LineEnds lineEnds = LineEnds::CrLfOrCr;
     SourceFormat sourceFormat = SourceFormat::QuizText;
     OutputFormat outputFormat = OutputFormat::Page;
     std::string answerNumbering = "ABCD";  // Moodle XML's name for the answer labels
@@ -35,6 +37,9 @@ struct ConversionOutcome {
     Kind kind = Kind::Failed;
     std::string reason;
     int questionCount = 0;  // for Converted
+    // For Failed: the quiz reads as incomplete because its lines seem to end with LF alone, so
+    // reading it again with LineEnds::CrLfCrOrLf may convert it.
+    bool linesSeemToEndWithLf = false;
     // For Failed: the lines of the source that do not fit its format, or whose texts the output
     // format cannot hold, every one of them; `reason` then sums them up.
     std::vector<LineProblem> problems;

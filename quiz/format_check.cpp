@@ -77,8 +77,8 @@ private:
 
 // Counts the lines from the stream's current place by the reader's own rule, so the range of
 // unread lines ends where it would. Reads line by line: nothing of the text is kept.
-int CountLines(std::istream& in) {
-    LineReader lines(in);
+int CountLines(std::istream& in, LineEnds lineEnds) {
+    LineReader lines(in, lineEnds);
     while (!lines.atEnd()) lines.readLine();
     return lines.lineNumber();
 }
@@ -106,7 +106,7 @@ std::string GradingWarningText(const GradingProblem& problem) {
            problem.reason;
 }
 
-FormatReport CheckQuizText(std::istream& in, QuizDocument& doc) {
+FormatReport CheckQuizText(std::istream& in, QuizDocument& doc, LineEnds lineEnds) {
     FormatReport report;
     auto& findings = report.findings;
 
@@ -124,14 +124,14 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc) {
     }
 
     LineNotes notes(findings);
-    const QuizReadResult read = ReadQuiz(in, doc, &notes);
+    const QuizReadResult read = ReadQuiz(in, doc, &notes, lineEnds);
     if (read.status == ReadStatus::CannotRead) {
         findings.push_back({Kind::Error, 0, 0, "the file could not be read"});
         return report;
     }
     in.clear();
     in.seekg(start);
-    const int lineCount = CountLines(in);
+    const int lineCount = CountLines(in, lineEnds);
 
     if (notes.EndingLine() > 0) {
         AddUnreadRange(findings, notes.EndingLine() + 1, lineCount, "the end of the quiz");
@@ -158,13 +158,14 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc) {
     if (read.status == ReadStatus::IncompleteQuestion) {
         const int line = notes.QuestionLine(read.questionNumber);
         findings.push_back({Kind::Error, line, line, read.reason});
+        report.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
     } else if (read.status == ReadStatus::OverCapacity) {
         findings.push_back({Kind::Error, read.lineNumber, read.lineNumber, read.reason});
     }
     return report;
 }
 
-FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc) {
+FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc, LineEnds lineEnds) {
     FormatReport report;
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
@@ -185,7 +186,7 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc) {
              "the file could not be opened: " + std::generic_category().message(errno)});
         return report;
     }
-    return CheckQuizText(file, doc);
+    return CheckQuizText(file, doc, lineEnds);
 }
 
 std::string FormatFindingLine(const std::string& name, const FormatFinding& finding) {

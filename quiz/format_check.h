@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quiz/grading_check.h"
+#include "quiz/line_reader.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {
@@ -21,6 +22,8 @@ struct FormatFinding {
 
 struct FormatReport {
     std::vector<FormatFinding> findings;  // line notes in reading order, then warnings, errors
+    // The quiz is incomplete because its lines seem to end with LF alone.
+    bool linesSeemToEndWithLf = false;
     bool hasErrors() const;
 };
 
@@ -29,11 +32,13 @@ struct FormatReport {
 // the quiz and, as one range, the lines after it that are not read. Then the questions the page
 // cannot grade (warnings) and the reasons a conversion fails (errors): no data, an incomplete
 // last question, more than the capacity. `doc` is the storage the read fills. `in` must be
-// seekable: it is read twice and nothing of it is held.
-FormatReport CheckQuizText(std::istream& in, QuizDocument& doc);
+// seekable: it is read twice and nothing of it is held. Lines end as `lineEnds` says.
+FormatReport CheckQuizText(std::istream& in, QuizDocument& doc,
+                           LineEnds lineEnds = LineEnds::CrLfOrCr);
 
 // The same for the file at `path`; a file that cannot be opened or read is one error.
-FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc);
+FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc,
+                           LineEnds lineEnds = LineEnds::CrLfOrCr);
 
 // "the page cannot grade question 3: it has no answers": a grading problem as one warning.
 std::string GradingWarningText(const GradingProblem& problem);

@@ -23,7 +23,7 @@ std::string ProblemOf(int answerCount, int correctIndex) {
 std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc) {
     std::vector<GradingProblem> problems;
     if (doc.QuestionCount == 0) {
-        problems.push_back({0, "the quiz has no questions, so its score would read NaN"});
+        problems.push_back({0, "the quiz has no questions, so the page would show no score"});
         return problems;
     }
     for (int q = 1; q <= doc.QuestionCount; ++q) {

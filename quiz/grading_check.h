@@ -15,7 +15,7 @@ struct GradingProblem {
 
 // Lists, in question order, every question whose script line throws in a browser (no answer,
 // a single answer, a correct answer outside the question's answers), and notes a quiz with no
-// question at all, whose score then reads NaN. Empty when the page grades as meant.
+// question at all, whose page then shows no score. Empty when the page grades as meant.
 std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc);
 
 }  // namespace corvella

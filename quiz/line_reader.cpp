@@ -1,5 +1,6 @@
 #include "quiz/line_reader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -9,7 +10,18 @@ namespace {
 constexpr std::size_t kBlockSize = 1 << 16;
 }
 
-LineReader::LineReader(std::istream& in) : in_(in), buffer_(kBlockSize) {}
+LineReader::LineReader(std::istream& in, LineEnds lineEnds)
+    : in_(in), lineEnds_(lineEnds), buffer_(kBlockSize) {}
+
+// The first byte in [start, start + length) that ends a line, or nullptr.
+const char* LineReader::findLineEnd(const char* start, std::size_t length) const {
+    if (lineEnds_ == LineEnds::CrLfOrCr) {
+        return static_cast<const char*>(std::memchr(start, '\r', length));
+    }
+    const char* end =
+        std::find_if(start, start + length, [](char c) { return c == '\r' || c == '\n'; });
+    return end == start + length ? nullptr : end;
+}
 
 bool LineReader::refill() {
     if (!in_.good()) return false;
@@ -26,17 +38,17 @@ std::string LineReader::readLine() {
     while (!atEnd()) {
         const char* start = buffer_.data() + position_;
         const std::size_t available = length_ - position_;
-        const void* cr = std::memchr(start, '\r', available);
-        if (cr == nullptr) {
+        const char* end = findLineEnd(start, available);
+        if (end == nullptr) {
             line.append(start, available);
             position_ = length_;
             continue;
         }
-        const std::size_t taken = static_cast<const char*>(cr) - start;
+        const std::size_t taken = end - start;
         line.append(start, taken);
         position_ += taken + 1;
-        // An LF right after the CR belongs to the same line end, even across a block boundary.
-        if (!atEnd() && buffer_[position_] == '\n') ++position_;
+        // An LF right after a CR belongs to the same line end, even across a block boundary.
+        if (*end == '\r' && !atEnd() && buffer_[position_] == '\n') ++position_;
         break;
     }
     // Only a file of more than two thousand million lines reaches the top; stay there.

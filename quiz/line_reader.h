@@ -6,12 +6,18 @@
 
 namespace corvella {
 
-// Splits a byte stream into lines that end at CR LF or at a lone CR. A lone LF is an ordinary
-// character of its line. The last line may lack its line end. Reads in large blocks, so the
-// cost is linear in the input however long its lines are.
+// Which bytes end a line of a quiz text.
+enum class LineEnds {
+    CrLfOrCr,    // CR LF or a lone CR; a lone LF is an ordinary character of its line
+    CrLfCrOrLf,  // as above, and a lone LF ends a line too (files typed on Linux or macOS)
+};
+
+// Splits a byte stream into lines by `lineEnds`. An LF directly after a CR belongs to that
+// line end. The last line may lack its line end. Reads in large blocks, so the cost is linear
+// in the input however long its lines are.
 class LineReader {
 public:
-    explicit LineReader(std::istream& in);
+    explicit LineReader(std::istream& in, LineEnds lineEnds = LineEnds::CrLfOrCr);
 
     // True when nothing is left to read.
     bool atEnd();
@@ -27,8 +33,10 @@ public:
 
 private:
     bool refill();
+    const char* findLineEnd(const char* start, std::size_t length) const;
 
     std::istream& in_;
+    LineEnds lineEnds_;
     std::vector<char> buffer_;
     std::size_t position_ = 0;
     std::size_t length_ = 0;

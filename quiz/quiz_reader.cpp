@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "quiz/line_reader.h"
+#include "quiz/quoted_text.h"
 #include "quiz/text_trim.h"
 
 namespace corvella {
@@ -51,27 +52,29 @@ QuizReadResult Incomplete(const QuizDocument& doc, const LineReader& lines, int 
                          "where " +
                          missing + " (line " + std::to_string(lineNumber) + ") is due.";
     // A file whose lines end in LF alone reads as one line; say so, as that is the usual cause.
-    if (doc.QuestionText[question].find('\n') != std::string::npos) {
+    const bool linesSeemToEndWithLf = doc.QuestionText[question].find('\n') != std::string::npos;
+    if (linesSeemToEndWithLf) {
         reason +=
-            " Its lines seem to end with LF alone; a quiz file's lines must end with CR LF "
-            "or CR.";
+            " Its lines seem to end with LF alone, which does not end a line: a quiz file's lines "
+            "end with CR LF or CR.";
     }
     if (twoDigitCount.lineNumber > 0) {
-        reason += " The scoring code \"" + twoDigitCount.code + "\" on line " +
+        reason += " The scoring code " + QuotedText(twoDigitCount.code) + " on line " +
                   std::to_string(twoDigitCount.lineNumber) + " reads as " +
                   std::to_string(twoDigitCount.answerCount) +
                   (twoDigitCount.answerCount == 1 ? " answer" : " answers") +
                   ": the number of answers is its first character only, so a question has at "
                   "most 9.";
     }
-    return {ReadStatus::IncompleteQuestion, question, lineNumber, reason};
+    return {ReadStatus::IncompleteQuestion, question, lineNumber, reason, linesSeemToEndWithLf};
 }
 
 }  // namespace
 
-QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* observer) {
+QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* observer,
+                        LineEnds lineEnds) {
     doc.QuestionCount = 0;
-    LineReader lines(in);
+    LineReader lines(in, lineEnds);
     TwoDigitCount twoDigitCount;
 
     while (!lines.atEnd()) {
@@ -118,22 +121,22 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
     return {};
 }
 
-QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc,
-                            QuizReadObserver* observer) {
+QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc, QuizReadObserver* observer,
+                            LineEnds lineEnds) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         doc.QuestionCount = 0;
         return {ReadStatus::CannotRead, 0, 0,
-                "The file \"" + path +
-                    "\" could not be opened: " + std::generic_category().message(errno) + "."};
+                "The file " + QuotedText(path) +
+                    " could not be opened: " + std::generic_category().message(errno) + "."};
     }
     errno = 0;
-    QuizReadResult result = ReadQuiz(file, doc, observer);
+    QuizReadResult result = ReadQuiz(file, doc, observer, lineEnds);
     if (result.status == ReadStatus::CannotRead) {
         // The stream keeps no reason of its own; errno still holds the one of the failed read.
         const int error = errno;
         const int linesRead = result.lineNumber - 1;
-        result.reason = "The file \"" + path + "\" could not be read" +
+        result.reason = "The file " + QuotedText(path) + " could not be read" +
                         (linesRead > 0 ? " past line " + std::to_string(linesRead) : "") +
                         (error != 0 ? ": " + std::generic_category().message(error) : "") + ".";
     }

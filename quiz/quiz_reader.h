@@ -3,6 +3,7 @@
 #include <istream>
 #include <string>
 
+#include "quiz/line_reader.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {
@@ -20,6 +21,9 @@ struct QuizReadResult {
     int questionNumber = 0;  // the question concerned, for IncompleteQuestion and OverCapacity
     int lineNumber = 0;      // the line concerned (counted from 1), for the same two
     std::string reason;      // a sentence for the user; empty when Complete
+    // For IncompleteQuestion: the first question line holds an LF, so the file's lines seem
+    // to end with LF alone; reading with LineEnds::CrLfCrOrLf is then the likely way out.
+    bool linesSeemToEndWithLf = false;
 };
 
 // Told what each line of the input is, in reading order. Used by the format check.
@@ -35,11 +39,14 @@ public:
 };
 
 // Reads a quiz text from its first line into `doc` by the format's rules. Lines end at CR LF or
-// a lone CR; a lone LF is an ordinary character. Text is trimmed of spaces only.
-QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* observer = nullptr);
+// a lone CR, and with LineEnds::CrLfCrOrLf at a lone LF too; otherwise a lone LF is an ordinary
+// character. Text is trimmed of spaces only.
+QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* observer = nullptr,
+                        LineEnds lineEnds = LineEnds::CrLfOrCr);
 
 // Opens the file at `path`, reads it with ReadQuiz and closes it before returning.
 QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc,
-                            QuizReadObserver* observer = nullptr);
+                            QuizReadObserver* observer = nullptr,
+                            LineEnds lineEnds = LineEnds::CrLfOrCr);
 
 }  // namespace corvella

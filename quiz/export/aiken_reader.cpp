@@ -6,12 +6,11 @@
 
 #include "quiz/export/aiken_text.h"
 #include "quiz/export/export_problem.h"
+#include "quiz/quoted_text.h"
 
 namespace corvella {
 
 namespace {
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // Takes the trimmed lines one by one and fills the document, noting every problem.
 class AikenParser {
@@ -111,7 +110,8 @@ private:
         open_ = 0;
         if (value.size() != 1 || value[0] < 'A' || value[0] > 'Z') {
             problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
-                                " needs the letter of one answer, not " + Quoted(value));
+                                " needs the letter of one answer, not " +
+                                QuotedText(std::string(value)));
             return;
         }
         const int count = doc_.AnswerCount[question];

@@ -12,8 +12,8 @@ namespace corvella {
 
 struct AikenReadResult {
     std::vector<LineProblem> problems;  // every problem of the file, in line order
-    SourceLines lines;                   // where each question and answer was read
-    bool readFailed = false;             // the file could not be opened or read to its end
+    SourceLines lines;                  // where each question and answer was read
+    bool readFailed = false;            // the file could not be opened or read to its end
 };
 
 // Reads an Aiken file into `doc` as Moodle does: a question on one line, its answers on lines

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/output_writer.h"
 #include <string>
 
+#include "files/output_writer.h"
 #include "quiz/export/export_problem.h"
 #include "quiz/quiz_document.h"
 

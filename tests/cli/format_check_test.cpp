@@ -11,24 +11,27 @@
 namespace corvella {
 namespace {
 
-std::vector<std::string> ReportLines(const std::string& text, QuizDocument& doc) {
+std::vector<std::string> ReportLines(const std::string& text, QuizDocument& doc,
+                                     LineEnds lineEnds = LineEnds::CrLfOrCr) {
     std::istringstream in(text);
     std::vector<std::string> lines;
-    for (const FormatFinding& finding : CheckQuizText(in, doc).findings) {
+    for (const FormatFinding& finding : CheckQuizText(in, doc, lineEnds).findings) {
         lines.push_back(FormatFindingLine("q.txt", finding));
     }
     return lines;
 }
 
-std::vector<std::string> ReportLines(const std::string& text) {
+std::vector<std::string> ReportLines(const std::string& text,
+                                     LineEnds lineEnds = LineEnds::CrLfOrCr) {
     auto doc = std::make_unique<QuizDocument>();
-    return ReportLines(text, *doc);
+    return ReportLines(text, *doc, lineEnds);
 }
 
 struct ReportCase {
     const char* name;
     std::string text;
     std::vector<std::string> report;
+    LineEnds lineEnds = LineEnds::CrLfOrCr;
 };
 
 // Names the case in test output instead of dumping its bytes.
@@ -37,11 +40,11 @@ void PrintTo(const ReportCase& c, std::ostream* out) { *out << c.name; }
 class FormatReportOf : public testing::TestWithParam<ReportCase> {};
 
 TEST_P(FormatReportOf, SaysWhatEveryLineReadsAsAndEveryProblem) {
-    EXPECT_EQ(ReportLines(GetParam().text), GetParam().report);
+    EXPECT_EQ(ReportLines(GetParam().text, GetParam().lineEnds), GetParam().report);
 }
 
 const std::string kNoQuestion =
-    "the page cannot grade anything: the quiz has no questions, so its score would read NaN";
+    "the page cannot grade anything: the quiz has no questions, so the page would show no score";
 
 INSTANTIATE_TEST_SUITE_P(
     Cli, FormatReportOf,
@@ -55,8 +58,26 @@ INSTANTIATE_TEST_SUITE_P(
                    "Q\n2 1\na\nb\n",
                    {"q.txt:1: question 1",
                     "q.txt:1: error: Question 1 is incomplete: the file ends where its scoring "
-                    "code line (line 2) is due. Its lines seem to end with LF alone; a quiz "
-                    "file's lines must end with CR LF or CR."}},
+                    "code line (line 2) is due. Its lines seem to end with LF alone, which does "
+                    "not end a line: a quiz file's lines end with CR LF or CR."}},
+        ReportCase{"lf_alone_ends_lines_when_chosen",
+                   "Q\n2 1\na\r\nb\r\n\nlast\n",
+                   {"q.txt:1: question 1",
+                    "q.txt:2: scoring code of question 1: 2 answers, answer 1 correct",
+                    "q.txt:3: answer 1 of question 1", "q.txt:4: answer 2 of question 1",
+                    "q.txt:5: end of the quiz: an empty line where question 2 is due",
+                    "q.txt:6: line 6 is not read: it follows the end of the quiz"},
+                   LineEnds::CrLfCrOrLf},
+        ReportCase{"control_characters_of_a_quoted_code_are_escaped",
+                   "Q\r\n10\t3\n\r\nA\r\nB\r\n",
+                   {"q.txt:1: question 1",
+                    "q.txt:2: scoring code of question 1: 1 answer, none of them marked correct",
+                    "q.txt:3: answer 1 of question 1", "q.txt:4: question 2",
+                    "q.txt:2: warning: the page cannot grade question 1: it has only one answer",
+                    "q.txt:4: error: Question 2 is incomplete: the file ends where its scoring "
+                    "code line (line 5) is due. The scoring code \"10\\t3\\n\" on line 2 reads as "
+                    "1 answer: the number of answers is its first character only, so a question "
+                    "has at most 9."}},
         ReportCase{"only_spaces_ends_the_quiz_at_once",
                    "   ",
                    {"q.txt:1: end of the quiz: an empty line where question 1 is due",

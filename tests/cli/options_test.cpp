@@ -158,6 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknown_long_option", {"--colour", "a.txt"}, "unknown option --colour"},
         UsageCase{"unknown_short_option", {"-h"}, "unknown option -h"},
         UsageCase{"value_for_a_switch", {"--check=yes", "a.txt"}, "--check takes no value"},
+        UsageCase{"value_for_the_lf_switch", {"--lf=yes", "a.txt"}, "--lf takes no value"},
         UsageCase{"check_with_a_conversion_option",
                   {"--check", "--title", "T", "a.txt"},
                   "--check converts nothing and takes no conversion options"}),
@@ -171,7 +172,7 @@ TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("Usage: corvella-convert [OPTION]... FILE...\n", 0), 0u);
     for (const char* option : {"--title TEXT", "--background RRGGBB", "--text RRGGBB",
-                               "--labels STYLE", "--output PATH", "--check", "--version"}) {
+                               "--labels STYLE", "--output PATH", "--lf", "--check", "--version"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }

@@ -252,7 +252,12 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"incomplete_last_question", kSample + "Third?\r\n", "quiz.txt", "quiz.html",
                     "line 12", false},
         FailureCase{"more_than_a_thousand_questions", OverCapacityQuiz(), "quiz.txt", "quiz.html",
-                    "line 2001", false}),
+                    "line 2001", false},
+        // It opens, but the system cannot wind it to its end to tell its length.
+        FailureCase{"source_length_cannot_be_measured", kSample, "/proc/self/status", "quiz.html",
+                    "length of the quiz file \"/proc/self/status\" could not be "
+                    "measured",
+                    false, EINVAL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConvertQuizTest, ReasonOfAQuizErrorNamesTheQuizFile) {
@@ -263,6 +268,43 @@ TEST_F(ConvertQuizTest, ReasonOfAQuizErrorNamesTheQuizFile) {
     EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
     EXPECT_THAT(outcome.reason, HasSubstr(folder / "quiz.txt"));
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.txt"}));
+}
+
+std::string WithLfLineEnds(const std::string& text) {
+    std::string result;
+    for (const char c : text) {
+        if (c != '\r') result += c;
+    }
+    return result;
+}
+
+TEST_F(ConvertQuizTest, AnLfOnlyQuizFailsSayingSoUnlessLfEndsLines) {
+    WriteBytes(folder / "quiz-eg.txt", WithLfLineEnds(kSample));
+    WriteBytes(folder / "quiz-eg.html", kOldPage);
+    ConversionRequest request = Request(folder / "quiz-eg.txt", folder / "quiz-eg.html");
+
+    const ConversionOutcome asGiven = Convert(request);
+
+    EXPECT_EQ(asGiven.kind, ConversionOutcome::Kind::Failed);
+    EXPECT_TRUE(asGiven.linesSeemToEndWithLf);
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.html"), kOldPage);
+
+    request.lineEnds = LineEnds::CrLfCrOrLf;
+    const ConversionOutcome atLf = Convert(request);
+
+    ASSERT_EQ(atLf.kind, ConversionOutcome::Kind::Converted) << atLf.reason;
+    EXPECT_EQ(atLf.questionCount, 2);
+    EXPECT_TRUE(ReadBytes(folder / "quiz-eg.html") == GoldenSamplePage());
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.txt"), WithLfLineEnds(kSample));
+}
+
+TEST_F(ConvertQuizTest, OtherIncompleteQuizzesAreNotTakenForLfOnly) {
+    WriteBytes(folder / "quiz.txt", kSample + "Third?\r\n");
+
+    const ConversionOutcome outcome = Convert(Request(folder / "quiz.txt", folder / "quiz.html"));
+
+    EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
+    EXPECT_FALSE(outcome.linesSeemToEndWithLf);
 }
 
 TEST_F(ConvertQuizTest, APageThatCannotBeWrittenToTheEndLeavesTheOldPageAndNoTemporaryFile) {

@@ -41,15 +41,20 @@ struct ReadCase {
     const char* name;
     std::string text;
     std::vector<QuestionFixture> questions;
+    LineEnds lineEnds = LineEnds::CrLfOrCr;
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
 // A question of `length` characters, so its line end starts at byte `length` of the file, then
 // one answer: a line end split across two reads of the file shows as a wrong second line.
-ReadCase LongFirstLine(const char* name, std::size_t length, const std::string& lineEnd) {
+ReadCase LongFirstLine(const char* name, std::size_t length, const std::string& lineEnd,
+                       LineEnds lineEnds = LineEnds::CrLfOrCr) {
     const std::string question(length, 'x');
-    return {name, question + lineEnd + "1 1" + lineEnd + "A" + lineEnd, {{question, 0, {"A"}}}};
+    return {name,
+            question + lineEnd + "1 1" + lineEnd + "A" + lineEnd,
+            {{question, 0, {"A"}}},
+            lineEnds};
 }
 
 class ReadQuizText : public ::testing::TestWithParam<ReadCase> {};
@@ -57,7 +62,7 @@ class ReadQuizText : public ::testing::TestWithParam<ReadCase> {};
 TEST_P(ReadQuizText, GivesTheQuestionsItsLinesMake) {
     auto doc = MakeDocument({});
 
-    const QuizReadResult result = ReadText(GetParam().text, *doc);
+    const QuizReadResult result = ReadText(GetParam().text, *doc, GetParam().lineEnds);
 
     EXPECT_EQ(result.status, ReadStatus::Complete) << result.reason;
     EXPECT_EQ(result.reason, "");
@@ -114,7 +119,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Q", 6, {"A", "B"}}}},
         ReadCase{"eight_bit_and_nul_characters_pass_unchanged",
                  fixtures::Bytes("Caf\xe9?\r\n1 1\r\n\xa0na\xefve\xa0 \0 end\r\n"),
-                 {{"Caf\xe9?", 0, {fixtures::Bytes("\xa0na\xefve\xa0 \0 end")}}}}),
+                 {{"Caf\xe9?", 0, {fixtures::Bytes("\xa0na\xefve\xa0 \0 end")}}}},
+        // Lines that end with LF alone, read by the user's choice.
+        ReadCase{"lf_ends_lines_when_chosen",
+                 "Q\n2 1\nA\nB\n",
+                 {{"Q", 0, {"A", "B"}}},
+                 LineEnds::CrLfCrOrLf},
+        ReadCase{"cr_lf_cr_and_lf_mixed_when_lf_chosen",
+                 "Q1\r\n3 1\rA\nB\r\nC\nQ2\r0\n\nnot read\n",
+                 {{"Q1", 0, {"A", "B", "C"}}, {"Q2", -1, {}}},
+                 LineEnds::CrLfCrOrLf},
+        ReadCase{"lf_before_cr_is_two_line_ends_when_lf_chosen",
+                 "Q\n\rNext\n0\n",
+                 {{"Q", -1, {}}, {"Next", -1, {}}},
+                 LineEnds::CrLfCrOrLf},
+        ReadCase{"sample_quiz_unchanged_when_lf_chosen", std::string(kSampleQuizText),
+                 fixtures::SampleQuestions(), LineEnds::CrLfCrOrLf},
+        LongFirstLine("cr_lf_split_after_byte_65536_when_lf_chosen", 65535, "\r\n",
+                      LineEnds::CrLfCrOrLf),
+        LongFirstLine("lone_lf_as_byte_65536_when_lf_chosen", 65535, "\n", LineEnds::CrLfCrOrLf)),
     [](const auto& info) { return std::string(info.param.name); });
 
 // True when `text` holds `word` and then `number`, in any letter case and not followed by
@@ -138,6 +161,7 @@ struct IncompleteCase {
     int questionNumber;
     int lineNumber;
     const char* missing;  // what the reason must say is missing
+    bool linesSeemToEndWithLf = false;
 };
 
 void PrintTo(const IncompleteCase& c, std::ostream* out) { *out << c.name; }
@@ -156,6 +180,7 @@ TEST_P(ReadIncompleteQuiz, FailsNamingTheQuestionTheLineAndWhatIsMissing) {
     EXPECT_TRUE(Mentions(result.reason, "question", c.questionNumber));
     EXPECT_TRUE(Mentions(result.reason, "line", c.lineNumber));
     EXPECT_THAT(result.reason, HasSubstr(c.missing));
+    EXPECT_EQ(result.linesSeemToEndWithLf, c.linesSeemToEndWithLf);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +193,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "answer"},
         IncompleteCase{"third_question_ends_after_its_question_line",
                        std::string(kSampleQuizText) + "Third?\r\n", 3, 12, "scoring code"},
-        IncompleteCase{"lf_only_file_is_one_question_line", "Q\n2 1\nA\nB\n", 1, 2, "scoring code"},
+        IncompleteCase{"lf_only_file_is_one_question_line", "Q\n2 1\nA\nB\n", 1, 2,
+                       "seem to end with LF alone", true},
+        // An LF inside a later question is no sign of a file of LF line ends.
+        IncompleteCase{"lf_in_an_answer_only", "Q\r\n1 1\r\nA\nB\r\nQ2\r\n", 2, 5, "scoring code"},
         // One answer is read, and the other nine answers become questions and codes.
         IncompleteCase{"ten_answers_after_a_two_digit_count",
                        "Q\r\n10 3\r\nA1\r\nA2\r\nA3\r\nA4\r\nA5\r\nA6\r\nA7\r\nA8\r\nA9\r\nA10\r\n",

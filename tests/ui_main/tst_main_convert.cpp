@@ -70,6 +70,7 @@ private slots:
     void sourceGoneSinceTheClick();
     void incompleteLastQuestionNamesQuestionAndLine();
     void moreThanAThousandQuestions();
+    void controlCharactersOfAQuotedNameAreEscaped();
     void ungradablePageAnswered_data();
     void ungradablePageAnswered();
     void ungradablePageListsOnlyTheFirstProblems();
@@ -248,6 +249,15 @@ void TestMainConvert::incompleteLastQuestionNamesQuestionAndLine() {
     QVERIFY(!QFile::exists(pathOf("short.html")));
 }
 
+// A tab or a line end in a file name would otherwise break the message across lines.
+void TestMainConvert::controlCharactersOfAQuotedNameAreEscaped() {
+    chooseFile("tab\tand\nline.txt", "Q\r\n");
+    const QString shown = convertExpectingFailure();
+    QVERIFY2(shown.contains("\"" + pathOf("tab\\tand\\nline.txt") + "\""), qPrintable(shown));
+    QVERIFY2(!shown.contains(u'\t'), qPrintable(shown));
+    QCOMPARE(shown.count(u'\n'), 1);  // the one between the box's text and its further text
+}
+
 void TestMainConvert::moreThanAThousandQuestions() {
     QByteArray quiz;
     for (int q = 1; q <= 1001; ++q) quiz += "Q" + QByteArray::number(q) + "?\r\n2 1\r\na\r\nb\r\n";
@@ -274,10 +284,14 @@ void TestMainConvert::ungradablePageAnswered_data() {
         << oneAnswer << "Enter" << true << QStringList{"Question 1"};
     QTest::newRow("Escape cancels") << oneAnswer << "Escape" << false << QStringList{"Question 1"};
     QTest::newRow("no question at all")
-        << QByteArray("\r\n") << "Write the page" << true << QStringList{"no questions"};
+        << QByteArray("\r\n") << "Write the page" << true
+        << QStringList{"\nThe quiz has no questions, so the page would show no score.\n"};
     QTest::newRow("correct answer outside the answers")
         << QByteArray("Which?\r\n2 5\r\na\r\nb\r\nNone?\r\n0\r\n") << "Cancel" << false
-        << QStringList{"Question 1", "answer 5", "Question 2", "no answers"};
+        << QStringList{
+               "\nQuestion 1: its scoring code names answer 5 as correct, but it has only 2 "
+               "answers.\n",
+               "\nQuestion 2: it has no answers.\n"};
 }
 
 void TestMainConvert::ungradablePageAnswered() {
@@ -294,7 +308,9 @@ void TestMainConvert::ungradablePageAnswered() {
     QTRY_VERIFY(answerer.answered());
     QVERIFY2(answerer.shownText().contains("\"Grade my Quiz!\" button will not work"),
              qPrintable(answerer.shownText()));
-    QVERIFY2(answerer.shownText().contains(pathOf("risky.txt")), qPrintable(answerer.shownText()));
+    QVERIFY2(answerer.shownText().contains("the quiz file \"" + pathOf("risky.txt") + "\""),
+             qPrintable(answerer.shownText()));
+    QVERIFY2(!answerer.shownText().contains("NaN"), qPrintable(answerer.shownText()));
     for (const QString& part : listed) {
         QVERIFY2(answerer.shownText().contains(part), qPrintable(answerer.shownText()));
     }

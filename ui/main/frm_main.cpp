@@ -96,8 +96,8 @@ void FrmMain::driveChanged() {
     if (!dir1_->setPathBytes(folder, &reason)) {
         drive1_->showDriveOf(dir1_->path());
         ShowFailure(this, "DriveFailure",
-                    QStringLiteral("The drive \"%1\" cannot be read: %2.")
-                        .arg(QDir::toNativeSeparators(drive), reason));
+                    QStringLiteral("The drive %1 cannot be read: %2.")
+                        .arg(QuotedText(QDir::toNativeSeparators(drive)), reason));
     }
 }
 
@@ -109,8 +109,9 @@ void FrmMain::folderChanged() {
 }
 
 void FrmMain::folderOpenFailed(const QString& folder, const QString& reason) {
-    ShowFailure(this, "FolderFailure",
-                QStringLiteral("The folder \"%1\" cannot be opened: %2.").arg(folder, reason));
+    ShowFailure(
+        this, "FolderFailure",
+        QStringLiteral("The folder %1 cannot be opened: %2.").arg(QuotedText(folder), reason));
 }
 
 void FrmMain::patternClicked(int index) {

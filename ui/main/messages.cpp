@@ -20,10 +20,10 @@ QString ProblemList(const std::vector<GradingProblem>& problems) {
         const GradingProblem& problem = problems[i];
         QString reason = FromBytes(problem.reason);
         if (problem.questionNumber > 0) {
-            list += QStringLiteral("Question %1: %2\n").arg(problem.questionNumber).arg(reason);
+            list += QStringLiteral("Question %1: %2.\n").arg(problem.questionNumber).arg(reason);
         } else {
             if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-            list += reason + u'\n';
+            list += reason + QStringLiteral(".\n");
         }
     }
     if (problems.size() > shown) {
@@ -44,8 +44,9 @@ bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
                               const std::vector<GradingProblem>& problems) {
     QMessageBox box(
         QMessageBox::Warning, MainWindowCaption,
-        QStringLiteral("On the page of \"%1\", the \"Grade my Quiz!\" button will not work:")
-            .arg(quizPath),
+        QStringLiteral(
+            "The \"Grade my Quiz!\" button will not work on the page of the quiz file %1:")
+            .arg(QuotedText(quizPath)),
         QMessageBox::NoButton, parent);
     box.setObjectName("UngradablePage");
     box.setInformativeText(ProblemList(problems) +
@@ -61,7 +62,7 @@ bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
 bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath) {
     QMessageBox box(
         QMessageBox::Warning, MainWindowCaption,
-        QStringLiteral("The page would replace the quiz file \"%1\" itself.").arg(quizPath),
+        QStringLiteral("The page would replace the quiz file %1 itself.").arg(QuotedText(quizPath)),
         QMessageBox::NoButton, parent);
     box.setObjectName("ReplaceQuizFile");
     box.setInformativeText(

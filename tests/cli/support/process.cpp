@@ -23,17 +23,9 @@ std::string ReadAndRemove(const std::string& path) {
     return text;
 }
 
-}  // namespace
-
-ProcessResult RunConverter(const std::vector<std::string>& arguments,
-                           const std::string& workingFolder, const std::string& standardOutput) {
-    // The outputs go to files outside the working folder, so they never show up in it.
-    char outName[] = "/tmp/corvella-convert-out-XXXXXX";
-    char errName[] = "/tmp/corvella-convert-err-XXXXXX";
-    const int outFd = ::mkstemp(outName);
-    const int errFd = ::mkstemp(errName);
-    if (outFd < 0 || errFd < 0) throw std::runtime_error("cannot make output files");
-
+// Starts the converter with fd 1 and 2 as given and standard input empty.
+pid_t Spawn(const std::vector<std::string>& arguments, const std::string& workingFolder, int outFd,
+            const std::string& standardOutput, int errFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -67,9 +59,24 @@ ProcessResult RunConverter(const std::vector<std::string>& arguments,
         posix_spawn(&pid, program.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + program);
+    return pid;
+}
+
+}  // namespace
+
+ProcessResult RunConverter(const std::vector<std::string>& arguments,
+                           const std::string& workingFolder, const std::string& standardOutput) {
+    // The outputs go to files outside the working folder, so they never show up in it.
+    char outName[] = "/tmp/corvella-convert-out-XXXXXX";
+    char errName[] = "/tmp/corvella-convert-err-XXXXXX";
+    const int outFd = ::mkstemp(outName);
+    const int errFd = ::mkstemp(errName);
+    if (outFd < 0 || errFd < 0) throw std::runtime_error("cannot make output files");
+
+    const pid_t pid = Spawn(arguments, workingFolder, outFd, standardOutput, errFd);
     ::close(outFd);
     ::close(errFd);
-    if (spawned != 0) throw std::runtime_error("cannot start " + program);
 
     int status = 0;
     ::waitpid(pid, &status, 0);
@@ -78,6 +85,13 @@ ProcessResult RunConverter(const std::vector<std::string>& arguments,
     result.out = ReadAndRemove(outName);
     result.err = ReadAndRemove(errName);
     return result;
+}
+
+pid_t StartConverter(const std::vector<std::string>& arguments, const std::string& workingFolder) {
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    const pid_t pid = Spawn(arguments, workingFolder, nowhere, {}, nowhere);
+    ::close(nowhere);
+    return pid;
 }
 
 }  // namespace corvella::test

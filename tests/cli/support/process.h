@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
@@ -17,5 +19,9 @@ struct ProcessResult {
 ProcessResult RunConverter(const std::vector<std::string>& arguments,
                            const std::string& workingFolder,
                            const std::string& standardOutput = {});
+
+// Starts corvella-convert as RunConverter does, with its outputs thrown away, and returns at
+// once with its process id; the caller waits for it.
+pid_t StartConverter(const std::vector<std::string>& arguments, const std::string& workingFolder);
 
 }  // namespace corvella::test

@@ -46,9 +46,9 @@ PageSettings SamplePageSettings() {
     return {"QUIZ-EG", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)};
 }
 
-QuizReadResult ReadText(const std::string& text, QuizDocument& doc) {
+QuizReadResult ReadText(const std::string& text, QuizDocument& doc, LineEnds lineEnds) {
     std::istringstream in(text);
-    return ReadQuiz(in, doc);
+    return ReadQuiz(in, doc, nullptr, lineEnds);
 }
 
 std::vector<QuestionFixture> QuestionsOf(const QuizDocument& doc) {

@@ -36,8 +36,9 @@ std::vector<QuestionFixture> SampleQuestions();
 // The settings of the sample conversion: title QUIZ-EG, white on black text, letter labels.
 PageSettings SamplePageSettings();
 
-// Reads `text` as a quiz into `doc`.
-QuizReadResult ReadText(const std::string& text, QuizDocument& doc);
+// Reads `text` as a quiz into `doc`, its lines ending as `lineEnds` says.
+QuizReadResult ReadText(const std::string& text, QuizDocument& doc,
+                        LineEnds lineEnds = LineEnds::CrLfOrCr);
 
 // The questions of `doc`, 1 to QuestionCount, in the form the tests state them.
 std::vector<QuestionFixture> QuestionsOf(const QuizDocument& doc);

@@ -1,0 +1,162 @@
+// Where corvella-convert puts a page: standard output, paths that are not files, and what an
+// interruption leaves behind.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/files.h"
+#include "support/process.h"
+#include "support/reference_page.h"
+
+namespace corvella::test {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using Entries = std::set<std::string>;
+
+const std::string kOldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
+
+TEST(OutputOption, DashWritesThePageToStandardOutputAndNoFile) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
+
+    const ProcessResult run = RunConverter({"--output", "-", "quiz.txt"}, folder.path());
+
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(run.out == ReferencePage(SampleQuizText(), "QUIZ"));
+    EXPECT_EQ(run.err, "quiz.txt -> standard output: 2 questions\n");
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.txt"}));
+}
+
+TEST(OutputOption, StandardOutputThatTakesNothingMoreIsAFailure) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
+
+    const ProcessResult run = RunConverter({"--output=-", "quiz.txt"}, folder.path(), "/dev/full");
+
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err,
+              "quiz.txt: error: The page could not be written to standard output: No space left "
+              "on device.\n");
+}
+
+TEST(OutputOption, AReaderThatGoesAwayIsAFailure) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    ::close(pipeEnds[0]);
+    const std::string writeEnd = "/proc/self/fd/" + std::to_string(pipeEnds[1]);
+
+    const ProcessResult run = RunConverter({"--output=-", "quiz.txt"}, folder.path(), writeEnd);
+    ::close(pipeEnds[1]);
+
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_THAT(run.err, HasSubstr("standard output: Broken pipe."));
+}
+
+// Paths that are not files are refused, and the run does not wait on a FIFO that nobody reads.
+struct NotAFileCase {
+    const char* name;
+    const char* path;  // relative to the working folder; "fifo" is made there
+    const char* says;
+};
+
+void PrintTo(const NotAFileCase& c, std::ostream* out) { *out << c.name; }
+
+class OutputNotAFile : public testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(OutputNotAFile, IsRefusedWithAClearMessage) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
+    ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0644), 0);
+
+    const ProcessResult run =
+        RunConverter({"--output", GetParam().path, "quiz.txt"}, folder.path());
+
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, std::string("quiz.txt: error: The page \"") + GetParam().path + "\" " +
+                           GetParam().says + " Nothing was changed.\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"fifo", "quiz.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, OutputNotAFile,
+    testing::Values(NotAFileCase{"device", "/dev/null", "is a device, not a file."},
+                    NotAFileCase{"fifo", "fifo", "is a FIFO (a named pipe), not a file."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PageName, AsLongAsTheFileSystemAllowsConverts) {
+    TemporaryFolder folder;
+    const std::string base(240, 'q');
+    WriteBytes(folder / (base + ".txt"), SampleQuizText());
+
+    const ProcessResult run = RunConverter({base + ".txt"}, folder.path());
+
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_TRUE(ReadBytes(folder / (base + ".html")) ==
+                ReferencePage(SampleQuizText(), std::string(240, 'Q')));
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{base + ".html", base + ".txt"}));
+}
+
+// A full quiz whose every line is 10 kB: a page of about 100 MB, long enough to be caught in
+// the middle of its write.
+std::string LargeQuiz() {
+    const std::string line(10000, 'w');
+    std::string text;
+    for (int q = 0; q < 1000; ++q) {
+        text += line + "\r\n9 1\r\n";
+        for (int a = 0; a < 9; ++a) text += line + "\r\n";
+    }
+    return text;
+}
+
+// True once `pid` holds a file open in `folder` that has no name there (its page being
+// written); false when the process ended first.
+bool WaitForUnnamedFile(pid_t pid, const fs::path& folder) {
+    const fs::path descriptors = "/proc/" + std::to_string(pid) + "/fd";
+    const std::string prefix = folder.string() + "/";
+    for (;;) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(descriptors, error)) {
+            const std::string target = fs::read_symlink(entry.path(), error).string();
+            if (target.rfind(prefix, 0) == 0 && target.find("(deleted)") != std::string::npos) {
+                return true;
+            }
+        }
+        if (error && !fs::exists(descriptors)) return false;
+        int status = 0;
+        if (::waitpid(pid, &status, WNOHANG) == pid) return false;
+        ::usleep(200);
+    }
+}
+
+TEST(Interruption, KilledInTheMiddleOfAWriteLeavesOnlyTheQuizAndTheOldPage) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt", LargeQuiz());
+    WriteBytes(folder / "quiz.html", kOldPage);
+
+    const pid_t pid = StartConverter({"quiz.txt"}, folder.path());
+    const bool caught = WaitForUnnamedFile(pid, folder.path());
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+
+    ASSERT_TRUE(caught) << "the conversion ended before its page was being written";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), kOldPage);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.html", "quiz.txt"}));
+}
+
+}  // namespace
+}  // namespace corvella::test
