@@ -7,9 +7,9 @@
 
 #include "app/color_steps.h"
 #include "app/startup.h"
-#include "cli/derived_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
+#include "quiz/page_names.h"
 #include "quiz/quoted_text.h"
 
 namespace corvella {
@@ -39,7 +39,10 @@ WindowDefaults ReadWindowDefaults() {
 
 ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
                              const WindowDefaults& defaults) {
-    const DerivedNames names = DeriveNames(file);
+    // The page goes beside the quiz: into the folder part of the path as given.
+    const auto slash = file.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const PageNames names = DerivePageNames(file.substr(0, nameStart), file.substr(nameStart));
     ConversionRequest request{
         file,
         line.outputPath.value_or(names.targetPath),

@@ -44,10 +44,15 @@ private:
 
     // The convert button.
     void convert();
+    std::string titleBytes() const;
 
     ConverterState& state_;
     QuizDocument& doc_;
     QString transformedFileName_;
+    struct {
+        QString shown;
+        std::string bytes;
+    } derivedTitle_;  // the title the last file click put into the title box
     QHash<QString, std::string> lastFolderOnDrive_;  // the folder's path as bytes
 
     DriveList* driveList_;
