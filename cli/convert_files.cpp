@@ -7,10 +7,10 @@
 
 #include "app/color_steps.h"
 #include "app/startup.h"
-#include "cli/derived_names.h"
 #include "cli/output_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
+#include "quiz/page_names.h"
 #include "quiz/quoted_text.h"
 
 namespace corvella {
@@ -53,7 +53,10 @@ std::string MoodleAnswerNumbering(std::optional<AnswerLabelStyle> style) {
 
 ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
                              const WindowDefaults& defaults) {
-    const DerivedNames names = DeriveNames(file);
+    // The page goes beside the quiz: into the folder part of the path as given.
+    const auto slash = file.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const PageNames names = DerivePageNames(file.substr(0, nameStart), file.substr(nameStart));
     const OutputFormat format = line.outputFormat.value_or(OutputFormat::Page);
     ConversionRequest request{
         file,

@@ -30,7 +30,7 @@ endif()
 
 # The libraries come from dpkg-shlibdeps; the fonts are loaded at run time.
 field(Depends depends)
-foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6
+foreach(dependency libc6 libstdc\\+\\+6 libicu72 libqt6core6 libqt6gui6 libqt6widgets6
                    fonts-liberation)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     message(FATAL_ERROR "Depends lacks ${dependency}: ${depends}")
