@@ -1,16 +1,29 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace corvella {
 
 void RegisterFontSubstitutes() {
+    // EB Garamond, a Garamond revival, draws old-style figures, in which "1)" reads "I)". The
+    // program carries copies of it whose digits are its lining figures (without lining
+    // figures of its own, the bold takes its digits from the next font).
+    static bool garamondAdded = false;
+    if (!garamondAdded) {
+        for (const char* style : {"regular", "italic", "bold"}) {
+            QFontDatabase::addApplicationFont(
+                QStringLiteral(":/corvella/fonts/corvella-garamond-%1.otf").arg(style));
+        }
+        garamondAdded = true;
+    }
+
     // Liberation fonts share their metrics with Arial and Times, URW Bookman and C059 are the
-    // metric twins of Bookman and Century Schoolbook, EB Garamond is a Garamond revival.
+    // metric twins of Bookman and Century Schoolbook.
     QFont::insertSubstitutions("Arial", {"Liberation Sans"});
     QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans"});
     QFont::insertSubstitutions("MS Serif", {"Liberation Serif"});
-    QFont::insertSubstitutions("Garamond", {"EB Garamond", "Liberation Serif"});
+    QFont::insertSubstitutions("Garamond", {"Corvella Garamond", "Liberation Serif"});
     QFont::insertSubstitutions("Georgia", {"C059", "Liberation Serif"});
     QFont::insertSubstitutions("Bookman Old Style", {"URW Bookman", "Liberation Serif"});
 }

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "ui/controls/dir_list.h"
 #include "ui/controls/drive_list.h"
@@ -19,6 +21,7 @@
 #include "ui/controls/wrapped_label.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace corvella {
 
@@ -254,7 +257,7 @@ bool GroupMember(const QString& name, QString& group, int& id) {
     return true;
 }
 
-void SetTabOrder(const BuiltControls& built, const std::vector<ControlRow>& table) {
+void SetTabOrder(const QHash<QString, QWidget*>& widgets, const std::vector<ControlRow>& table) {
     std::vector<const ControlRow*> ordered;
     for (const ControlRow& row : table) {
         if (row.tabIndex >= 0) ordered.push_back(&row);
@@ -264,22 +267,19 @@ void SetTabOrder(const BuiltControls& built, const std::vector<ControlRow>& tabl
     });
     QWidget* previous = nullptr;
     for (const ControlRow* row : ordered) {
-        QWidget* widget = built.widgets.value(QString::fromLatin1(row->name));
+        QWidget* widget = widgets.value(QString::fromLatin1(row->name));
         if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
         if (previous != nullptr) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
 }
 
-}  // namespace
-
-BuiltControls BuildControls(QWidget* window, const std::vector<ControlRow>& table) {
-    BuiltControls built;
+void MakeControls(QWidget* window, const std::vector<ControlRow>& table,
+                  QHash<QString, QWidget*>& widgets, QHash<QString, QButtonGroup*>& groups) {
     auto* focusRedirect = new ChosenOptionTakesFocus(window);
     for (const ControlRow& row : table) {
-        QWidget* parent = row.container == nullptr
-                              ? window
-                              : built.widgets.value(QString::fromLatin1(row.container));
+        QWidget* parent =
+            row.container == nullptr ? window : widgets.value(QString::fromLatin1(row.container));
         Q_ASSERT_X(parent != nullptr, row.name, "container must come earlier in the table");
         QWidget* widget = Make(row, parent);
         const QString name = QString::fromLatin1(row.name);
@@ -288,18 +288,45 @@ BuiltControls BuildControls(QWidget* window, const std::vector<ControlRow>& tabl
         Place(widget, row);
         if (row.flags & Disabled) widget->setEnabled(false);
         if (row.flags & NoFocus) widget->setFocusPolicy(Qt::NoFocus);
-        built.widgets.insert(name, widget);
+        widgets.insert(name, widget);
 
         QString group;
         int id = 0;
         if (row.kind == ControlKind::OptionButton && GroupMember(name, group, id)) {
-            QButtonGroup*& buttons = built.groups[group];
+            QButtonGroup*& buttons = groups[group];
             if (buttons == nullptr) buttons = new QButtonGroup(window);
             buttons->addButton(qobject_cast<QRadioButton*>(widget), id);
             widget->installEventFilter(focusRedirect);
         }
     }
-    SetTabOrder(built, table);
+    SetTabOrder(widgets, table);
+}
+
+}  // namespace
+
+QButtonGroup* BuiltControls::group(const char* name) const {
+    QButtonGroup* found = groups_.value(QString::fromLatin1(name));
+    if (found == nullptr) throwMissing(name, "QButtonGroup");
+    return found;
+}
+
+void BuiltControls::throwMissing(const char* name, const char* kind) {
+    throw std::logic_error(std::string("the layout has no ") + kind + " named \"" + name + "\"");
+}
+
+BuiltControls BuildWindow(QWidget* window, const WindowLayout& layout) {
+    window->setObjectName(QString::fromLatin1(layout.name));
+    window->setWindowTitle(QString::fromLatin1(layout.caption));
+    window->setFont(DialogFont());
+    SetFixedClientSize(window, layout.clientWidth, layout.clientHeight);
+    if (layout.background != nullptr) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, QColor(QString::fromLatin1(layout.background)));
+        window->setPalette(palette);
+        window->setAutoFillBackground(true);
+    }
+    BuiltControls built;
+    MakeControls(window, layout.controls, built.widgets_, built.groups_);
     return built;
 }
 

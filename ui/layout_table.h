@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace corvella {
 
 // The kinds of control a window layout table can hold.
@@ -66,6 +68,18 @@ struct ControlRow {
     unsigned flags = NoFlags;
     int lineWidth = 0;
     int tabIndex = -1;  // -1: not in the keyboard order
+};
+
+// A fixed window as designed: its name (the objectName), caption, client area in twips,
+// background colour ("#RRGGBB", or null for the platform's window colour) and its controls, in
+// the order they are stacked (later rows lie on top).
+struct WindowLayout {
+    const char* name;
+    const char* caption;
+    int clientWidth;
+    int clientHeight;
+    const char* background;
+    std::vector<ControlRow> controls;
 };
 
 }  // namespace corvella

@@ -8,6 +8,7 @@
 #include "support/files.h"
 #include "support/process.h"
 #include "support/reference_page.h"
+#include "tests/support/page_name_cases.h"
 
 namespace corvella::test {
 namespace {
@@ -189,6 +190,25 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"letters_beyond_ascii_in_the_page_name", "Übung.txt", "übung.html", "ÜBUNG"},
         NamingCase{"bytes_that_are_no_utf8_stay", "q\xE9z.txt", "q\xE9z.html", "Q\xE9Z"}),
     [](const testing::TestParamInfo<NamingCase>& info) { return info.param.name; });
+
+class SharedNaming : public testing::TestWithParam<cases::PageNameCase> {};
+
+// The same table the window's file list is checked against.
+TEST_P(SharedNaming, GivesThePageAndTitleTheWindowGives) {
+    const cases::PageNameCase& c = GetParam();
+    TemporaryFolder folder;
+    WriteBytes(folder / c.listedName, SampleQuizText());
+
+    const ProcessResult run = RunConverter({c.listedName}, folder.path());
+
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(ReadBytes(folder / c.pageName), ReferencePage(SampleQuizText(), c.title));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, SharedNaming, testing::ValuesIn(cases::PageNameCases()),
+                         [](const testing::TestParamInfo<cases::PageNameCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace corvella::test

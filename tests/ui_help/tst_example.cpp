@@ -24,6 +24,7 @@ private slots:
     void hasTitleAndCloseBoxButNoTaskbarButton();
     void pictureCoversTheWindowAndIsCutByOneRow();
     void finishedLookingIsInFrontOfThePictureAndCloses();
+    void finishedLookingCoversOnlyBlankPage();
     void focusStartsOnThePictureAndFollowsTheOrder();
 
 private:
@@ -71,6 +72,28 @@ void TestExample::finishedLookingIsInFrontOfThePictureAndCloses() {
                       window->childAt(middle)->mapFrom(window, middle));
     QTRY_VERIFY(window.isNull());
     QVERIFY(harness_->find(WindowId::Example) == nullptr);
+}
+
+// The button lies over the picture; what it hides must be the page's empty margin, not its text.
+void TestExample::finishedLookingCoversOnlyBlankPage() {
+    harness_->open(WindowId::Example);
+    auto* button = harness_->control<QPushButton>(WindowId::Example, "Command1");
+    auto* picture = harness_->control<PictureBox>(WindowId::Example, "Picture1");
+    const QImage image = picture->pixmap().toImage();
+    const QPoint imageOrigin = picture->geometry().topLeft() + picture->contentsRect().topLeft();
+    const QRect hidden = button->geometry().translated(-imageOrigin).intersected(image.rect());
+    QCOMPARE(hidden.size(), button->size());
+    const QRgb blank = image.pixel(hidden.topLeft());
+    QVERIFY2(qRed(blank) >= 0xF8 && qGreen(blank) >= 0xF8 && qBlue(blank) >= 0xF8,
+             qPrintable(QColor(blank).name()));  // the page's white, as stored in 256 colours
+    for (int y = hidden.top(); y <= hidden.bottom(); ++y) {
+        for (int x = hidden.left(); x <= hidden.right(); ++x) {
+            if (image.pixel(x, y) != blank) {
+                QFAIL(
+                    qPrintable(QStringLiteral("the page shows something at %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 void TestExample::focusStartsOnThePictureAndFollowsTheOrder() {

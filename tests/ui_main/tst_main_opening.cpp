@@ -50,6 +50,8 @@ private slots:
     void focusRingStandsOutOnEveryFace();
     void controlShowsItsBackground_data();
     void controlShowsItsBackground();
+    void garamondDigitsStandAsTallAsCapitals_data();
+    void garamondDigitsStandAsTallAsCapitals();
 
 private:
     std::unique_ptr<MainWindowHarness> harness_;
@@ -85,7 +87,7 @@ void TestMainOpening::opensWithTheLayoutState() {
     QVERIFY(harness_->control<QRadioButton>("Option2(0)")->isChecked());
     QVERIFY(!harness_->control<QRadioButton>("Option2(1)")->isChecked());
     QCOMPARE(harness_->control<corvella::FileList>("File1")->pattern(), QStringLiteral("*.txt"));
-    QVERIFY(harness_->window()->TransformedFileName().isEmpty());
+    QVERIFY(harness_->window()->transformedFileName().isEmpty());
     QVERIFY(harness_->state.SourcePath.empty());
     QCOMPARE(harness_->state.TargetPath, std::string("quiz-eg.txt"));
 }
@@ -348,6 +350,32 @@ void TestMainOpening::controlShowsItsBackground() {
     // The header band runs past the window's right edge.
     const QRect shown = QRect(target->mapTo(window, QPoint()), target->size()) & window->rect();
     QCOMPARE(QColor(image.pixel(shown.bottomRight() - QPoint(1, 1))), colour);
+}
+
+void TestMainOpening::garamondDigitsStandAsTallAsCapitals_data() {
+    QTest::addColumn<QString>("control");  // whose font is tested, or none for `font`
+    QTest::addColumn<QFont>("font");
+    QTest::newRow("number legend") << "Label11" << QFont();
+    QTest::newRow("bold") << QString() << corvella::DesignFont("Garamond", 12, true);
+    QTest::newRow("italic") << QString() << corvella::DesignFont("Garamond", 12, false, true);
+    QTest::newRow("bold italic") << QString() << corvella::DesignFont("Garamond", 18, true, true);
+}
+
+// Old-style figures reach only to the height of a small letter, so "1)" reads "I)".
+void TestMainOpening::garamondDigitsStandAsTallAsCapitals() {
+    QFETCH(QString, control);
+    QFETCH(QFont, font);
+    if (!control.isEmpty()) {
+        harness_->open();
+        font = harness_->control<QWidget>(control.toLatin1().constData())->font();
+    }
+    const QFontMetricsF metrics(font);
+    const qreal capital = metrics.tightBoundingRect(QStringLiteral("H")).height();
+    for (const QChar digit : QStringLiteral("0123456789")) {
+        const qreal height = metrics.tightBoundingRect(digit).height();
+        QVERIFY2(height >= 0.9 * capital,
+                 qPrintable(QStringLiteral("%1: %2 of %3").arg(digit).arg(height).arg(capital)));
+    }
 }
 
 QTEST_MAIN(TestMainOpening)

@@ -1,12 +1,14 @@
 #pragma once
 
-#include <QHash>
 #include <QWidget>
 
 #include "app/converter_state.h"
 
+class QLabel;
+
 namespace corvella {
 
+class PictureBox;
 class WindowRegistry;
 
 // Explains the quiz text format line by line on a ten-line sample, and leads to the picture of
@@ -24,7 +26,10 @@ private:
 
     WindowRegistry& windows_;
     ConverterState& state_;
-    QHash<QString, QWidget*> controls_;
+    QLabel* explanation_;
+    PictureBox* face_;
+    PictureBox* plainFace_;      // hidden, holds the picture of even counts
+    PictureBox* disguisedFace_;  // hidden, holds the picture of odd counts
 };
 
 }  // namespace corvella

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QHash>
 #include <QWidget>
 
 #include "app/converter_state.h"
@@ -24,7 +23,9 @@ private:
 
     WindowRegistry& windows_;
     ConverterState& state_;
-    QHash<QString, QWidget*> controls_;
+    PictureBox* logo_;
+    PictureBox* plainLogo_;   // hidden, holds the picture of even counts
+    PictureBox* tongueLogo_;  // hidden, holds the picture of odd counts
 };
 
 }  // namespace corvella

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -16,22 +15,22 @@
 #include "ui/controls/drive_list.h"
 #include "ui/controls/file_list.h"
 #include "ui/controls/file_name_bytes.h"
-#include "ui/fonts.h"
 #include "ui/layout_builder.h"
+#include "ui/main/color_chooser.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/messages.h"
 #include "ui/main/source_selection.h"
 #include "ui/main/text_bytes.h"
 #include "ui/program_icon.h"
-#include "ui/twips.h"
+#include "ui/window_placement.h"
 
 namespace corvella {
 
 namespace {
 
-constexpr const char* kPatterns[] = {"*.txt", "*.*"};
+constexpr const char* Patterns[] = {"*.txt", "*.*"};
 
-constexpr const char* kNoData = "<FILE CONTAINS NO DATA>";
+constexpr const char* NoData = "<FILE CONTAINS NO DATA>";
 
 }  // namespace
 
@@ -40,61 +39,41 @@ FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint),
       state_(state),
       doc_(doc) {
-    setObjectName("frmMain");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(MainWindowCaption);
+    const BuiltControls controls = BuildWindow(this, MainWindowLayout());
     setWindowIcon(ProgramIcon());
-    setFont(DialogFont());
-    setFixedSize(TwipsSize(MainWindowClientWidth, MainWindowClientHeight));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, QColor(MainWindowBackground));
-    setPalette(background);
-    setAutoFillBackground(true);
+    CentreOnScreen(this);
 
-    BuiltControls built = BuildControls(this, MainWindowControls());
-    controls_ = built.widgets;
-    groups_ = built.groups;
-    drive1_ = qobject_cast<DriveList*>(controls_.value("Drive1"));
-    dir1_ = qobject_cast<DirList*>(controls_.value("Dir1"));
-    file1_ = qobject_cast<FileList*>(controls_.value("File1"));
-    text1_ = box("Text1");
-    doit_ = qobject_cast<QPushButton*>(controls_.value("Doit"));
-    exit_ = qobject_cast<QPushButton*>(controls_.value("Exit"));
+    driveList_ = controls.control<DriveList>("Drive1");
+    folderList_ = controls.control<DirList>("Dir1");
+    fileList_ = controls.control<FileList>("File1");
+    titleBox_ = controls.control<QLineEdit>("Text1");
+    convertButton_ = controls.control<QPushButton>("Doit");
+    colorChooser_ = new ColorChooser(controls, state_, this);
+
+    connect(controls.control<QPushButton>("Exit"), &QPushButton::clicked, this, &QWidget::close);
+    connect(convertButton_, &QPushButton::clicked, this, &FrmMain::convert);
+    connect(driveList_, &DriveList::driveChanged, this, &FrmMain::driveChanged);
+    connect(folderList_, &DirList::pathChanged, this, &FrmMain::folderChanged);
+    connect(folderList_, &DirList::openFailed, this, &FrmMain::folderOpenFailed);
+    connect(fileList_, &FileList::fileClicked, this, &FrmMain::fileClicked);
+    connect(controls.group("Option2"), &QButtonGroup::idClicked, this, &FrmMain::patternClicked);
+    connect(controls.group("Option1"), &QButtonGroup::idClicked, this,
+            &FrmMain::answerLabelClicked);
 
     // The lists open on the working directory, where start-up writes the sample quiz. Its path is
     // taken as bytes: the name of a folder on the way need not be valid UTF-8.
-    connectHandlers();
     std::error_code noWorkingFolder;
     const std::string workingFolder = std::filesystem::current_path(noWorkingFolder).native();
-    if (!dir1_->setPathBytes(workingFolder)) dir1_->setPath(QDir::rootPath());
-
-    if (const QScreen* screen = this->screen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
-}
-
-QLineEdit* FrmMain::box(const char* name) const {
-    return qobject_cast<QLineEdit*>(controls_.value(QString::fromLatin1(name)));
-}
-
-void FrmMain::connectHandlers() {
-    connect(exit_, &QPushButton::clicked, this, &QWidget::close);
-    connect(doit_, &QPushButton::clicked, this, &FrmMain::convert);
-    connect(drive1_, &DriveList::driveChanged, this, &FrmMain::driveChanged);
-    connect(dir1_, &DirList::pathChanged, this, &FrmMain::folderChanged);
-    connect(dir1_, &DirList::openFailed, this, &FrmMain::folderOpenFailed);
-    connect(file1_, &FileList::fileClicked, this, &FrmMain::fileClicked);
-    connect(groups_.value("Option2"), &QButtonGroup::idClicked, this, &FrmMain::patternClicked);
-    connect(groups_.value("Option1"), &QButtonGroup::idClicked, this, &FrmMain::answerLabelClicked);
-    connectColorButtons();
+    if (!folderList_->setPathBytes(workingFolder)) folderList_->setPath(QDir::rootPath());
 }
 
 void FrmMain::driveChanged() {
-    const QString drive = drive1_->drive();
+    const QString drive = driveList_->drive();
     const std::string folder = lastFolderOnDrive_.value(drive, NameBytes(drive));
     QString reason;
-    if (!dir1_->setPathBytes(folder, &reason)) {
-        drive1_->showDriveOf(dir1_->path());
+    if (!folderList_->setPathBytes(folder, &reason)) {
+        driveList_->showDriveOf(folderList_->path());
         ShowFailure(this, "DriveFailure",
                     QStringLiteral("The drive %1 cannot be read: %2.")
                         .arg(QuotedText(QDir::toNativeSeparators(drive)), reason));
@@ -102,10 +81,10 @@ void FrmMain::driveChanged() {
 }
 
 void FrmMain::folderChanged() {
-    const QString folder = dir1_->path();
-    drive1_->showDriveOf(folder);
-    lastFolderOnDrive_.insert(drive1_->driveOf(folder), dir1_->pathBytes());
-    file1_->setFolderBytes(dir1_->pathBytes());
+    const QString folder = folderList_->path();
+    driveList_->showDriveOf(folder);
+    lastFolderOnDrive_.insert(driveList_->driveOf(folder), folderList_->pathBytes());
+    fileList_->setFolderBytes(folderList_->pathBytes());
 }
 
 void FrmMain::folderOpenFailed(const QString& folder, const QString& reason) {
@@ -115,33 +94,39 @@ void FrmMain::folderOpenFailed(const QString& folder, const QString& reason) {
 }
 
 void FrmMain::patternClicked(int index) {
-    if (index < 0 || index >= static_cast<int>(std::size(kPatterns))) return;
-    file1_->setPattern(QString::fromLatin1(kPatterns[index]));
+    if (index < 0 || index >= static_cast<int>(std::size(Patterns))) return;
+    fileList_->setPattern(QString::fromLatin1(Patterns[index]));
 }
 
 void FrmMain::fileClicked() {
-    const std::string name = file1_->fileNameBytes();
+    const std::string name = fileList_->fileNameBytes();
     if (name.empty()) return;
-    const SourceSelection selection = DeriveSourceSelection(file1_->folderBytes(), name);
+    const SourceSelection selection = DeriveSourceSelection(fileList_->folderBytes(), name);
     transformedFileName_ = selection.transformedFileName;
-    doit_->setText(selection.doitCaption);
-    doit_->setEnabled(true);
-    text1_->setText(selection.title);
+    convertButton_->setText(selection.doitCaption);
+    convertButton_->setEnabled(true);
+    titleBox_->setText(selection.title);
+    derivedTitle_ = {selection.title, selection.titleBytes};
     state_.SourcePath = selection.sourcePath;
     state_.TargetPath = selection.targetPath;
 }
 
 void FrmMain::answerLabelClicked(int index) { ApplyAnswerLabelOption(state_, index); }
 
+// A name that is not valid UTF-8 shows U+FFFD in the title box; while the box still shows the
+// title the click gave, the page gets that title's own bytes.
+std::string FrmMain::titleBytes() const {
+    const QString shown = titleBox_->text();
+    return shown == derivedTitle_.shown ? derivedTitle_.bytes : ToBytes(shown);
+}
+
 void FrmMain::convert() {
     ConversionRequest request;
     request.sourcePath = state_.SourcePath;
     request.targetPath = state_.TargetPath;
-    request.title = ToBytes(text1_->text());
-    request.backgroundCode =
-        ToBytes(box("BGRed")->text() + box("BGGreen")->text() + box("BGBlue")->text());
-    request.textCode =
-        ToBytes(box("TxtRed")->text() + box("TxtGreen")->text() + box("TxtBlue")->text());
+    request.title = titleBytes();
+    request.backgroundCode = colorChooser_->backgroundCode();
+    request.textCode = colorChooser_->textCode();
     request.answerLabels = state_.AnswerLabels;
 
     // A quiz saved under its page's name (listed with "*.*") would be replaced by its own page.
@@ -158,7 +143,7 @@ void FrmMain::convert() {
 
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Empty:
-            text1_->setText(QString::fromLatin1(kNoData));
+            titleBox_->setText(QString::fromLatin1(NoData));
             break;
         case ConversionOutcome::Kind::Converted:
             close();

@@ -8,16 +8,15 @@
 #include "app/converter_state.h"
 #include "quiz/quiz_document.h"
 
-class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 
 namespace corvella {
 
+class ColorChooser;
 class DirList;
 class DriveList;
 class FileList;
-struct ColorChannel;
 
 // The conversion window: the user browses to a quiz text file, may edit the page title, steps
 // the page's background and text colours, picks the answer labels and converts. It keeps the
@@ -30,11 +29,9 @@ public:
     FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent = nullptr);
 
     // The base name of the file last clicked; empty until a file is clicked.
-    QString TransformedFileName() const { return transformedFileName_; }
+    QString transformedFileName() const { return transformedFileName_; }
 
 private:
-    void connectHandlers();
-
     // File chooser.
     void driveChanged();
     void folderChanged();
@@ -42,33 +39,28 @@ private:
     void patternClicked(int index);
     void fileClicked();
 
-    // Colour chooser (frm_main_colors.cpp).
-    void connectColorButtons();
-    void stepChannel(const ColorChannel& channel, bool up);
-    void repaintBackgroundPreview();
-    void repaintTextPreview();
-
     // Answer labels.
     void answerLabelClicked(int index);
 
     // The convert button.
     void convert();
-
-    QLineEdit* box(const char* name) const;
+    std::string titleBytes() const;
 
     ConverterState& state_;
     QuizDocument& doc_;
     QString transformedFileName_;
-    QHash<QString, QWidget*> controls_;
-    QHash<QString, QButtonGroup*> groups_;
+    struct {
+        QString shown;
+        std::string bytes;
+    } derivedTitle_;  // the title the last file click put into the title box
     QHash<QString, std::string> lastFolderOnDrive_;  // the folder's path as bytes
 
-    DriveList* drive1_;
-    DirList* dir1_;
-    FileList* file1_;
-    QLineEdit* text1_;
-    QPushButton* doit_;
-    QPushButton* exit_;
+    DriveList* driveList_;
+    DirList* folderList_;
+    FileList* fileList_;
+    QLineEdit* titleBox_;
+    QPushButton* convertButton_;
+    ColorChooser* colorChooser_;
 };
 
 }  // namespace corvella
