@@ -143,17 +143,15 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc, LineEnds lineEnd
 
     // An incomplete question has no scoring code or answers worth judging; leave it to its error.
     const int incomplete = read.status == ReadStatus::IncompleteQuestion ? read.questionNumber : 0;
-    const std::int16_t readCount = doc.QuestionCount;
-    if (incomplete > 0) doc.QuestionCount = static_cast<std::int16_t>(incomplete - 1);
+    const int judged = incomplete > 0 ? incomplete - 1 : doc.QuestionCount;
     const bool failed = read.status != ReadStatus::Complete;
-    for (const GradingProblem& problem : FindGradingProblems(doc)) {
+    for (const GradingProblem& problem : FindGradingProblems(doc, judged)) {
         if (problem.questionNumber == 0 && failed) continue;
         const int line = problem.questionNumber == 0
                              ? std::max(notes.EndingLine(), 1)
                              : notes.ScoringCodeLine(problem.questionNumber);
         findings.push_back({Kind::Warning, line, line, GradingWarningText(problem)});
     }
-    doc.QuestionCount = readCount;
 
     if (read.status == ReadStatus::IncompleteQuestion) {
         const int line = notes.QuestionLine(read.questionNumber);

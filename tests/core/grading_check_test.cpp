@@ -69,5 +69,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {2, 4, 5, 11}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Questions past the limit are not judged, whatever the document holds there.
+TEST(GradingProblemsUpToALimit, JudgeOnlyTheFirstQuestions) {
+    auto doc = MakeDocument({{"Q1", 0, {"a"}}, {"Q2", 1, {"a", "b"}}, {"Q3", 0, {}}});
+
+    auto numbers = [&](int limit) {
+        std::vector<int> found;
+        for (const GradingProblem& problem : FindGradingProblems(*doc, limit)) {
+            found.push_back(problem.questionNumber);
+        }
+        return found;
+    };
+    EXPECT_EQ(numbers(3), (std::vector<int>{1, 3}));
+    EXPECT_EQ(numbers(2), (std::vector<int>{1}));
+    EXPECT_EQ(numbers(0), (std::vector<int>{0}));
+    EXPECT_EQ(doc->QuestionCount, 3);
+}
+
 }  // namespace
 }  // namespace corvella
