@@ -10,10 +10,10 @@ namespace corvella {
 
 namespace {
 // Large enough that a write system call carries many page lines, small enough to stay cheap.
-constexpr std::size_t kBufferSize = 1 << 16;
+constexpr std::size_t BufferSize = 1 << 16;
 }  // namespace
 
-OutputWriter::OutputWriter(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
+OutputWriter::OutputWriter(int fd) : fd_(fd), buffer_(new char[BufferSize]) {}
 
 OutputWriter::OutputWriter(std::string& bytes) : bytes_(&bytes) {}
 
@@ -28,13 +28,13 @@ OutputWriter& OutputWriter::operator<<(std::string_view text) {
         bytes_->append(text);
         return *this;
     }
-    if (buffered_ + text.size() <= kBufferSize) {
+    if (buffered_ + text.size() <= BufferSize) {
         std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
         buffered_ += text.size();
         return *this;
     }
     flush();
-    if (text.size() < kBufferSize) {
+    if (text.size() < BufferSize) {
         std::memcpy(buffer_.get(), text.data(), text.size());
         buffered_ = text.size();
     } else {

@@ -7,11 +7,11 @@
 namespace corvella {
 
 namespace {
-constexpr std::size_t kBlockSize = 1 << 16;
+constexpr std::size_t BlockSize = 1 << 16;
 }
 
 LineReader::LineReader(std::istream& in, LineEnds lineEnds)
-    : in_(in), lineEnds_(lineEnds), buffer_(kBlockSize) {}
+    : in_(in), lineEnds_(lineEnds), buffer_(BlockSize) {}
 
 // The first byte in [start, start + length) that ends a line, or nullptr.
 const char* LineReader::findLineEnd(const char* start, std::size_t length) const {

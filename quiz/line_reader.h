@@ -25,7 +25,7 @@ public:
     // The next line without its line end; empty at the end of the input.
     std::string readLine();
 
-    // How many lines have been read so far: the number of the line ReadLine returned last.
+    // How many lines have been read so far: the number of the line readLine() returned last.
     int lineNumber() const { return lineNumber_; }
 
     // True when the stream reported a read error (not merely its end).

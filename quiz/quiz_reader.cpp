@@ -33,7 +33,7 @@ struct TwoDigitCount {
     std::string code;
     int answerCount = 0;
 
-    void Note(int line, const std::string& trimmedCode, int count) {
+    void note(int line, const std::string& trimmedCode, int count) {
         const bool twoDigits = trimmedCode.size() > 2 && std::isdigit(uchar(trimmedCode[0])) &&
                                std::isdigit(uchar(trimmedCode[1]));
         if (lineNumber == 0 && twoDigits) *this = {line, trimmedCode, count};
@@ -80,7 +80,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
     while (!lines.atEnd()) {
         const std::string questionLine = TrimSpaces(lines.readLine());
         if (questionLine.empty()) {
-            if (observer) observer->OnEndingLine(lines.lineNumber());
+            if (observer) observer->onEndingLine(lines.lineNumber());
             break;
         }
         if (doc.QuestionCount == QuizCapacity) {
@@ -91,7 +91,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
         }
         const int q = ++doc.QuestionCount;
         doc.QuestionText[q] = questionLine;
-        if (observer) observer->OnQuestionLine(lines.lineNumber(), q);
+        if (observer) observer->onQuestionLine(lines.lineNumber(), q);
 
         if (lines.atEnd()) {
             return Incomplete(doc, lines, q, "its scoring code line", twoDigitCount);
@@ -100,9 +100,9 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
         const int answerCount = CharacterValue(code, false);
         doc.AnswerCount[q] = static_cast<std::int16_t>(answerCount);
         doc.CorrectIndex[q] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
-        twoDigitCount.Note(lines.lineNumber(), code, answerCount);
+        twoDigitCount.note(lines.lineNumber(), code, answerCount);
         if (observer) {
-            observer->OnScoringCodeLine(lines.lineNumber(), q, answerCount, doc.CorrectIndex[q]);
+            observer->onScoringCodeLine(lines.lineNumber(), q, answerCount, doc.CorrectIndex[q]);
         }
 
         for (int a = 1; a <= answerCount; ++a) {
@@ -113,7 +113,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
                     twoDigitCount);
             }
             doc.AnswerText[q][a] = TrimSpaces(lines.readLine());
-            if (observer) observer->OnAnswerLine(lines.lineNumber(), q, a);
+            if (observer) observer->onAnswerLine(lines.lineNumber(), q, a);
         }
     }
 

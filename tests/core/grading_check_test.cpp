@@ -39,14 +39,14 @@ TEST_P(GradingProblems, NameEveryQuestionWhoseGradingBreaks) {
     EXPECT_EQ(numbers, GetParam().questionsWithProblems);
 }
 
-const std::vector<std::string> kNineAnswers(9, "a");
+const std::vector<std::string> NineAnswers(9, "a");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GradingProblems,
     ::testing::Values(
         GradingCase{"sample_quiz_grades", fixtures::SampleQuestions(), {}},
         GradingCase{"two_answers_second_correct_grades", {{"Q", 1, {"a", "b"}}}, {}},
-        GradingCase{"ninth_of_nine_answers_correct_grades", {{"Q", 8, kNineAnswers}}, {}},
+        GradingCase{"ninth_of_nine_answers_correct_grades", {{"Q", 8, NineAnswers}}, {}},
         GradingCase{"no_answers", {{"Q", 0, {}}}, {1}},
         GradingCase{"no_answers_and_none_correct", {{"Q", -1, {}}}, {1}},
         GradingCase{"one_answer", {{"Q", 0, {"a"}}}, {1}},

@@ -39,7 +39,7 @@ void Check(bool holds, const char* what, long expected, long actual) {
 // the numbers of questions and answers count up the way the blocks do.
 class LineOrderCheck : public QuizReadObserver {
 public:
-    void OnQuestionLine(int lineNumber, int question) override {
+    void onQuestionLine(int lineNumber, int question) override {
         Next(lineNumber);
         Check(question == question_ + 1, "question numbers count up by one", question_ + 1,
               question);
@@ -47,7 +47,7 @@ public:
         answer_ = 0;
         answerCount_ = -1;
     }
-    void OnScoringCodeLine(int lineNumber, int question, int answerCount,
+    void onScoringCodeLine(int lineNumber, int question, int answerCount,
                            int correctIndex) override {
         Next(lineNumber);
         Check(question == question_, "scoring code belongs to the current question", question_,
@@ -57,14 +57,14 @@ public:
         Check(correctIndex >= -1 && correctIndex <= 8, "correct index -1 to 8", 0, correctIndex);
         answerCount_ = answerCount;
     }
-    void OnAnswerLine(int lineNumber, int question, int answer) override {
+    void onAnswerLine(int lineNumber, int question, int answer) override {
         Next(lineNumber);
         Check(question == question_, "answer belongs to the current question", question_, question);
         Check(answer == answer_ + 1 && answer <= answerCount_, "answers count up to the count",
               answer_ + 1, answer);
         answer_ = answer;
     }
-    void OnEndingLine(int lineNumber) override {
+    void onEndingLine(int lineNumber) override {
         Next(lineNumber);
         Check(!ended_, "only one ending line");
         ended_ = true;
