@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/answer_labels.h"
+#include "quiz/export/quiz_format.h"
 #include "quiz/line_reader.h"
 
 namespace corvella {
@@ -22,7 +23,9 @@ struct CommandLine {
     std::optional<std::string> backgroundCode;  // six hexadecimal digits, upper case
     std::optional<std::string> textCode;        // six hexadecimal digits, upper case
     std::optional<AnswerLabelStyle> labelStyle;
-    LineEnds lineEnds = LineEnds::CrLfOrCr;  // --lf: a lone LF ends a line too
+    LineEnds lineEnds = LineEnds::CrLfOrCr;    // --lf: a lone LF ends a line too
+    std::optional<OutputFormat> outputFormat;  // --to; the page when not given
+    std::optional<SourceFormat> sourceFormat;  // --from; the quiz text when not given
 };
 
 struct CommandLineParse {
