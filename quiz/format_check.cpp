@@ -79,7 +79,8 @@ private:
 // unread lines ends where it would. Reads line by line: nothing of the text is kept.
 int CountLines(std::istream& in, LineEnds lineEnds) {
     LineReader lines(in, lineEnds);
-    while (!lines.atEnd()) lines.readLine();
+    std::string line;
+    while (!lines.atEnd()) lines.readLine(line);
     return lines.lineNumber();
 }
 
