@@ -11,7 +11,7 @@
 namespace corvella {
 
 namespace {
-constexpr std::size_t kBlockSize = 1 << 16;
+constexpr std::size_t BlockSize = 1 << 16;
 }
 
 bool ReplaceBaseline(const std::string& input, const std::string& output, std::uint64_t outputBytes,
@@ -20,7 +20,7 @@ bool ReplaceBaseline(const std::string& input, const std::string& output, std::u
         reason = what + ": " + std::strerror(errno);
         return false;
     };
-    std::vector<char> block(kBlockSize, 'x');
+    std::vector<char> block(BlockSize, 'x');
 
     const int in = ::open(input.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return fail(input);

@@ -37,12 +37,12 @@ struct Choice {
     Value value;
 };
 
-constexpr Choice<OutputFormat> kOutputFormats[] = {
+constexpr Choice<OutputFormat> OutputFormats[] = {
     {"page", OutputFormat::Page},     {"gift", OutputFormat::Gift},
     {"aiken", OutputFormat::Aiken},   {"moodle-xml", OutputFormat::MoodleXml},
     {"quiz", OutputFormat::QuizText},
 };
-constexpr Choice<SourceFormat> kSourceFormats[] = {
+constexpr Choice<SourceFormat> SourceFormats[] = {
     {"quiz", SourceFormat::QuizText},
     {"aiken", SourceFormat::Aiken},
 };
@@ -92,15 +92,15 @@ std::string Apply(CommandLine& line, const std::string& name, const std::string&
     }
     if (name == "--to" || name == "--from") {
         const bool to = name == "--to";
-        const bool known = to ? Chosen(kOutputFormats, value).has_value()
-                              : Chosen(kSourceFormats, value).has_value();
+        const bool known = to ? Chosen(OutputFormats, value).has_value()
+                              : Chosen(SourceFormats, value).has_value();
         if (!known) {
             return name + " needs " +
-                   (to ? ChoiceNames(kOutputFormats) : ChoiceNames(kSourceFormats)) + ", not " +
+                   (to ? ChoiceNames(OutputFormats) : ChoiceNames(SourceFormats)) + ", not " +
                    QuotedText(value);
         }
-        return to ? once(line.outputFormat, *Chosen(kOutputFormats, value))
-                  : once(line.sourceFormat, *Chosen(kSourceFormats, value));
+        return to ? once(line.outputFormat, *Chosen(OutputFormats, value))
+                  : once(line.sourceFormat, *Chosen(SourceFormats, value));
     }
     if (name == "--background" || name == "--text") {
         const auto code = ColorCode(value);
@@ -136,7 +136,7 @@ std::string CheckCombination(const CommandLine& line) {
                          : (line.labelStyle && !titled) ? "--labels"
                                                         : nullptr;
     if (unused != nullptr) {
-        return std::string(unused) + " is not used by --to " + NameOf(kOutputFormats, output);
+        return std::string(unused) + " is not used by --to " + NameOf(OutputFormats, output);
     }
     if (line.files.size() > 1 && line.title) return "--title is for one file only";
     if (line.files.size() > 1 && line.outputPath) return "--output is for one file only";

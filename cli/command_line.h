@@ -11,7 +11,7 @@
 namespace corvella {
 
 // The --output value that sends the page to standard output.
-inline constexpr const char* kStandardOutputPath = "-";
+inline constexpr const char* StandardOutputPath = "-";
 
 // What one run of corvella-convert is asked to do.
 struct CommandLine {
@@ -19,7 +19,7 @@ struct CommandLine {
     Mode mode = Mode::Convert;
     std::vector<std::string> files;
     std::optional<std::string> title;           // one file only
-    std::optional<std::string> outputPath;      // one file only; kStandardOutputPath for stdout
+    std::optional<std::string> outputPath;      // one file only; StandardOutputPath for stdout
     std::optional<std::string> backgroundCode;  // six hexadecimal digits, upper case
     std::optional<std::string> textCode;        // six hexadecimal digits, upper case
     std::optional<AnswerLabelStyle> labelStyle;

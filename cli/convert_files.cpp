@@ -66,7 +66,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
         line.textCode.value_or(defaults.textCode),
         line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
     request.lineEnds = line.lineEnds;
-    request.toStandardOutput = line.outputPath == kStandardOutputPath;
+    request.toStandardOutput = line.outputPath == StandardOutputPath;
     request.sourceFormat = line.sourceFormat.value_or(SourceFormat::QuizText);
     request.outputFormat = format;
     request.answerNumbering = MoodleAnswerNumbering(line.labelStyle);

@@ -25,11 +25,12 @@ std::string_view Extension(OutputFormat format) {
 }  // namespace
 
 std::string OutputPathFor(const std::string& pagePath, OutputFormat format) {
-    constexpr std::string_view kPage = ".html";
+    constexpr std::string_view PageExtension = ".html";
     std::string path = pagePath;
-    if (path.size() >= kPage.size() &&
-        path.compare(path.size() - kPage.size(), kPage.size(), kPage) == 0) {
-        path.resize(path.size() - kPage.size());
+    if (path.size() >= PageExtension.size() &&
+        path.compare(path.size() - PageExtension.size(), PageExtension.size(), PageExtension) ==
+            0) {
+        path.resize(path.size() - PageExtension.size());
     }
     return path + std::string(Extension(format));
 }

@@ -8,7 +8,7 @@
 
 namespace corvella {
 
-OutputWriter::OutputWriter(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
+OutputWriter::OutputWriter(int fd) : fd_(fd), buffer_(new char[BufferSize]) {}
 
 OutputWriter::OutputWriter(std::string& bytes) : bytes_(&bytes) {}
 
@@ -24,7 +24,7 @@ OutputWriter& OutputWriter::writeBeyondBuffer(std::string_view text) {
         return *this;
     }
     flush();
-    if (text.size() < kBufferSize) {
+    if (text.size() < BufferSize) {
         std::memcpy(buffer_.get(), text.data(), text.size());
         buffered_ = text.size();
     } else {

@@ -26,7 +26,7 @@ public:
 
     // The common case, a piece that fits the buffer, stays inline: a page is many short pieces.
     OutputWriter& operator<<(std::string_view text) {
-        if (buffered_ + text.size() <= kBufferSize && bytes_ == nullptr && error_ == 0) {
+        if (buffered_ + text.size() <= BufferSize && bytes_ == nullptr && error_ == 0) {
             std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
             buffered_ += text.size();
             size_ += text.size();
@@ -55,7 +55,7 @@ public:
 
 private:
     // Large enough that a write system call carries many page lines, small enough to stay cheap.
-    static constexpr std::size_t kBufferSize = 1 << 16;
+    static constexpr std::size_t BufferSize = 1 << 16;
 
     OutputWriter& writeBeyondBuffer(std::string_view text);
     OutputWriter& writeNumber(std::int64_t number);

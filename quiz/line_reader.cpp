@@ -8,11 +8,11 @@
 namespace corvella {
 
 namespace {
-constexpr std::size_t kBlockSize = 1 << 16;
+constexpr std::size_t BlockSize = 1 << 16;
 }
 
 LineReader::LineReader(std::istream& in, LineEnds lineEnds)
-    : in_(in), lineEnds_(lineEnds), buffer_(kBlockSize) {}
+    : in_(in), lineEnds_(lineEnds), buffer_(BlockSize) {}
 
 // The first byte in [start, start + length) that ends a line, or nullptr.
 const char* LineReader::findLineEnd(const char* start, std::size_t length) const {
@@ -52,7 +52,7 @@ std::size_t LineReader::lengthUpToLineEnd() {
     const std::istream::pos_type blockEnd = in_.tellg();
     if (blockEnd == std::istream::pos_type(-1)) return 0;
     std::size_t length = length_ - position_;
-    std::vector<char> ahead(kBlockSize);
+    std::vector<char> ahead(BlockSize);
     while (in_.good()) {
         in_.read(ahead.data(), static_cast<std::streamsize>(ahead.size()));
         const std::size_t got = static_cast<std::size_t>(in_.gcount());

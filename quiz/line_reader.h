@@ -29,7 +29,7 @@ public:
     // Reuses the string's storage where it is large enough.
     void readLine(std::string& line);
 
-    // How many lines have been read so far: the number of the line ReadLine returned last.
+    // How many lines have been read so far: the number of the line readLine() returned last.
     int lineNumber() const { return lineNumber_; }
 
     // True when the stream reported a read error (not merely its end).

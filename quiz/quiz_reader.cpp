@@ -34,7 +34,7 @@ struct TwoDigitCount {
     std::string code;
     int answerCount = 0;
 
-    void Note(int line, std::string_view trimmedCode, int count) {
+    void note(int line, std::string_view trimmedCode, int count) {
         const bool twoDigits = trimmedCode.size() > 2 && std::isdigit(uchar(trimmedCode[0])) &&
                                std::isdigit(uchar(trimmedCode[1]));
         if (lineNumber == 0 && twoDigits) *this = {line, std::string(trimmedCode), count};
@@ -85,7 +85,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
         lines.readLine(line);
         TrimSpacesInPlace(line);
         if (line.empty()) {
-            if (observer) observer->OnEndingLine(lines.lineNumber());
+            if (observer) observer->onEndingLine(lines.lineNumber());
             break;
         }
         if (doc.QuestionCount == QuizCapacity) {
@@ -96,7 +96,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
         }
         const int q = ++doc.QuestionCount;
         doc.QuestionText[q].swap(line);
-        if (observer) observer->OnQuestionLine(lines.lineNumber(), q);
+        if (observer) observer->onQuestionLine(lines.lineNumber(), q);
 
         if (lines.atEnd()) {
             return Incomplete(doc, lines, q, "its scoring code line", twoDigitCount);
@@ -106,9 +106,9 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
         const int answerCount = CharacterValue(code, false);
         doc.AnswerCount[q] = static_cast<std::int16_t>(answerCount);
         doc.CorrectIndex[q] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
-        twoDigitCount.Note(lines.lineNumber(), code, answerCount);
+        twoDigitCount.note(lines.lineNumber(), code, answerCount);
         if (observer) {
-            observer->OnScoringCodeLine(lines.lineNumber(), q, answerCount, doc.CorrectIndex[q]);
+            observer->onScoringCodeLine(lines.lineNumber(), q, answerCount, doc.CorrectIndex[q]);
         }
 
         for (int a = 1; a <= answerCount; ++a) {
@@ -121,7 +121,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
             lines.readLine(line);
             TrimSpacesInPlace(line);
             doc.AnswerText[q][a].swap(line);
-            if (observer) observer->OnAnswerLine(lines.lineNumber(), q, a);
+            if (observer) observer->onAnswerLine(lines.lineNumber(), q, a);
         }
     }
 

@@ -22,8 +22,8 @@ public:
     // False once the quiz is over capacity: nothing after that line is read.
     bool takeLine(int number, std::string_view line) {
         if (line.empty()) return true;
-        if (line.compare(0, kAikenAnswerKey.size(), kAikenAnswerKey) == 0) {
-            takeAnswerKey(number, AikenTrimmed(line.substr(kAikenAnswerKey.size())));
+        if (line.compare(0, AikenAnswerKey.size(), AikenAnswerKey) == 0) {
+            takeAnswerKey(number, AikenTrimmed(line.substr(AikenAnswerKey.size())));
         } else if (IsAikenAnswerStart(line)) {
             takeAnswer(number, line[0], AikenTrimmed(line.substr(2)));
         } else if (line.size() == 1) {

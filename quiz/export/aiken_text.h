@@ -7,13 +7,13 @@ namespace corvella {
 
 // What Aiken's readers take for white space around a line or a text (PHP's trim): space, tab,
 // line feed, carriage return, NUL and vertical tab.
-inline constexpr std::string_view kAikenWhiteSpace{" \t\n\r\0\v", 6};
+inline constexpr std::string_view AikenWhiteSpace{" \t\n\r\0\v", 6};
 
 // `text` without the white space Aiken's readers remove from its two ends.
 inline std::string_view AikenTrimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(kAikenWhiteSpace);
+    const auto first = text.find_first_not_of(AikenWhiteSpace);
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kAikenWhiteSpace) - first + 1);
+    return text.substr(first, text.find_last_not_of(AikenWhiteSpace) - first + 1);
 }
 
 // True for "A. ", "B) " and the like: the start of an answer line, a capital letter and a full
@@ -25,6 +25,6 @@ inline bool IsAikenAnswerStart(std::string_view line) {
 }
 
 // The keyword that starts the line naming the correct answer.
-inline constexpr std::string_view kAikenAnswerKey = "ANSWER:";
+inline constexpr std::string_view AikenAnswerKey = "ANSWER:";
 
 }  // namespace corvella

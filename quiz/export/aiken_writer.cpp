@@ -8,7 +8,7 @@ namespace corvella {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view LineEnd = "\r\n";
 
 char Letter(int answer) { return static_cast<char>('A' + answer - 1); }
 
@@ -27,7 +27,7 @@ std::string TextProblem(const std::string& text, bool isQuestion) {
         return "begins like an answer line (\"" + text.substr(0, 2) +
                "\"), which Aiken's readers take it for";
     }
-    if (text.compare(0, kAikenAnswerKey.size(), kAikenAnswerKey) == 0) {
+    if (text.compare(0, AikenAnswerKey.size(), AikenAnswerKey) == 0) {
         return "begins with \"ANSWER:\", which Aiken's readers take for the line naming the "
                "correct answer";
     }
@@ -67,12 +67,12 @@ ExportProblems FindAikenProblems(const QuizDocument& doc) {
 
 void WriteAiken(OutputWriter& out, const QuizDocument& doc) {
     for (int q = 1; q <= doc.QuestionCount; ++q) {
-        if (q > 1) out << kLineEnd;
-        out << doc.QuestionText[q] << kLineEnd;
+        if (q > 1) out << LineEnd;
+        out << doc.QuestionText[q] << LineEnd;
         for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-            out << Letter(a) << ". " << doc.AnswerText[q][a] << kLineEnd;
+            out << Letter(a) << ". " << doc.AnswerText[q][a] << LineEnd;
         }
-        out << kAikenAnswerKey << ' ' << Letter(doc.CorrectIndex[q] + 1) << kLineEnd;
+        out << AikenAnswerKey << ' ' << Letter(doc.CorrectIndex[q] + 1) << LineEnd;
     }
 }
 

@@ -7,7 +7,7 @@ namespace corvella {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view LineEnd = "\r\n";
 
 // GIFT's special characters take a backslash; a line feed becomes GIFT's "\n", since a real
 // one could end the question.
@@ -67,13 +67,13 @@ ExportProblems FindGiftProblems(const QuizDocument& doc) {
 
 void WriteGift(OutputWriter& out, const QuizDocument& doc) {
     for (int q = 1; q <= doc.QuestionCount; ++q) {
-        if (q > 1) out << kLineEnd;
-        out << "::Question " << q << "::[html]" << Escaped(doc.QuestionText[q]) << '{' << kLineEnd;
+        if (q > 1) out << LineEnd;
+        out << "::Question " << q << "::[html]" << Escaped(doc.QuestionText[q]) << '{' << LineEnd;
         for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
             out << (a - 1 == doc.CorrectIndex[q] ? '=' : '~') << AnswerText(doc.AnswerText[q][a])
-                << kLineEnd;
+                << LineEnd;
         }
-        out << '}' << kLineEnd;
+        out << '}' << LineEnd;
     }
 }
 

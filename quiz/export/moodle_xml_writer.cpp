@@ -7,7 +7,7 @@ namespace corvella {
 
 namespace {
 
-constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view LineEnd = "\r\n";
 
 // Why XML 1.0 cannot hold `text`, or nothing when it can.
 std::string XmlProblem(std::string_view text) {
@@ -92,31 +92,30 @@ ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string&
 }
 
 void WriteMoodleXml(OutputWriter& out, const QuizDocument& doc, const MoodleXmlSettings& settings) {
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << kLineEnd << "<quiz>" << kLineEnd;
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << LineEnd << "<quiz>" << LineEnd;
     if (!settings.category.empty()) {
-        out << "  <question type=\"category\">" << kLineEnd << "    <category>" << kLineEnd
-            << "      <text>" << Escaped(CategoryPath(settings.category)) << "</text>" << kLineEnd
-            << "    </category>" << kLineEnd << "  </question>" << kLineEnd;
+        out << "  <question type=\"category\">" << LineEnd << "    <category>" << LineEnd
+            << "      <text>" << Escaped(CategoryPath(settings.category)) << "</text>" << LineEnd
+            << "    </category>" << LineEnd << "  </question>" << LineEnd;
     }
     for (int q = 1; q <= doc.QuestionCount; ++q) {
-        out << "  <question type=\"multichoice\">" << kLineEnd << "    <name>" << kLineEnd
-            << "      <text>Question " << q << "</text>" << kLineEnd << "    </name>" << kLineEnd
-            << "    <questiontext format=\"html\">" << kLineEnd << "      <text>"
-            << CData(doc.QuestionText[q]) << "</text>" << kLineEnd << "    </questiontext>"
-            << kLineEnd;
+        out << "  <question type=\"multichoice\">" << LineEnd << "    <name>" << LineEnd
+            << "      <text>Question " << q << "</text>" << LineEnd << "    </name>" << LineEnd
+            << "    <questiontext format=\"html\">" << LineEnd << "      <text>"
+            << CData(doc.QuestionText[q]) << "</text>" << LineEnd << "    </questiontext>"
+            << LineEnd;
         for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
             out << "    <answer fraction=\"" << (a - 1 == doc.CorrectIndex[q] ? "100" : "0")
-                << "\" format=\"html\">" << kLineEnd << "      <text>"
-                << CData(doc.AnswerText[q][a]) << "</text>" << kLineEnd << "    </answer>"
-                << kLineEnd;
+                << "\" format=\"html\">" << LineEnd << "      <text>" << CData(doc.AnswerText[q][a])
+                << "</text>" << LineEnd << "    </answer>" << LineEnd;
         }
         // The page lists the answers in the author's order, so Moodle must not shuffle them.
-        out << "    <single>true</single>" << kLineEnd
-            << "    <shuffleanswers>false</shuffleanswers>" << kLineEnd << "    <answernumbering>"
-            << settings.answerNumbering << "</answernumbering>" << kLineEnd << "  </question>"
-            << kLineEnd;
+        out << "    <single>true</single>" << LineEnd
+            << "    <shuffleanswers>false</shuffleanswers>" << LineEnd << "    <answernumbering>"
+            << settings.answerNumbering << "</answernumbering>" << LineEnd << "  </question>"
+            << LineEnd;
     }
-    out << "</quiz>" << kLineEnd;
+    out << "</quiz>" << LineEnd;
 }
 
 }  // namespace corvella

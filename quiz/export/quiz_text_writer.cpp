@@ -3,11 +3,11 @@
 namespace corvella {
 
 void WriteQuizText(OutputWriter& out, const QuizDocument& doc) {
-    constexpr const char* kLineEnd = "\r\n";
+    constexpr const char* LineEnd = "\r\n";
     for (int q = 1; q <= doc.QuestionCount; ++q) {
-        out << doc.QuestionText[q] << kLineEnd << doc.AnswerCount[q] << ' '
-            << doc.CorrectIndex[q] + 1 << kLineEnd;
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) out << doc.AnswerText[q][a] << kLineEnd;
+        out << doc.QuestionText[q] << LineEnd << doc.AnswerCount[q] << ' '
+            << doc.CorrectIndex[q] + 1 << LineEnd;
+        for (int a = 1; a <= doc.AnswerCount[q]; ++a) out << doc.AnswerText[q][a] << LineEnd;
     }
 }
 

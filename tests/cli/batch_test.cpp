@@ -13,14 +13,14 @@
 namespace corvella::test {
 namespace {
 
-const std::string kIncompleteQuiz = "First?\r\n2 1\r\nYes\r\nNo\r\nSecond?\r\n4 2\r\nOne\r\n";
-const std::string kOneAnswerQuiz = "Only?\r\n1 1\r\nYes\r\n";
+const std::string IncompleteQuiz = "First?\r\n2 1\r\nYes\r\nNo\r\nSecond?\r\n4 2\r\nOne\r\n";
+const std::string OneAnswerQuiz = "Only?\r\n1 1\r\nYes\r\n";
 
 TEST(Batch, ConvertsTheGoodFileAndReportsTheEmptyAndTheIncompleteOnes) {
     TemporaryFolder folder;
     WriteBytes(folder / "empty.txt", "");
     WriteBytes(folder / "empty.html", "an older page");
-    WriteBytes(folder / "broken.txt", kIncompleteQuiz);
+    WriteBytes(folder / "broken.txt", IncompleteQuiz);
     WriteBytes(folder / "broken.html", "an older page");
     WriteBytes(folder / "Unit.2.txt", SampleQuizText());
 
@@ -45,7 +45,7 @@ TEST(Batch, ConvertsTheGoodFileAndReportsTheEmptyAndTheIncompleteOnes) {
 TEST(Batch, ExitsWithZeroWhenEveryFileIsConverted) {
     TemporaryFolder folder;
     WriteBytes(folder / "a.txt", SampleQuizText());
-    WriteBytes(folder / "b.txt", kOneAnswerQuiz);
+    WriteBytes(folder / "b.txt", OneAnswerQuiz);
 
     const ProcessResult run = RunConverter({"a.txt", "b.txt"}, folder.path());
 
@@ -54,7 +54,7 @@ TEST(Batch, ExitsWithZeroWhenEveryFileIsConverted) {
     // A page that cannot grade is still written, as the window does after its warning.
     EXPECT_EQ(run.err,
               "b.txt: warning: the page cannot grade question 1: it has only one answer\n");
-    EXPECT_EQ(ReadBytes(folder / "b.html"), ReferencePage(kOneAnswerQuiz, "B"));
+    EXPECT_EQ(ReadBytes(folder / "b.html"), ReferencePage(OneAnswerQuiz, "B"));
 }
 
 TEST(Batch, ReplacesAnExistingPageWithTheNewOne) {
@@ -140,7 +140,7 @@ TEST(Batch, NeverReplacesTheQuizFileItself) {
 TEST(Batch, TwoQuizzesOfOneBaseNameDoNotOverwriteEachOthersPage) {
     TemporaryFolder folder;
     WriteBytes(folder / "week1.txt", SampleQuizText());
-    WriteBytes(folder / "Week1.old.txt", kOneAnswerQuiz);
+    WriteBytes(folder / "Week1.old.txt", OneAnswerQuiz);
 
     const ProcessResult run = RunConverter({"week1.txt", "Week1.old.txt"}, folder.path());
 

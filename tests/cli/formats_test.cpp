@@ -15,7 +15,7 @@ namespace {
 
 // A quiz in canonical form (CR LF, scoring codes "N C", no spaces around texts) with what the
 // formats must carry: HTML, GIFT's special characters, nine answers, the last one correct.
-const std::string kCanonicalQuiz =
+const std::string CanonicalQuiz =
     "Which <i>one</i> is {right} ~ = # : \\?\r\n"
     "9 9\r\n"
     "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n"
@@ -75,7 +75,7 @@ TEST_P(RoundTrip, AikenReadBackGivesTheSamePageAndTheQuizTextGivesTheQuizBack) {
     EXPECT_EQ(ReadBytes(folder / "quiz.quiz.txt"), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cli, RoundTrip, testing::Values(SampleQuizText(), kCanonicalQuiz),
+INSTANTIATE_TEST_SUITE_P(Cli, RoundTrip, testing::Values(SampleQuizText(), CanonicalQuiz),
                          [](const auto& info) { return info.index == 0 ? "sample" : "canonical"; });
 
 TEST(QuizTextOutput, WritesAQuizInCanonicalForm) {
@@ -90,7 +90,7 @@ TEST(QuizTextOutput, WritesAQuizInCanonicalForm) {
 
 TEST(QuizTextOutput, NeverReplacesTheQuizItIsMadeFrom) {
     TemporaryFolder folder;
-    WriteBytes(folder / "week.quiz.txt", kCanonicalQuiz);
+    WriteBytes(folder / "week.quiz.txt", CanonicalQuiz);
 
     const ProcessResult run = RunConverter({"--to", "quiz", "week.quiz.txt"}, folder.path());
 
@@ -98,7 +98,7 @@ TEST(QuizTextOutput, NeverReplacesTheQuizItIsMadeFrom) {
     EXPECT_EQ(run.err,
               "week.quiz.txt: error: its quiz file \"week.quiz.txt\" would replace the quiz file "
               "itself; nothing was written\n");
-    EXPECT_EQ(ReadBytes(folder / "week.quiz.txt"), kCanonicalQuiz);
+    EXPECT_EQ(ReadBytes(folder / "week.quiz.txt"), CanonicalQuiz);
 }
 
 TEST(FormatOutput, GoesWhereOutputSaysOrToStandardOutput) {
@@ -199,7 +199,7 @@ TEST_P(Refusal, NamesEveryProblemWithItsLineAndWritesNothing) {
     EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.txt"}));
 }
 
-const std::string kNotAiken =
+const std::string NotAiken =
     "The aiken quiz cannot end at line 1.\r\n2 1\r\nright\r\n\r\n"  // an empty answer
     "One\nline\r\n2 2\r\na\r\nb\r\n";                               // a line feed in a question
 
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{
             "aiken_empty_answer_and_line_feed",
             {"--to", "aiken"},
-            kNotAiken,
+            NotAiken,
             "quiz.txt:4: error: answer 2 of question 1 is empty, which Aiken's readers "
             "skip\n"
             "quiz.txt:5: error: question 2 holds a line feed, and Aiken keeps every text on "

@@ -1,7 +1,7 @@
-// Feeds arbitrary bytes to the quiz reader and, where the read is complete, to the page writer,
-// then converts the same bytes from a quiz file over an older page on disk, and aborts on the
-// first broken promise. libFuzzer calls LLVMFuzzerTestOneInput; the corpus
-// replay test calls the same function with the seed files.
+// Feeds arbitrary bytes to the quiz reader and the Aiken reader and, where the read is complete,
+// to the page writer and the exports, then converts the same bytes from a quiz file over an
+// older page on disk, and aborts on the first broken promise. libFuzzer calls
+// LLVMFuzzerTestOneInput; the corpus replay test calls the same function with the seed files.
 
 #include <stdlib.h>
 
@@ -20,6 +20,12 @@
 #include "app/answer_labels.h"
 #include "files/file_replace.h"
 #include "quiz/convert.h"
+#include "quiz/export/aiken_reader.h"
+#include "quiz/export/aiken_writer.h"
+#include "quiz/export/gift_writer.h"
+#include "quiz/export/moodle_xml_writer.h"
+#include "quiz/export/quiz_text_writer.h"
+#include "quiz/export/utf8_quiz.h"
 #include "quiz/format_check.h"
 #include "quiz/grading_check.h"
 #include "quiz/page_writer.h"
@@ -49,7 +55,7 @@ void Check(bool holds, const char* what, long expected, long actual) {
 // the numbers of questions and answers count up the way the blocks do.
 class LineOrderCheck : public QuizReadObserver {
 public:
-    void OnQuestionLine(int lineNumber, int question) override {
+    void onQuestionLine(int lineNumber, int question) override {
         Next(lineNumber);
         Check(question == question_ + 1, "question numbers count up by one", question_ + 1,
               question);
@@ -57,7 +63,7 @@ public:
         answer_ = 0;
         answerCount_ = -1;
     }
-    void OnScoringCodeLine(int lineNumber, int question, int answerCount,
+    void onScoringCodeLine(int lineNumber, int question, int answerCount,
                            int correctIndex) override {
         Next(lineNumber);
         Check(question == question_, "scoring code belongs to the current question", question_,
@@ -67,14 +73,14 @@ public:
         Check(correctIndex >= -1 && correctIndex <= 8, "correct index -1 to 8", 0, correctIndex);
         answerCount_ = answerCount;
     }
-    void OnAnswerLine(int lineNumber, int question, int answer) override {
+    void onAnswerLine(int lineNumber, int question, int answer) override {
         Next(lineNumber);
         Check(question == question_, "answer belongs to the current question", question_, question);
         Check(answer == answer_ + 1 && answer <= answerCount_, "answers count up to the count",
               answer_ + 1, answer);
         answer_ = answer;
     }
-    void OnEndingLine(int lineNumber) override {
+    void onEndingLine(int lineNumber) override {
         Next(lineNumber);
         Check(!ended_, "only one ending line");
         ended_ = true;
@@ -266,7 +272,54 @@ void CheckFileConversion(const std::string& input, bool complete, const std::str
 struct Documents {
     QuizDocument asGiven;
     QuizDocument crLf;
+    QuizDocument aiken;  // the input read as an Aiken file
 };
+
+template <typename Write>
+std::string Written(Write write) {
+    std::string bytes;
+    OutputWriter out(bytes);
+    write(out);
+    return bytes;
+}
+
+// What the exports promise for a quiz that reads: its quiz text reads back as the same quiz,
+// and so does its Aiken whenever nothing was found that Aiken cannot hold. GIFT and Moodle XML
+// are written from its UTF-8 form, which `doc` is turned into last.
+void CheckExports(QuizDocument& doc, QuizDocument& scratch) {
+    std::istringstream quizText(Written([&](OutputWriter& out) { WriteQuizText(out, doc); }));
+    Check(ReadQuiz(quizText, scratch).status == ReadStatus::Complete, "quiz text reads back");
+    CheckSameDocument(doc, scratch);
+
+    if (FindAikenProblems(doc).empty()) {
+        std::istringstream aiken(Written([&](OutputWriter& out) { WriteAiken(out, doc); }));
+        Check(ReadAiken(aiken, scratch).problems.empty(), "Aiken it holds reads back cleanly");
+        CheckSameDocument(doc, scratch);
+    }
+
+    if (!MakeQuizUtf8(doc).empty()) return;
+    FindGiftProblems(doc);
+    Written([&](OutputWriter& out) { WriteGift(out, doc); });
+    FindMoodleXmlProblems(doc, "Fuzzed quiz");
+    Written([&](OutputWriter& out) { WriteMoodleXml(out, doc, {"Fuzzed quiz", "ABCD"}); });
+}
+
+// The same bytes read as an Aiken file: problems in line order, and a problem-free quiz that
+// the Aiken writer holds and reads back as the same quiz.
+void CheckAikenReading(const std::string& input, QuizDocument& doc, QuizDocument& scratch) {
+    std::istringstream in(input);
+    const AikenReadResult result = ReadAiken(in, doc);
+    int line = 1;
+    for (const LineProblem& problem : result.problems) {
+        Check(problem.line >= line, "Aiken problems come in line order", line, problem.line);
+        line = problem.line;
+    }
+    if (!result.problems.empty()) return;
+    Check(FindAikenProblems(doc).empty(), "an Aiken file that reads cleanly can be written back");
+    std::istringstream aiken(Written([&](OutputWriter& out) { WriteAiken(out, doc); }));
+    Check(ReadAiken(aiken, scratch).problems.empty(), "Aiken written back reads cleanly");
+    CheckSameDocument(doc, scratch);
+}
 
 void CheckOneInput(const std::string& input) {
     // Fresh documents for every input, so that a finding replays from its input alone.
@@ -287,6 +340,8 @@ void CheckOneInput(const std::string& input) {
           result.lineNumber, crLfResult.lineNumber);
     CheckSameDocument(docs->asGiven, docs->crLf);
 
+    CheckAikenReading(input, docs->aiken, docs->crLf);
+
     // The format check reports an error exactly where a conversion would fail.
     std::istringstream checkIn(input);
     const FormatReport report = CheckQuizText(checkIn, docs->crLf);
@@ -304,6 +359,8 @@ void CheckOneInput(const std::string& input) {
         CheckPage(page, docs->asGiven);
     }
     CheckFileConversion(input, result.status == ReadStatus::Complete, page, docs->crLf);
+    // Last, as it turns the document into UTF-8.
+    if (result.status == ReadStatus::Complete) CheckExports(docs->asGiven, docs->crLf);
 }
 
 }  // namespace

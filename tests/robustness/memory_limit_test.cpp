@@ -25,7 +25,7 @@ using fixtures::FolderEntries;
 using fixtures::ReadBytes;
 using fixtures::WriteBytes;
 
-const std::string kOldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
+const std::string OldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
 
 // Questions of 200 kB (longer than a read block) with short answers, and short questions with
 // 50 kB answers: about 3 MB in, as much out.
@@ -105,7 +105,7 @@ TEST(MemoryLimit, EachRunWritesTheWholePageOrLeavesTheOldOne) {
     int failed = 0;
     for (long headroom = 0; headroom <= (12L << 20); headroom += 256L << 10) {
         SCOPED_TRACE("headroom " + std::to_string(headroom));
-        WriteBytes(folder / "quiz.html", kOldPage);
+        WriteBytes(folder / "quiz.html", OldPage);
         const int status = ConvertInChild(folder, &headroom);
 
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
@@ -115,7 +115,7 @@ TEST(MemoryLimit, EachRunWritesTheWholePageOrLeavesTheOldOne) {
             EXPECT_TRUE(ReadBytes(folder / "quiz.html") == expectedPage) << "a partial page";
         } else {
             ++failed;
-            EXPECT_EQ(ReadBytes(folder / "quiz.html"), kOldPage);
+            EXPECT_EQ(ReadBytes(folder / "quiz.html"), OldPage);
         }
         EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.html", "quiz.txt"}));
         EXPECT_EQ(ReadBytes(folder / "quiz.txt"), quiz);

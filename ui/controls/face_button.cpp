@@ -9,9 +9,9 @@ namespace corvella {
 
 namespace {
 
-constexpr int kEdge = 2;
+constexpr int Edge = 2;
 // Faces darker than this grey level (0 to 255) take a white focus ring.
-constexpr int kDarkFaceGray = 128;
+constexpr int DarkFaceGray = 128;
 
 QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width) {
     QStringList lines;
@@ -51,7 +51,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
     edge.setColor(QPalette::Shadow, Qt::black);
     qDrawWinButton(&painter, rect(), edge, sunken, &face);
 
-    QRect textArea = rect().adjusted(kEdge + 2, kEdge + 1, -kEdge - 2, -kEdge - 1);
+    QRect textArea = rect().adjusted(Edge + 2, Edge + 1, -Edge - 2, -Edge - 1);
     if (sunken) textArea.translate(1, 1);
     const QString caption = WrapAtSpaces(text(), fontMetrics(), textArea.width());
     if (isEnabled()) {
@@ -66,12 +66,12 @@ void FaceButton::paintEvent(QPaintEvent*) {
     }
     if (hasFocus()) {
         // A dark face, such as pure blue, would hide a black dotted ring; it gets a white one.
-        const QColor ring = qGray(face.color().rgb()) < kDarkFaceGray
+        const QColor ring = qGray(face.color().rgb()) < DarkFaceGray
                                 ? QColor(Qt::white)
                                 : palette().color(QPalette::Active, QPalette::ButtonText);
         painter.setPen(QPen(ring, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(kEdge + 1, kEdge + 1, -kEdge - 2, -kEdge - 2));
+        painter.drawRect(rect().adjusted(Edge + 1, Edge + 1, -Edge - 2, -Edge - 2));
     }
 }
 

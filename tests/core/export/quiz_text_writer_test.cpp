@@ -22,9 +22,9 @@ std::string QuizText(const QuizDocument& doc) {
 
 TEST(QuizTextWriter, WritesTheSampleBackByteForByte) {
     auto doc = MakeDocument({});
-    ASSERT_EQ(fixtures::ReadText(std::string(fixtures::kSampleQuizText), *doc).status,
+    ASSERT_EQ(fixtures::ReadText(std::string(fixtures::SampleQuizBytes), *doc).status,
               ReadStatus::Complete);
-    EXPECT_EQ(QuizText(*doc), fixtures::kSampleQuizText);
+    EXPECT_EQ(QuizText(*doc), fixtures::SampleQuizBytes);
 }
 
 TEST(QuizTextWriter, WritesWhatTheReaderReadsBackAsTheSameQuestions) {
