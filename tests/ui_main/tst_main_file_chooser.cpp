@@ -131,7 +131,7 @@ void TestMainFileChooser::fileClickDerivesNames() {
     const char separator = QDir::separator().toLatin1();
     QByteArray folder = QByteArray::fromStdString(harness_->folderBytes());
     if (!subfolder.isEmpty()) folder += separator + subfolder;
-    QCOMPARE(harness_->window()->transformedFileName(), base);
+    QCOMPARE(harness_->window()->TransformedFileName(), base);
     QCOMPARE(doitCaption(), caption);
     QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
     QCOMPARE(title(), base.toUpper());
@@ -233,7 +233,7 @@ void TestMainFileChooser::secondClickReplacesTheFirst() {
     harness_->clickFile("first.txt");
     harness_->clickFile("Second.Quiz.txt");
     const QString folder = Native(harness_->folder());
-    QCOMPARE(harness_->window()->transformedFileName(), QStringLiteral("Second"));
+    QCOMPARE(harness_->window()->TransformedFileName(), QStringLiteral("Second"));
     QCOMPARE(doitCaption(), QStringLiteral("Click here to create: SECOND.HTML"));
     QCOMPARE(title(), QStringLiteral("SECOND"));
     QCOMPARE(QString::fromStdString(harness_->state.SourcePath),
