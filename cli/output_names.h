@@ -6,9 +6,8 @@
 
 namespace corvella {
 
-// Where an output of `format` goes beside its quiz: the page's own path, or the page's with
-// ".html" replaced by ".gift.txt", ".aiken.txt", ".xml" or ".quiz.txt", so every format says
-// what it is and the quiz text never takes the quiz's own name.
+// Where an output of `format` goes beside its quiz: the page's path with ".html" replaced by the
+// format's extension (quiz/export/quiz_format.h).
 std::string OutputPathFor(const std::string& pagePath, OutputFormat format);
 
 }  // namespace corvella

@@ -8,37 +8,37 @@
 
 namespace corvella {
 
-std::string_view FileKind(OutputFormat format) {
-    switch (format) {
-        case OutputFormat::Page:
-            return "page";
-        case OutputFormat::Gift:
-            return "GIFT file";
-        case OutputFormat::Aiken:
-            return "Aiken file";
-        case OutputFormat::MoodleXml:
-            return "Moodle XML file";
-        case OutputFormat::QuizText:
-            return "quiz file";
+namespace {
+
+struct FormatNames {
+    OutputFormat format;
+    std::string_view fileKind;
+    std::string_view name;
+    std::string_view extension;
+};
+
+constexpr FormatNames kFormats[] = {
+    {OutputFormat::Page, "page", "the page", ".html"},
+    {OutputFormat::Gift, "GIFT file", "GIFT", ".gift.txt"},
+    {OutputFormat::Aiken, "Aiken file", "Aiken", ".aiken.txt"},
+    {OutputFormat::MoodleXml, "Moodle XML file", "Moodle XML", ".xml"},
+    {OutputFormat::QuizText, "quiz file", "Corvella's quiz text", ".quiz.txt"},
+};
+
+const FormatNames& NamesOf(OutputFormat format) {
+    for (const FormatNames& names : kFormats) {
+        if (names.format == format) return names;
     }
-    return "file";
+    return kFormats[0];
 }
 
-std::string_view FormatName(OutputFormat format) {
-    switch (format) {
-        case OutputFormat::Page:
-            return "the page";
-        case OutputFormat::Gift:
-            return "GIFT";
-        case OutputFormat::Aiken:
-            return "Aiken";
-        case OutputFormat::MoodleXml:
-            return "Moodle XML";
-        case OutputFormat::QuizText:
-            return "Corvella's quiz text";
-    }
-    return "the format";
-}
+}  // namespace
+
+std::string_view FileKind(OutputFormat format) { return NamesOf(format).fileKind; }
+
+std::string_view FormatName(OutputFormat format) { return NamesOf(format).name; }
+
+std::string_view FormatExtension(OutputFormat format) { return NamesOf(format).extension; }
 
 ExportProblems PrepareForFormat(OutputFormat format, QuizDocument& doc, OutputSettings& settings) {
     if (format == OutputFormat::Page || format == OutputFormat::QuizText) return {};

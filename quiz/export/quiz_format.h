@@ -22,6 +22,11 @@ std::string_view FileKind(OutputFormat format);
 // The format's name in a sentence: "the page", "GIFT", "Moodle XML".
 std::string_view FormatName(OutputFormat format);
 
+// The end of a file name that says the format: ".html", ".gift.txt", ".aiken.txt", ".xml",
+// ".quiz.txt", so that every output says what it is and the quiz text never takes the name of
+// the quiz it is made from.
+std::string_view FormatExtension(OutputFormat format);
+
 struct OutputSettings {
     PageSettings page;            // the page's; Moodle XML takes the title as its category
     std::string answerNumbering;  // Moodle XML's answer labels: "ABCD", "123" or "none"
