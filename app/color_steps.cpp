@@ -6,8 +6,8 @@ namespace corvella {
 
 namespace {
 
-constexpr std::array<const char*, 6> kStepTexts = {"00", "33", "66", "99", "CC", "FF"};
-constexpr std::int16_t kValuePerStep = 51;
+constexpr std::array<const char*, 6> StepTexts = {"00", "33", "66", "99", "CC", "FF"};
+constexpr std::int16_t ValuePerStep = 51;
 
 // Steps outside 1 to 6 never arise; they are clamped so a bad value cannot index out of range.
 int StepIndex(ColorStep step) {
@@ -18,10 +18,10 @@ int StepIndex(ColorStep step) {
 
 }  // namespace
 
-std::string ColorStepText(ColorStep step) { return kStepTexts[StepIndex(step)]; }
+std::string ColorStepText(ColorStep step) { return StepTexts[StepIndex(step)]; }
 
 std::int16_t ColorStepValue(ColorStep step) {
-    return static_cast<std::int16_t>(kValuePerStep * StepIndex(step));
+    return static_cast<std::int16_t>(ValuePerStep * StepIndex(step));
 }
 
 ColorStep ColorStepUp(ColorStep step) {

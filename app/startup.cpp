@@ -11,7 +11,7 @@ namespace corvella {
 
 namespace {
 
-constexpr const char* kSampleQuizLines[] = {
+constexpr const char* SampleQuizLines[] = {
     "How many psychologists does it take to decide where to go to lunch?",
     "4 3",
     "Three or more (as if they could ever agree on anything).",
@@ -80,7 +80,7 @@ SampleQuizOutcome WriteSampleQuiz(const std::string& path) {
     if (file == nullptr) return Failure(path, errno);
 
     bool written = true;
-    for (const char* line : kSampleQuizLines) {
+    for (const char* line : SampleQuizLines) {
         written = written && std::fputs(line, file) >= 0 && std::fputs("\r\n", file) >= 0;
     }
     const int writeError = errno;

@@ -20,15 +20,15 @@
 namespace corvella {
 namespace {
 
-constexpr int kFileCount = 100'000;
-constexpr int kTextFileCount = kFileCount / 2 + kFileCount / 4;  // .txt and .TXT
+constexpr int FileCount = 100'000;
+constexpr int TextFileCount = FileCount / 2 + FileCount / 4;  // .txt and .TXT
 
-// A folder of kFileCount empty files: half quiz-N.txt, a quarter page-N.html, a quarter
+// A folder of FileCount empty files: half quiz-N.txt, a quarter page-N.html, a quarter
 // Notes-N.TXT. Made once, on first use, and removed when the program ends.
 const QString& LargeFolder() {
     static const auto folder = [] {
         auto dir = std::make_unique<QTemporaryDir>();
-        for (int i = 0; i < kFileCount; ++i) {
+        for (int i = 0; i < FileCount; ++i) {
             const char* pattern = i % 2 == 0   ? "quiz-%06d.txt"
                                   : i % 4 == 1 ? "page-%06d.html"
                                                : "Notes-%06d.TXT";
@@ -53,8 +53,8 @@ void BM_File1ListsFolderOf100000Files(benchmark::State& state) {
     const QString& folder = LargeFolder();
     FileList list;
     for (auto _ : state) list.setFolder(folder);
-    CheckCount(state, list, kTextFileCount);
-    state.counters["files"] = kFileCount;
+    CheckCount(state, list, TextFileCount);
+    state.counters["files"] = FileCount;
 }
 BENCHMARK(BM_File1ListsFolderOf100000Files)->Unit(benchmark::kMillisecond);
 
@@ -68,7 +68,7 @@ void BM_File1ListsAndPaintsFolderOf100000Files(benchmark::State& state) {
         list.setFolder(folder);
         list.repaint();
     }
-    CheckCount(state, list, kTextFileCount);
+    CheckCount(state, list, TextFileCount);
 }
 BENCHMARK(BM_File1ListsAndPaintsFolderOf100000Files)->Unit(benchmark::kMillisecond);
 
@@ -80,9 +80,9 @@ void BM_File1SwitchesPatternOn100000Files(benchmark::State& state) {
         list.setPattern("*.*");
         list.setPattern("*.txt");
     }
-    CheckCount(state, list, kTextFileCount);
+    CheckCount(state, list, TextFileCount);
     list.setPattern("*.*");
-    CheckCount(state, list, kFileCount);
+    CheckCount(state, list, FileCount);
 }
 BENCHMARK(BM_File1SwitchesPatternOn100000Files)->Unit(benchmark::kMillisecond);
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "quiz/quoted_text.h"
+
 namespace corvella {
 
 namespace {
@@ -28,9 +30,52 @@ std::optional<AnswerLabelStyle> LabelStyle(const std::string& value) {
     return std::nullopt;
 }
 
+// The names an option such as --to accepts, each with what it stands for.
+template <typename Value>
+struct Choice {
+    const char* name;
+    Value value;
+};
+
+constexpr Choice<OutputFormat> OutputFormats[] = {
+    {"page", OutputFormat::Page},     {"gift", OutputFormat::Gift},
+    {"aiken", OutputFormat::Aiken},   {"moodle-xml", OutputFormat::MoodleXml},
+    {"quiz", OutputFormat::QuizText},
+};
+constexpr Choice<SourceFormat> SourceFormats[] = {
+    {"quiz", SourceFormat::QuizText},
+    {"aiken", SourceFormat::Aiken},
+};
+
+template <typename Value, std::size_t N>
+std::optional<Value> Chosen(const Choice<Value> (&choices)[N], const std::string& name) {
+    for (const Choice<Value>& choice : choices) {
+        if (name == choice.name) return choice.value;
+    }
+    return std::nullopt;
+}
+
+template <typename Value, std::size_t N>
+std::string NameOf(const Choice<Value> (&choices)[N], Value value) {
+    for (const Choice<Value>& choice : choices) {
+        if (choice.value == value) return choice.name;
+    }
+    return {};
+}
+
+// "page, gift, aiken, moodle-xml or quiz"
+template <typename Value, std::size_t N>
+std::string ChoiceNames(const Choice<Value> (&choices)[N]) {
+    std::string names;
+    for (std::size_t i = 0; i < N; ++i) {
+        names += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(choices[i].name);
+    }
+    return names;
+}
+
 bool TakesValue(const std::string& name) {
     return name == "--title" || name == "--background" || name == "--text" || name == "--labels" ||
-           name == "--output";
+           name == "--output" || name == "--to" || name == "--from";
 }
 
 // Stores one option's value; returns a usage error, or the empty text when it fits.
@@ -44,6 +89,18 @@ std::string Apply(CommandLine& line, const std::string& name, const std::string&
     if (name == "--output") {
         if (value.empty()) return "--output needs a file name";
         return once(line.outputPath, value);
+    }
+    if (name == "--to" || name == "--from") {
+        const bool to = name == "--to";
+        const bool known = to ? Chosen(OutputFormats, value).has_value()
+                              : Chosen(SourceFormats, value).has_value();
+        if (!known) {
+            return name + " needs " +
+                   (to ? ChoiceNames(OutputFormats) : ChoiceNames(SourceFormats)) + ", not " +
+                   QuotedText(value);
+        }
+        return to ? once(line.outputFormat, *Chosen(OutputFormats, value))
+                  : once(line.sourceFormat, *Chosen(SourceFormats, value));
     }
     if (name == "--background" || name == "--text") {
         const auto code = ColorCode(value);
@@ -60,10 +117,26 @@ std::string Apply(CommandLine& line, const std::string& name, const std::string&
 std::string CheckCombination(const CommandLine& line) {
     if (line.mode == Mode::Help || line.mode == Mode::Version) return {};
     if (line.files.empty()) return "no quiz file given";
-    const bool convertOptions =
-        line.title || line.outputPath || line.backgroundCode || line.textCode || line.labelStyle;
+    const bool convertOptions = line.title || line.outputPath || line.backgroundCode ||
+                                line.textCode || line.labelStyle || line.outputFormat;
     if (line.mode == Mode::Check && convertOptions) {
         return "--check converts nothing and takes no conversion options";
+    }
+    if (line.mode == Mode::Check && line.sourceFormat == SourceFormat::Aiken) {
+        return "--check reads quiz text only; --from aiken reports every problem of an Aiken "
+               "file as it converts";
+    }
+    // Options that the chosen output would not use are refused rather than dropped unseen.
+    const OutputFormat output = line.outputFormat.value_or(OutputFormat::Page);
+    const bool page = output == OutputFormat::Page;
+    const bool titled = page || output == OutputFormat::MoodleXml;
+    const char* unused = (line.backgroundCode && !page) ? "--background"
+                         : (line.textCode && !page)     ? "--text"
+                         : (line.title && !titled)      ? "--title"
+                         : (line.labelStyle && !titled) ? "--labels"
+                                                        : nullptr;
+    if (unused != nullptr) {
+        return std::string(unused) + " is not used by --to " + NameOf(OutputFormats, output);
     }
     if (line.files.size() > 1 && line.title) return "--title is for one file only";
     if (line.files.size() > 1 && line.outputPath) return "--output is for one file only";
@@ -153,6 +226,11 @@ std::string UsageText() {
            "  --labels STYLE       answer labels: letters (A), numbers (1) or none (--)\n"
            "  --output PATH        where to write the page (one file only); - for standard\n"
            "                       output\n"
+           "  --to FORMAT          write FORMAT instead of the page: gift, aiken, moodle-xml\n"
+           "                       (for Moodle and other learning platforms, in UTF-8) or\n"
+           "                       quiz (Corvella's quiz text); named like the page but\n"
+           "                       NAME.gift.txt, NAME.aiken.txt, NAME.xml, NAME.quiz.txt\n"
+           "  --from aiken         read each FILE as Moodle's Aiken format\n"
            "  --lf                 end lines at LF alone too, as files from Linux or macOS\n"
            "                       editors have them (without it only CR LF and CR do)\n"
            "  --check              convert nothing; report what each line of each FILE reads\n"

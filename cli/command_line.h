@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "app/answer_labels.h"
+#include "quiz/export/quiz_format.h"
 #include "quiz/line_reader.h"
 
 namespace corvella {
 
 // The --output value that sends the page to standard output.
-inline constexpr const char* kStandardOutputPath = "-";
+inline constexpr const char* StandardOutputPath = "-";
 
 // What one run of corvella-convert is asked to do.
 struct CommandLine {
@@ -18,11 +19,13 @@ struct CommandLine {
     Mode mode = Mode::Convert;
     std::vector<std::string> files;
     std::optional<std::string> title;           // one file only
-    std::optional<std::string> outputPath;      // one file only; kStandardOutputPath for stdout
+    std::optional<std::string> outputPath;      // one file only; StandardOutputPath for stdout
     std::optional<std::string> backgroundCode;  // six hexadecimal digits, upper case
     std::optional<std::string> textCode;        // six hexadecimal digits, upper case
     std::optional<AnswerLabelStyle> labelStyle;
-    LineEnds lineEnds = LineEnds::CrLfOrCr;  // --lf: a lone LF ends a line too
+    LineEnds lineEnds = LineEnds::CrLfOrCr;    // --lf: a lone LF ends a line too
+    std::optional<OutputFormat> outputFormat;  // --to; the page when not given
+    std::optional<SourceFormat> sourceFormat;  // --from; the quiz text when not given
 };
 
 struct CommandLineParse {

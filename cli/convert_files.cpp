@@ -7,9 +7,10 @@
 
 #include "app/color_steps.h"
 #include "app/startup.h"
-#include "cli/derived_names.h"
+#include "cli/output_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
+#include "quiz/page_names.h"
 #include "quiz/quoted_text.h"
 
 namespace corvella {
@@ -37,18 +38,38 @@ WindowDefaults ReadWindowDefaults() {
             state.AnswerLabels};
 }
 
+// Moodle's names for the three label styles.
+std::string MoodleAnswerNumbering(std::optional<AnswerLabelStyle> style) {
+    switch (style.value_or(AnswerLabelStyle::Letters)) {
+        case AnswerLabelStyle::Numbers:
+            return "123";
+        case AnswerLabelStyle::Dashes:
+            return "none";
+        case AnswerLabelStyle::Letters:
+            break;
+    }
+    return "ABCD";
+}
+
 ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
                              const WindowDefaults& defaults) {
-    const DerivedNames names = DeriveNames(file);
+    // The page goes beside the quiz: into the folder part of the path as given.
+    const auto slash = file.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const PageNames names = DerivePageNames(file.substr(0, nameStart), file.substr(nameStart));
+    const OutputFormat format = line.outputFormat.value_or(OutputFormat::Page);
     ConversionRequest request{
         file,
-        line.outputPath.value_or(names.targetPath),
+        line.outputPath.value_or(OutputPathFor(names.targetPath, format)),
         line.title.value_or(names.title),
         line.backgroundCode.value_or(defaults.backgroundCode),
         line.textCode.value_or(defaults.textCode),
         line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
     request.lineEnds = line.lineEnds;
-    request.toStandardOutput = line.outputPath == kStandardOutputPath;
+    request.toStandardOutput = line.outputPath == StandardOutputPath;
+    request.sourceFormat = line.sourceFormat.value_or(SourceFormat::QuizText);
+    request.outputFormat = format;
+    request.answerNumbering = MoodleAnswerNumbering(line.labelStyle);
     return request;
 }
 
@@ -68,11 +89,12 @@ std::string FileIdentity(const std::string& path) {
 int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const WindowDefaults defaults = ReadWindowDefaults();
     auto doc = std::make_unique<QuizDocument>();
-    std::map<std::string, std::string> pagesWritten;  // page identity -> the quiz it came from
+    std::map<std::string, std::string> pagesWritten;  // output identity -> the quiz it came from
     int status = 0;
 
     for (const std::string& file : commandLine.files) {
         const ConversionRequest request = RequestFor(commandLine, file, defaults);
+        const std::string kind(FileKind(request.outputFormat));
         auto fail = [&](const std::string& reason) {
             err << file << ": error: " << reason << '\n';
             status = 1;
@@ -83,14 +105,15 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         std::error_code error;
         if (!request.toStandardOutput &&
             fs::equivalent(request.sourcePath, request.targetPath, error)) {
-            fail("its page " + QuotedText(request.targetPath) +
+            fail("its " + kind + " " + QuotedText(request.targetPath) +
                  " would replace the quiz file itself; nothing was written");
             continue;
         }
         const std::string target = FileIdentity(request.targetPath);
         if (auto earlier = pagesWritten.find(target); earlier != pagesWritten.end()) {
-            fail("its page " + QuotedText(request.targetPath) + " was already written from " +
-                 QuotedText(earlier->second) + " in this run; nothing was written");
+            fail("its " + kind + " " + QuotedText(request.targetPath) +
+                 " was already written from " + QuotedText(earlier->second) +
+                 " in this run; nothing was written");
             continue;
         }
 
@@ -112,10 +135,15 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
                     << Questions(outcome.questionCount) << '\n';
                 break;
             case Kind::Empty:
-                fail("the file contains no data; no page was written");
+                fail("the file contains no data; no " + kind + " was written");
                 break;
             case Kind::Cancelled:  // the callback above never declines
             case Kind::Failed:
+                for (const LineProblem& problem : outcome.problems) {
+                    err << file;
+                    if (problem.line > 0) err << ':' << problem.line;
+                    err << ": error: " << problem.reason << '\n';
+                }
                 fail(outcome.reason + (outcome.linesSeemToEndWithLf ? LfOptionHint() : ""));
                 break;
         }

@@ -12,14 +12,29 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/icon.svg
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icon-32.png
         DESTINATION ${CORVELLA_ICON_DIR}/32x32/apps RENAME corvella.png)
 
-# Manual pages are installed compressed, as Debian's man expects them.
-set(CORVELLA_MAN_PAGE ${PROJECT_BINARY_DIR}/corvella-convert.1.gz)
-add_custom_command(OUTPUT ${CORVELLA_MAN_PAGE}
-  COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${PROJECT_SOURCE_DIR}/packaging/corvella-convert.1
-          ${CORVELLA_MAN_PAGE}
-  DEPENDS ${PROJECT_SOURCE_DIR}/packaging/corvella-convert.1 VERBATIM)
-add_custom_target(corvella_man_page ALL DEPENDS ${CORVELLA_MAN_PAGE})
-install(FILES ${CORVELLA_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages and the changelog are installed compressed, as Debian's tools expect them.
+set(CORVELLA_COMPRESSED)
+function(corvella_compress source compressed)
+  add_custom_command(OUTPUT ${compressed}
+    COMMAND sh -c "gzip -9n -c \"$0\" > \"$1\"" ${source} ${compressed}
+    DEPENDS ${source} VERBATIM)
+  set(CORVELLA_COMPRESSED ${CORVELLA_COMPRESSED} ${compressed} PARENT_SCOPE)
+endfunction()
+corvella_compress(${PROJECT_SOURCE_DIR}/packaging/corvella.1 ${PROJECT_BINARY_DIR}/corvella.1.gz)
+corvella_compress(${PROJECT_SOURCE_DIR}/packaging/corvella-convert.1
+                  ${PROJECT_BINARY_DIR}/corvella-convert.1.gz)
+corvella_compress(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
+add_custom_target(corvella_compressed_docs ALL DEPENDS ${CORVELLA_COMPRESSED})
+install(FILES ${PROJECT_BINARY_DIR}/corvella.1.gz ${PROJECT_BINARY_DIR}/corvella-convert.1.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The licence and the changelog where Debian keeps them; the AppStream metainfo for software
+# centres, named after its component id.
+set(CORVELLA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/corvella)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/changelog.gz
+        DESTINATION ${CORVELLA_DOC_DIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/example.ombrant.corvella.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME corvella)

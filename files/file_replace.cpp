@@ -81,9 +81,9 @@ FileWriteResult ResolveTarget(const std::string& targetPath, const Reasons& reas
 // A short hidden name, so that a page's own name may be as long as the file system allows.
 std::string ShortHiddenName() {
     static std::mt19937 random{std::random_device{}()};
-    static constexpr char kDigits[] = "0123456789abcdef";
+    static constexpr char Digits[] = "0123456789abcdef";
     std::string name = ".cv";
-    for (std::uint32_t bits = random(), i = 0; i < 8; ++i, bits >>= 4) name += kDigits[bits & 15];
+    for (std::uint32_t bits = random(), i = 0; i < 8; ++i, bits >>= 4) name += Digits[bits & 15];
     return name;
 }
 

@@ -8,12 +8,7 @@
 
 namespace corvella {
 
-namespace {
-// Large enough that a write system call carries many page lines, small enough to stay cheap.
-constexpr std::size_t kBufferSize = 1 << 16;
-}  // namespace
-
-OutputWriter::OutputWriter(int fd) : fd_(fd), buffer_(new char[kBufferSize]) {}
+OutputWriter::OutputWriter(int fd) : fd_(fd), buffer_(new char[BufferSize]) {}
 
 OutputWriter::OutputWriter(std::string& bytes) : bytes_(&bytes) {}
 
@@ -21,20 +16,15 @@ OutputWriter::OutputWriter(std::string& bytes) : bytes_(&bytes) {}
 // calling flush(), and a writer abandoned by an exception must not write on.
 OutputWriter::~OutputWriter() = default;
 
-OutputWriter& OutputWriter::operator<<(std::string_view text) {
+OutputWriter& OutputWriter::writeBeyondBuffer(std::string_view text) {
     if (error_ != 0) return *this;
     size_ += text.size();
     if (bytes_ != nullptr) {
         bytes_->append(text);
         return *this;
     }
-    if (buffered_ + text.size() <= kBufferSize) {
-        std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
-        buffered_ += text.size();
-        return *this;
-    }
     flush();
-    if (text.size() < kBufferSize) {
+    if (text.size() < BufferSize) {
         std::memcpy(buffer_.get(), text.data(), text.size());
         buffered_ = text.size();
     } else {
@@ -44,7 +34,7 @@ OutputWriter& OutputWriter::operator<<(std::string_view text) {
 }
 
 OutputWriter& OutputWriter::writeNumber(std::int64_t number) {
-    char digits[24];
+    char digits[20];
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
     return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
 }

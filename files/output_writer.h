@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,16 @@ public:
     OutputWriter& operator=(const OutputWriter&) = delete;
     ~OutputWriter();
 
-    OutputWriter& operator<<(std::string_view text);
+    // The common case, a piece that fits the buffer, stays inline: a page is many short pieces.
+    OutputWriter& operator<<(std::string_view text) {
+        if (buffered_ + text.size() <= BufferSize && bytes_ == nullptr && error_ == 0) {
+            std::memcpy(buffer_.get() + buffered_, text.data(), text.size());
+            buffered_ += text.size();
+            size_ += text.size();
+            return *this;
+        }
+        return writeBeyondBuffer(text);
+    }
     OutputWriter& operator<<(const char* text) { return *this << std::string_view(text); }
     OutputWriter& operator<<(char c) { return *this << std::string_view(&c, 1); }
     // Whole numbers in plain decimal, with a minus sign when negative.
@@ -44,6 +54,10 @@ public:
     std::uint64_t size() const { return size_; }
 
 private:
+    // Large enough that a write system call carries many page lines, small enough to stay cheap.
+    static constexpr std::size_t BufferSize = 1 << 16;
+
+    OutputWriter& writeBeyondBuffer(std::string_view text);
     OutputWriter& writeNumber(std::int64_t number);
     void writeToDescriptor(const char* data, std::size_t length);
 

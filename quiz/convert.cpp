@@ -9,6 +9,8 @@
 #include <system_error>
 
 #include "files/file_replace.h"
+#include "quiz/export/aiken_reader.h"
+#include "quiz/export/source_lines.h"
 #include "quiz/page_writer.h"
 #include "quiz/quiz_reader.h"
 #include "quiz/quoted_text.h"
@@ -21,7 +23,18 @@ namespace {
 
 using Kind = ConversionOutcome::Kind;
 
-ConversionOutcome Failed(std::string reason) { return {Kind::Failed, std::move(reason), 0}; }
+ConversionOutcome Outcome(Kind kind, int questionCount = 0) {
+    ConversionOutcome outcome;
+    outcome.kind = kind;
+    outcome.questionCount = questionCount;
+    return outcome;
+}
+
+ConversionOutcome Failed(std::string reason) {
+    ConversionOutcome outcome = Outcome(Kind::Failed);
+    outcome.reason = std::move(reason);
+    return outcome;
+}
 
 std::string SystemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
@@ -52,7 +65,42 @@ ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length)
                       (seekError != 0 ? ": " + SystemReason(seekError) : std::string()) + ".");
     }
     length = static_cast<std::uintmax_t>(end);
-    return {Kind::Converted, {}, 0};
+    return Outcome(Kind::Converted);
+}
+
+std::string Count(std::size_t count, const std::string& noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
+// Reads the source in its format into `doc`, noting where each text stands in it.
+ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc,
+                             SourceLines& lines) {
+    const std::string& path = request.sourcePath;
+    if (request.sourceFormat == SourceFormat::Aiken) {
+        AikenReadResult read = ReadAikenFile(path, doc);
+        if (read.readFailed)
+            return Failed("The Aiken file " + QuotedText(path) + " could not be read.");
+        if (!read.problems.empty()) {
+            ConversionOutcome failed = Failed("The Aiken file " + QuotedText(path) +
+                                              " was not converted: it does not fit the "
+                                              "Aiken format (" +
+                                              Count(read.problems.size(), "problem") + ").");
+            failed.problems = std::move(read.problems);
+            return failed;
+        }
+        lines = std::move(read.lines);
+        return Outcome(Kind::Converted);
+    }
+    const QuizReadResult read = ReadQuizFile(path, doc, nullptr, request.lineEnds);
+    if (read.status == ReadStatus::CannotRead) return Failed(read.reason);
+    if (read.status != ReadStatus::Complete) {
+        ConversionOutcome failed =
+            Failed("The quiz file " + QuotedText(path) + " was not converted. " + read.reason);
+        failed.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
+        return failed;
+    }
+    lines = SourceLines::OfQuizText(doc);
+    return Outcome(Kind::Converted);
 }
 
 ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
@@ -60,34 +108,46 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     std::uintmax_t length = 0;
     ConversionOutcome measured = MeasureSource(request.sourcePath, length);
     if (measured.kind == Kind::Failed) return measured;
-    if (length == 0) return {Kind::Empty, {}, 0};
+    if (length == 0) return Outcome(Kind::Empty);
 
-    const QuizReadResult read = ReadQuizFile(request.sourcePath, doc, nullptr, request.lineEnds);
-    if (read.status == ReadStatus::CannotRead) return Failed(read.reason);
-    if (read.status != ReadStatus::Complete) {
-        ConversionOutcome failed = Failed("The quiz file " + QuotedText(request.sourcePath) +
-                                          " was not converted. " + read.reason);
-        failed.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
-        return failed;
+    SourceLines lines;
+    if (ConversionOutcome read = ReadSource(request, doc, lines); read.kind == Kind::Failed) {
+        return read;
     }
 
     const std::vector<GradingProblem> problems = FindGradingProblems(doc);
-    if (!problems.empty() && confirm && !confirm(problems)) return {Kind::Cancelled, {}, 0};
+    if (!problems.empty() && confirm && !confirm(problems)) return Outcome(Kind::Cancelled);
 
-    // The source is closed by now, so the page may replace the very file it was read from.
-    const PageSettings settings{request.title, request.backgroundCode, request.textCode,
-                                request.answerLabels};
-    const WriteContents writePage = [&](OutputWriter& out) { WriteQuizPage(out, doc, settings); };
+    OutputSettings settings{
+        {request.title, request.backgroundCode, request.textCode, request.answerLabels},
+        request.answerNumbering};
+    const OutputFormat format = request.outputFormat;
+    if (const ExportProblems cannot = PrepareForFormat(format, doc, settings); !cannot.empty()) {
+        ConversionOutcome refused =
+            Failed("The quiz file " + QuotedText(request.sourcePath) + " was not written as " +
+                   std::string(FormatName(format)) + ", which cannot hold it as it stands (" +
+                   Count(cannot.size(), "problem") + "). Nothing was changed.");
+        for (const ExportProblem& problem : cannot) {
+            refused.problems.push_back(
+                {lines.lineOf(problem.question, problem.answer), problem.reason});
+        }
+        return refused;
+    }
+
+    // The source is closed by now, so the output may replace the very file it was read from.
+    const WriteContents writeOutput = [&](OutputWriter& out) {
+        WriteInFormat(out, format, doc, settings);
+    };
     const FileWriteResult written =
         request.toStandardOutput
-            ? WriteToDescriptor(STDOUT_FILENO, "page", "standard output", writePage)
-            : ReplaceFile(request.targetPath, "page", writePage);
-    // Standard output may have taken part of the page before it failed.
+            ? WriteToDescriptor(STDOUT_FILENO, FileKind(format), "standard output", writeOutput)
+            : ReplaceFile(request.targetPath, FileKind(format), writeOutput);
+    // Standard output may have taken part of the output before it failed.
     if (!written.written) {
         return Failed(request.toStandardOutput ? written.reason
                                                : written.reason + " Nothing was changed.");
     }
-    return {Kind::Converted, {}, doc.QuestionCount};
+    return Outcome(Kind::Converted, doc.QuestionCount);
 }
 
 }  // namespace

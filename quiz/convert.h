@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "quiz/answer_label_set.h"
+#include "quiz/export/export_problem.h"
+#include "quiz/export/quiz_format.h"
 #include "quiz/grading_check.h"
 #include "quiz/line_reader.h"
 #include "quiz/quiz_document.h"
@@ -20,12 +22,15 @@ struct ConversionRequest {
     AnswerLabelSet answerLabels;
     bool toStandardOutput = false;  // write the page to standard output instead of targetPath
     LineEnds lineEnds = LineEnds::CrLfOrCr;
+    SourceFormat sourceFormat = SourceFormat::QuizText;
+    OutputFormat outputFormat = OutputFormat::Page;
+    std::string answerNumbering = "ABCD";  // Moodle XML's name for the answer labels
 };
 
 struct ConversionOutcome {
     enum class Kind {
         Empty,      // the quiz file is 0 bytes long; nothing was read or written
-        Converted,  // the page was written at the target path
+        Converted,  // the page, or the output of another format, was written
         Cancelled,  // the caller declined to write a page the browser cannot grade
         Failed,     // nothing was written; `reason` names the file and why
     };
@@ -35,15 +40,19 @@ struct ConversionOutcome {
     // For Failed: the quiz reads as incomplete because its lines seem to end with LF alone, so
     // reading it again with LineEnds::CrLfCrOrLf may convert it.
     bool linesSeemToEndWithLf = false;
+    // For Failed: the lines of the source that do not fit its format, or whose texts the output
+    // format cannot hold, every one of them; `reason` then sums them up.
+    std::vector<LineProblem> problems;
 };
 
 // Asked before a page is written whose grading will not work; returns true to write it anyway.
 using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProblem>&)>;
 
-// Converts the quiz file at request.sourcePath into the page at request.targetPath, reading into
-// `doc`. The page replaces the target by ReplaceFile (files/file_replace.h), so an existing page
-// is replaced only by a complete new one. The source is read and closed before the page is
-// written, so source and target may be the same file.
+// Converts the quiz file at request.sourcePath, in its source format, into the page or another
+// output format at request.targetPath, reading into `doc`. The output replaces the target by
+// ReplaceFile (files/file_replace.h), so an existing file is replaced only by a complete new
+// one. The source is read and closed before anything is written, so source and target may be
+// the same file.
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm);
 

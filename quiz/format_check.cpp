@@ -26,12 +26,12 @@ class LineNotes : public QuizReadObserver {
 public:
     explicit LineNotes(std::vector<FormatFinding>& findings) : findings_(findings) {}
 
-    void OnQuestionLine(int lineNumber, int question) override {
+    void onQuestionLine(int lineNumber, int question) override {
         questionLines_[question] = lineNumber;
         Add(lineNumber, "question " + std::to_string(question));
     }
 
-    void OnScoringCodeLine(int lineNumber, int question, int answerCount,
+    void onScoringCodeLine(int lineNumber, int question, int answerCount,
                            int correctIndex) override {
         scoringLines_[question] = lineNumber;
         std::string text = "scoring code of question " + std::to_string(question) + ": " +
@@ -41,26 +41,26 @@ public:
         Add(lineNumber, text);
     }
 
-    void OnAnswerLine(int lineNumber, int question, int answer) override {
+    void onAnswerLine(int lineNumber, int question, int answer) override {
         Add(lineNumber,
             "answer " + std::to_string(answer) + " of question " + std::to_string(question));
     }
 
-    void OnEndingLine(int lineNumber) override {
+    void onEndingLine(int lineNumber) override {
         endingLine_ = lineNumber;
         Add(lineNumber, "end of the quiz: an empty line where question " +
                             std::to_string(questionLines_.size() + 1) + " is due");
     }
 
-    int EndingLine() const { return endingLine_; }
+    int endingLine() const { return endingLine_; }
 
-    int QuestionLine(int question) const { return LineIn(questionLines_, question); }
+    int questionLine(int question) const { return lineIn(questionLines_, question); }
 
     // A grading problem is fixed on the scoring code line, which every complete question has.
-    int ScoringCodeLine(int question) const { return LineIn(scoringLines_, question); }
+    int scoringCodeLine(int question) const { return lineIn(scoringLines_, question); }
 
 private:
-    static int LineIn(const std::map<int, int>& lines, int question) {
+    static int lineIn(const std::map<int, int>& lines, int question) {
         const auto it = lines.find(question);
         return it == lines.end() ? 1 : it->second;
     }
@@ -79,7 +79,8 @@ private:
 // unread lines ends where it would. Reads line by line: nothing of the text is kept.
 int CountLines(std::istream& in, LineEnds lineEnds) {
     LineReader lines(in, lineEnds);
-    while (!lines.atEnd()) lines.readLine();
+    std::string line;
+    while (!lines.atEnd()) lines.readLine(line);
     return lines.lineNumber();
 }
 
@@ -133,8 +134,8 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc, LineEnds lineEnd
     in.seekg(start);
     const int lineCount = CountLines(in, lineEnds);
 
-    if (notes.EndingLine() > 0) {
-        AddUnreadRange(findings, notes.EndingLine() + 1, lineCount, "the end of the quiz");
+    if (notes.endingLine() > 0) {
+        AddUnreadRange(findings, notes.endingLine() + 1, lineCount, "the end of the quiz");
     }
     if (read.status == ReadStatus::OverCapacity) {
         AddUnreadRange(findings, read.lineNumber, lineCount,
@@ -143,20 +144,18 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc, LineEnds lineEnd
 
     // An incomplete question has no scoring code or answers worth judging; leave it to its error.
     const int incomplete = read.status == ReadStatus::IncompleteQuestion ? read.questionNumber : 0;
-    const std::int16_t readCount = doc.QuestionCount;
-    if (incomplete > 0) doc.QuestionCount = static_cast<std::int16_t>(incomplete - 1);
+    const int judged = incomplete > 0 ? incomplete - 1 : doc.QuestionCount;
     const bool failed = read.status != ReadStatus::Complete;
-    for (const GradingProblem& problem : FindGradingProblems(doc)) {
+    for (const GradingProblem& problem : FindGradingProblems(doc, judged)) {
         if (problem.questionNumber == 0 && failed) continue;
         const int line = problem.questionNumber == 0
-                             ? std::max(notes.EndingLine(), 1)
-                             : notes.ScoringCodeLine(problem.questionNumber);
+                             ? std::max(notes.endingLine(), 1)
+                             : notes.scoringCodeLine(problem.questionNumber);
         findings.push_back({Kind::Warning, line, line, GradingWarningText(problem)});
     }
-    doc.QuestionCount = readCount;
 
     if (read.status == ReadStatus::IncompleteQuestion) {
-        const int line = notes.QuestionLine(read.questionNumber);
+        const int line = notes.questionLine(read.questionNumber);
         findings.push_back({Kind::Error, line, line, read.reason});
         report.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
     } else if (read.status == ReadStatus::OverCapacity) {

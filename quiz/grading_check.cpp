@@ -21,12 +21,16 @@ std::string ProblemOf(int answerCount, int correctIndex) {
 }  // namespace
 
 std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc) {
+    return FindGradingProblems(doc, doc.QuestionCount);
+}
+
+std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc, int questionCount) {
     std::vector<GradingProblem> problems;
-    if (doc.QuestionCount == 0) {
+    if (questionCount == 0) {
         problems.push_back({0, "the quiz has no questions, so the page would show no score"});
         return problems;
     }
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
+    for (int q = 1; q <= questionCount; ++q) {
         std::string reason = ProblemOf(doc.AnswerCount[q], doc.CorrectIndex[q]);
         if (!reason.empty()) problems.push_back({q, std::move(reason)});
     }

@@ -18,4 +18,8 @@ struct GradingProblem {
 // question at all, whose page then shows no score. Empty when the page grades as meant.
 std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc);
 
+// The same for questions 1 to `questionCount` of `doc` only, as for a quiz whose last question
+// could not be read whole.
+std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc, int questionCount);
+
 }  // namespace corvella

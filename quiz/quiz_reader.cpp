@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 #include "quiz/line_reader.h"
@@ -14,7 +15,7 @@ namespace corvella {
 namespace {
 
 // Each ASCII digit has its digit value; every other character, or none at all, counts as 0.
-int CharacterValue(const std::string& text, bool last) {
+int CharacterValue(std::string_view text, bool last) {
     if (text.empty()) return 0;
     const char c = last ? text.back() : text.front();
     return (c >= '0' && c <= '9') ? c - '0' : 0;
@@ -33,10 +34,10 @@ struct TwoDigitCount {
     std::string code;
     int answerCount = 0;
 
-    void Note(int line, const std::string& trimmedCode, int count) {
+    void note(int line, std::string_view trimmedCode, int count) {
         const bool twoDigits = trimmedCode.size() > 2 && std::isdigit(uchar(trimmedCode[0])) &&
                                std::isdigit(uchar(trimmedCode[1]));
-        if (lineNumber == 0 && twoDigits) *this = {line, trimmedCode, count};
+        if (lineNumber == 0 && twoDigits) *this = {line, std::string(trimmedCode), count};
     }
     static unsigned char uchar(char c) { return static_cast<unsigned char>(c); }
 };
@@ -76,11 +77,15 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
     doc.QuestionCount = 0;
     LineReader lines(in, lineEnds);
     TwoDigitCount twoDigitCount;
+    // Each line is read into `line`, trimmed where it stands and swapped into the document, so
+    // no line is copied; the storage swapped out is reused for the next line.
+    std::string line;
 
     while (!lines.atEnd()) {
-        const std::string questionLine = TrimSpaces(lines.readLine());
-        if (questionLine.empty()) {
-            if (observer) observer->OnEndingLine(lines.lineNumber());
+        lines.readLine(line);
+        TrimSpacesInPlace(line);
+        if (line.empty()) {
+            if (observer) observer->onEndingLine(lines.lineNumber());
             break;
         }
         if (doc.QuestionCount == QuizCapacity) {
@@ -90,19 +95,20 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
                         " starts on line " + std::to_string(lines.lineNumber()) + "."};
         }
         const int q = ++doc.QuestionCount;
-        doc.QuestionText[q] = questionLine;
-        if (observer) observer->OnQuestionLine(lines.lineNumber(), q);
+        doc.QuestionText[q].swap(line);
+        if (observer) observer->onQuestionLine(lines.lineNumber(), q);
 
         if (lines.atEnd()) {
             return Incomplete(doc, lines, q, "its scoring code line", twoDigitCount);
         }
-        const std::string code = TrimSpaces(lines.readLine());
+        lines.readLine(line);
+        const std::string_view code = TrimmedSpaces(line);
         const int answerCount = CharacterValue(code, false);
         doc.AnswerCount[q] = static_cast<std::int16_t>(answerCount);
         doc.CorrectIndex[q] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
-        twoDigitCount.Note(lines.lineNumber(), code, answerCount);
+        twoDigitCount.note(lines.lineNumber(), code, answerCount);
         if (observer) {
-            observer->OnScoringCodeLine(lines.lineNumber(), q, answerCount, doc.CorrectIndex[q]);
+            observer->onScoringCodeLine(lines.lineNumber(), q, answerCount, doc.CorrectIndex[q]);
         }
 
         for (int a = 1; a <= answerCount; ++a) {
@@ -112,8 +118,10 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
                     "answer " + std::to_string(a) + " of " + std::to_string(answerCount),
                     twoDigitCount);
             }
-            doc.AnswerText[q][a] = TrimSpaces(lines.readLine());
-            if (observer) observer->OnAnswerLine(lines.lineNumber(), q, a);
+            lines.readLine(line);
+            TrimSpacesInPlace(line);
+            doc.AnswerText[q][a].swap(line);
+            if (observer) observer->onAnswerLine(lines.lineNumber(), q, a);
         }
     }
 

@@ -30,12 +30,12 @@ struct QuizReadResult {
 class QuizReadObserver {
 public:
     virtual ~QuizReadObserver() = default;
-    virtual void OnQuestionLine(int lineNumber, int question) = 0;
-    virtual void OnScoringCodeLine(int lineNumber, int question, int answerCount,
+    virtual void onQuestionLine(int lineNumber, int question) = 0;
+    virtual void onScoringCodeLine(int lineNumber, int question, int answerCount,
                                    int correctIndex) = 0;
-    virtual void OnAnswerLine(int lineNumber, int question, int answer) = 0;
+    virtual void onAnswerLine(int lineNumber, int question, int answer) = 0;
     // The line, empty after trimming, that ends the quiz where a question line is due.
-    virtual void OnEndingLine(int lineNumber) = 0;
+    virtual void onEndingLine(int lineNumber) = 0;
 };
 
 // Reads a quiz text from its first line into `doc` by the format's rules. Lines end at CR LF or

@@ -3,7 +3,7 @@
 namespace corvella {
 
 std::string QuotedText(const std::string& text) {
-    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    static constexpr char HexDigits[] = "0123456789ABCDEF";
     std::string quoted = "\"";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
@@ -23,8 +23,8 @@ std::string QuotedText(const std::string& text) {
             default:
                 if (byte < 0x20 || byte == 0x7F) {
                     quoted += "\\x";
-                    quoted += kHexDigits[byte >> 4];
-                    quoted += kHexDigits[byte & 0xF];
+                    quoted += HexDigits[byte >> 4];
+                    quoted += HexDigits[byte & 0xF];
                 } else {
                     quoted += c;
                 }

@@ -27,8 +27,8 @@ namespace corvella {
 
 namespace {
 
-constexpr const char* kTransparent = "transparent";
-constexpr const char* kWindowText = "windowtext";
+constexpr const char* TransparentWord = "transparent";
+constexpr const char* WindowTextWord = "windowtext";
 
 bool Is(const char* colour, const char* word) {
     return colour != nullptr && QLatin1String(colour) == QLatin1String(word);
@@ -39,7 +39,7 @@ bool IsRgb(const char* colour) { return colour != nullptr && colour[0] == '#'; }
 // A designed colour, or `fallback` of the control's palette when the row gives none.
 QColor ColourOf(const char* colour, const QPalette& palette, QPalette::ColorRole fallback) {
     if (colour == nullptr) return palette.color(fallback);
-    if (Is(colour, kWindowText)) return palette.color(QPalette::WindowText);
+    if (Is(colour, WindowTextWord)) return palette.color(QPalette::WindowText);
     return QColor(QString::fromLatin1(colour));
 }
 
@@ -61,7 +61,7 @@ Qt::Alignment HorizontalAlignment(unsigned flags) {
 
 // Fills the control with `background` unless it is to show what lies behind it.
 void PaintBackground(QWidget* control, const char* background, QPalette::ColorRole fallback) {
-    if (Is(background, kTransparent)) {
+    if (Is(background, TransparentWord)) {
         control->setAutoFillBackground(false);
         return;
     }

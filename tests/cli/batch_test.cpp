@@ -8,18 +8,19 @@
 #include "support/files.h"
 #include "support/process.h"
 #include "support/reference_page.h"
+#include "tests/support/page_name_cases.h"
 
 namespace corvella::test {
 namespace {
 
-const std::string kIncompleteQuiz = "First?\r\n2 1\r\nYes\r\nNo\r\nSecond?\r\n4 2\r\nOne\r\n";
-const std::string kOneAnswerQuiz = "Only?\r\n1 1\r\nYes\r\n";
+const std::string IncompleteQuiz = "First?\r\n2 1\r\nYes\r\nNo\r\nSecond?\r\n4 2\r\nOne\r\n";
+const std::string OneAnswerQuiz = "Only?\r\n1 1\r\nYes\r\n";
 
 TEST(Batch, ConvertsTheGoodFileAndReportsTheEmptyAndTheIncompleteOnes) {
     TemporaryFolder folder;
     WriteBytes(folder / "empty.txt", "");
     WriteBytes(folder / "empty.html", "an older page");
-    WriteBytes(folder / "broken.txt", kIncompleteQuiz);
+    WriteBytes(folder / "broken.txt", IncompleteQuiz);
     WriteBytes(folder / "broken.html", "an older page");
     WriteBytes(folder / "Unit.2.txt", SampleQuizText());
 
@@ -44,7 +45,7 @@ TEST(Batch, ConvertsTheGoodFileAndReportsTheEmptyAndTheIncompleteOnes) {
 TEST(Batch, ExitsWithZeroWhenEveryFileIsConverted) {
     TemporaryFolder folder;
     WriteBytes(folder / "a.txt", SampleQuizText());
-    WriteBytes(folder / "b.txt", kOneAnswerQuiz);
+    WriteBytes(folder / "b.txt", OneAnswerQuiz);
 
     const ProcessResult run = RunConverter({"a.txt", "b.txt"}, folder.path());
 
@@ -53,7 +54,7 @@ TEST(Batch, ExitsWithZeroWhenEveryFileIsConverted) {
     // A page that cannot grade is still written, as the window does after its warning.
     EXPECT_EQ(run.err,
               "b.txt: warning: the page cannot grade question 1: it has only one answer\n");
-    EXPECT_EQ(ReadBytes(folder / "b.html"), ReferencePage(kOneAnswerQuiz, "B"));
+    EXPECT_EQ(ReadBytes(folder / "b.html"), ReferencePage(OneAnswerQuiz, "B"));
 }
 
 TEST(Batch, ReplacesAnExistingPageWithTheNewOne) {
@@ -139,7 +140,7 @@ TEST(Batch, NeverReplacesTheQuizFileItself) {
 TEST(Batch, TwoQuizzesOfOneBaseNameDoNotOverwriteEachOthersPage) {
     TemporaryFolder folder;
     WriteBytes(folder / "week1.txt", SampleQuizText());
-    WriteBytes(folder / "Week1.old.txt", kOneAnswerQuiz);
+    WriteBytes(folder / "Week1.old.txt", OneAnswerQuiz);
 
     const ProcessResult run = RunConverter({"week1.txt", "Week1.old.txt"}, folder.path());
 
@@ -189,6 +190,25 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"letters_beyond_ascii_in_the_page_name", "Übung.txt", "übung.html", "ÜBUNG"},
         NamingCase{"bytes_that_are_no_utf8_stay", "q\xE9z.txt", "q\xE9z.html", "Q\xE9Z"}),
     [](const testing::TestParamInfo<NamingCase>& info) { return info.param.name; });
+
+class SharedNaming : public testing::TestWithParam<cases::PageNameCase> {};
+
+// The same table the window's file list is checked against.
+TEST_P(SharedNaming, GivesThePageAndTitleTheWindowGives) {
+    const cases::PageNameCase& c = GetParam();
+    TemporaryFolder folder;
+    WriteBytes(folder / c.listedName, SampleQuizText());
+
+    const ProcessResult run = RunConverter({c.listedName}, folder.path());
+
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_EQ(ReadBytes(folder / c.pageName), ReferencePage(SampleQuizText(), c.title));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cli, SharedNaming, testing::ValuesIn(cases::PageNameCases()),
+                         [](const testing::TestParamInfo<cases::PageNameCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace corvella::test

@@ -23,7 +23,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 // An author meant three answers with the third correct, and left a blank line before the
 // last question.
-const std::string kMistypedQuiz =
+const std::string MistypedQuiz =
     "What is 7 + 3?\r\n"
     "10 3\r\n"
     "7\r\n"
@@ -40,7 +40,7 @@ const std::string kMistypedQuiz =
 TEST(Check, ReportsTheSampleAndAMistypedQuizLineByLine) {
     TemporaryFolder folder;
     WriteBytes(folder / "quiz-eg.txt", SampleQuizText());
-    WriteBytes(folder / "mistyped.txt", kMistypedQuiz);
+    WriteBytes(folder / "mistyped.txt", MistypedQuiz);
 
     const ProcessResult run =
         RunConverter({"--check", "quiz-eg.txt", "mistyped.txt"}, folder.path());

@@ -43,7 +43,7 @@ TEST_P(FormatReportOf, SaysWhatEveryLineReadsAsAndEveryProblem) {
     EXPECT_EQ(ReportLines(GetParam().text, GetParam().lineEnds), GetParam().report);
 }
 
-const std::string kNoQuestion =
+const std::string NoQuestion =
     "the page cannot grade anything: the quiz has no questions, so the page would show no score";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"only_spaces_ends_the_quiz_at_once",
                    "   ",
                    {"q.txt:1: end of the quiz: an empty line where question 1 is due",
-                    "q.txt:1: warning: " + kNoQuestion}},
+                    "q.txt:1: warning: " + NoQuestion}},
         ReportCase{"nothing_at_all",
                    "",
                    {"q.txt:1: error: the file contains no data, so no page is written for it"}},

@@ -13,9 +13,13 @@ set(expected
   bin/corvella
   bin/corvella-convert
   share/applications/corvella.desktop
+  share/doc/corvella/changelog.gz
+  share/doc/corvella/copyright
   share/icons/hicolor/32x32/apps/corvella.png
   share/icons/hicolor/scalable/apps/corvella.svg
-  share/man/man1/corvella-convert.1.gz)
+  share/man/man1/corvella-convert.1.gz
+  share/man/man1/corvella.1.gz
+  share/metainfo/example.ombrant.corvella.metainfo.xml)
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 list(SORT installed)
 if(NOT installed STREQUAL expected)
@@ -58,4 +62,11 @@ execute_process(COMMAND gzip -dc ${prefix}/share/man/man1/corvella-convert.1.gz
                 OUTPUT_VARIABLE manual RESULT_VARIABLE status)
 if(NOT status EQUAL 0 OR NOT manual MATCHES "^\\.TH CORVELLA-CONVERT 1 ")
   message(FATAL_ERROR "corvella-convert.1.gz is no manual page of corvella-convert")
+endif()
+
+# The changelog's latest entry is the version being installed, as Debian's tools require.
+execute_process(COMMAND gzip -dc ${prefix}/share/doc/corvella/changelog.gz
+                OUTPUT_VARIABLE changelog RESULT_VARIABLE status)
+if(NOT status EQUAL 0 OR NOT changelog MATCHES "^corvella \\(${VERSION}\\) ")
+  message(FATAL_ERROR "the changelog does not start with version ${VERSION}:\n${changelog}")
 endif()

@@ -10,7 +10,7 @@
 namespace corvella::test {
 namespace {
 
-const std::string kHint = " To read lines that end with LF alone as lines, run again with --lf.";
+const std::string Hint = " To read lines that end with LF alone as lines, run again with --lf.";
 
 std::string WithLfLineEnds(const std::string& text) {
     std::string result;
@@ -33,7 +33,7 @@ TEST(LfOption, ConvertsAnLfOnlyQuizToTheSamplePageThatFailsWithoutIt) {
               "incomplete: the file ends where its scoring code line (line 2) is due. Its lines "
               "seem to end with LF alone, which does not end a line: a quiz file's lines end "
               "with CR LF or CR." +
-                  kHint + "\n");
+                  Hint + "\n");
     EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz-eg.txt"}));
 
     const ProcessResult with = RunConverter({"--lf", "quiz-eg.txt"}, folder.path());
@@ -81,7 +81,7 @@ TEST(LfOption, CheckReportsTheLinesAtLfAndWithoutItSaysTheOptionExists) {
               "q.txt:1: error: Question 1 is incomplete: the file ends where its scoring code "
               "line (line 2) is due. Its lines seem to end with LF alone, which does not end a "
               "line: a quiz file's lines end with CR LF or CR." +
-                  kHint + "\n");
+                  Hint + "\n");
 
     const ProcessResult with = RunConverter({"--lf", "--check", "q.txt"}, folder.path());
 

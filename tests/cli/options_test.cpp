@@ -161,7 +161,32 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"value_for_the_lf_switch", {"--lf=yes", "a.txt"}, "--lf takes no value"},
         UsageCase{"check_with_a_conversion_option",
                   {"--check", "--title", "T", "a.txt"},
-                  "--check converts nothing and takes no conversion options"}),
+                  "--check converts nothing and takes no conversion options"},
+        UsageCase{"unknown_output_format",
+                  {"--to", "qti", "a.txt"},
+                  "--to needs page, gift, aiken, moodle-xml or quiz, not \"qti\""},
+        UsageCase{"unknown_source_format",
+                  {"--from=gift", "a.txt"},
+                  "--from needs quiz or aiken, not \"gift\""},
+        UsageCase{"output_format_given_twice",
+                  {"--to", "gift", "--to", "aiken", "a.txt"},
+                  "--to is given more than once"},
+        UsageCase{"colour_for_a_format_without_colours",
+                  {"--to", "gift", "--background", "000000", "a.txt"},
+                  "--background is not used by --to gift"},
+        UsageCase{"labels_for_aiken",
+                  {"--labels=numbers", "--to=aiken", "a.txt"},
+                  "--labels is not used by --to aiken"},
+        UsageCase{"title_for_the_quiz_text",
+                  {"--to", "quiz", "--title", "T", "a.txt"},
+                  "--title is not used by --to quiz"},
+        UsageCase{"check_with_an_output_format",
+                  {"--check", "--to", "gift", "a.txt"},
+                  "--check converts nothing and takes no conversion options"},
+        UsageCase{"check_of_an_aiken_file",
+                  {"--check", "--from", "aiken", "a.txt"},
+                  "--check reads quiz text only; --from aiken reports every problem of an Aiken "
+                  "file as it converts"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
@@ -171,8 +196,9 @@ TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("Usage: corvella-convert [OPTION]... FILE...\n", 0), 0u);
-    for (const char* option : {"--title TEXT", "--background RRGGBB", "--text RRGGBB",
-                               "--labels STYLE", "--output PATH", "--lf", "--check", "--version"}) {
+    for (const char* option :
+         {"--title TEXT", "--background RRGGBB", "--text RRGGBB", "--labels STYLE", "--output PATH",
+          "--to FORMAT", "--from aiken", "--lf", "--check", "--version"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }

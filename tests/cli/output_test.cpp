@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 using Entries = std::set<std::string>;
 
-const std::string kOldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
+const std::string OldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
 
 TEST(OutputOption, DashWritesThePageToStandardOutputAndNoFile) {
     TemporaryFolder folder;
@@ -144,7 +144,7 @@ bool WaitForUnnamedFile(pid_t pid, const fs::path& folder) {
 TEST(Interruption, KilledInTheMiddleOfAWriteLeavesOnlyTheQuizAndTheOldPage) {
     TemporaryFolder folder;
     WriteBytes(folder / "quiz.txt", LargeQuiz());
-    WriteBytes(folder / "quiz.html", kOldPage);
+    WriteBytes(folder / "quiz.html", OldPage);
 
     const pid_t pid = StartConverter({"quiz.txt"}, folder.path());
     const bool caught = WaitForUnnamedFile(pid, folder.path());
@@ -154,7 +154,7 @@ TEST(Interruption, KilledInTheMiddleOfAWriteLeavesOnlyTheQuizAndTheOldPage) {
 
     ASSERT_TRUE(caught) << "the conversion ended before its page was being written";
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    EXPECT_EQ(ReadBytes(folder / "quiz.html"), kOldPage);
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), OldPage);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.html", "quiz.txt"}));
 }
 

@@ -30,7 +30,7 @@ endif()
 
 # The libraries come from dpkg-shlibdeps; the fonts are loaded at run time.
 field(Depends depends)
-foreach(dependency libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6
+foreach(dependency libc6 libstdc\\+\\+6 libicu72 libqt6core6 libqt6gui6 libqt6widgets6
                    fonts-liberation)
   if(NOT depends MATCHES "(^|, )${dependency}( |,|$)")
     message(FATAL_ERROR "Depends lacks ${dependency}: ${depends}")
@@ -41,7 +41,9 @@ execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents)
 foreach(path usr/bin/corvella usr/bin/corvella-convert usr/share/applications/corvella.desktop
              usr/share/icons/hicolor/32x32/apps/corvella.png
              usr/share/icons/hicolor/scalable/apps/corvella.svg
-             usr/share/man/man1/corvella-convert.1.gz)
+             usr/share/man/man1/corvella-convert.1.gz usr/share/man/man1/corvella.1.gz
+             usr/share/doc/corvella/copyright usr/share/doc/corvella/changelog.gz
+             usr/share/metainfo/example.ombrant.corvella.metainfo.xml)
   if(NOT contents MATCHES " \\./${path}\n")
     message(FATAL_ERROR "the package lacks /${path}:\n${contents}")
   endif()

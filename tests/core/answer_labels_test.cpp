@@ -17,9 +17,9 @@ struct LabelStyleCase {
 
 void PrintTo(const LabelStyleCase& c, std::ostream* out) { *out << c.name; }
 
-const AnswerLabelSet kLetters = {"A)", "B)", "C)", "D)", "E)", "F)", "G)", "H)", "I)", ""};
-const AnswerLabelSet kNumbers = {"1)", "2)", "3)", "4)", "5)", "6)", "7)", "8)", "9)", ""};
-const AnswerLabelSet kDashes = {"--", "--", "--", "--", "--", "--", "--", "--", "--", ""};
+const AnswerLabelSet LetterLabels = {"A)", "B)", "C)", "D)", "E)", "F)", "G)", "H)", "I)", ""};
+const AnswerLabelSet NumberLabels = {"1)", "2)", "3)", "4)", "5)", "6)", "7)", "8)", "9)", ""};
+const AnswerLabelSet DashLabels = {"--", "--", "--", "--", "--", "--", "--", "--", "--", ""};
 
 class AnswerLabelOption : public ::testing::TestWithParam<LabelStyleCase> {};
 
@@ -42,9 +42,9 @@ TEST_P(AnswerLabelOption, OverwritesTheNineLabelsAndNeverTheTenthEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, AnswerLabelOption,
-                         ::testing::Values(LabelStyleCase{"letters", 0, kLetters},
-                                           LabelStyleCase{"numbers", 1, kNumbers},
-                                           LabelStyleCase{"dashes", 2, kDashes}),
+                         ::testing::Values(LabelStyleCase{"letters", 0, LetterLabels},
+                                           LabelStyleCase{"numbers", 1, NumberLabels},
+                                           LabelStyleCase{"dashes", 2, DashLabels}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class AnswerLabelOptionOutOfRange : public ::testing::TestWithParam<int> {};
@@ -56,7 +56,7 @@ TEST_P(AnswerLabelOptionOutOfRange, LeavesTheLabelsAsTheyAre) {
 
     ApplyAnswerLabelOption(state, GetParam());
 
-    EXPECT_EQ(state.AnswerLabels, kDashes);
+    EXPECT_EQ(state.AnswerLabels, DashLabels);
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, AnswerLabelOptionOutOfRange, ::testing::Values(-1, 3, 100),

@@ -22,13 +22,13 @@ namespace {
 
 using fixtures::FolderEntries;
 using fixtures::GoldenSamplePage;
-using fixtures::kSampleQuizText;
 using fixtures::ReadBytes;
+using fixtures::SampleQuizBytes;
 using fixtures::WriteBytes;
 using ::testing::HasSubstr;
 using Entries = std::set<std::string>;
 
-const std::string kOldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
+const std::string OldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
 
 int OpenFileCount() {
     return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
@@ -63,7 +63,7 @@ protected:
 };
 
 TEST_F(ConvertQuizTest, SampleQuizBecomesTheGoldenPage) {
-    WriteBytes(folder / "quiz-eg.txt", std::string(kSampleQuizText));
+    WriteBytes(folder / "quiz-eg.txt", std::string(SampleQuizBytes));
 
     const ConversionOutcome outcome =
         Convert(Request(folder / "quiz-eg.txt", folder / "quiz-eg.html"));
@@ -71,13 +71,13 @@ TEST_F(ConvertQuizTest, SampleQuizBecomesTheGoldenPage) {
     ASSERT_EQ(outcome.kind, ConversionOutcome::Kind::Converted) << outcome.reason;
     EXPECT_EQ(outcome.questionCount, 2);
     EXPECT_TRUE(ReadBytes(folder / "quiz-eg.html") == GoldenSamplePage());
-    EXPECT_EQ(ReadBytes(folder / "quiz-eg.txt"), kSampleQuizText);
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.txt"), SampleQuizBytes);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz-eg.html", "quiz-eg.txt"}));
     EXPECT_TRUE(confirmations.empty());
 }
 
 TEST_F(ConvertQuizTest, ALongerExistingPageIsReplacedWhole) {
-    WriteBytes(folder / "quiz-eg.txt", std::string(kSampleQuizText));
+    WriteBytes(folder / "quiz-eg.txt", std::string(SampleQuizBytes));
     WriteBytes(folder / "quiz-eg.html", std::string(10000, 'x'));
 
     const ConversionOutcome outcome =
@@ -90,7 +90,7 @@ TEST_F(ConvertQuizTest, ALongerExistingPageIsReplacedWhole) {
 
 TEST_F(ConvertQuizTest, SourceAndTargetTheSameFileIsReadWholeThenReplaced) {
     const std::string path = folder / "quiz-eg.html";
-    WriteBytes(path, std::string(kSampleQuizText));
+    WriteBytes(path, std::string(SampleQuizBytes));
 
     const ConversionOutcome outcome = Convert(Request(path, path));
 
@@ -102,12 +102,12 @@ TEST_F(ConvertQuizTest, SourceAndTargetTheSameFileIsReadWholeThenReplaced) {
 
 TEST_F(ConvertQuizTest, AnEmptyFileWritesNothingAndKeepsAnExistingPage) {
     WriteBytes(folder / "empty.txt", "");
-    WriteBytes(folder / "empty.html", kOldPage);
+    WriteBytes(folder / "empty.html", OldPage);
 
     const ConversionOutcome outcome = Convert(Request(folder / "empty.txt", folder / "empty.html"));
 
     EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Empty);
-    EXPECT_EQ(ReadBytes(folder / "empty.html"), kOldPage);
+    EXPECT_EQ(ReadBytes(folder / "empty.html"), OldPage);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"empty.html", "empty.txt"}));
     EXPECT_TRUE(confirmations.empty());
 }
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ConvertQuizWithoutQuestions,
 
 TEST_F(ConvertQuizTest, DecliningAnUngradablePageWritesNothing) {
     WriteBytes(folder / "quiz.txt", "Q1\r\n2 1\r\na\r\nb\r\nQ2\r\n1 1\r\nonly\r\n");
-    WriteBytes(folder / "quiz.html", kOldPage);
+    WriteBytes(folder / "quiz.html", OldPage);
 
     const ConversionOutcome outcome =
         Convert(Request(folder / "quiz.txt", folder / "quiz.html"), false);
@@ -167,7 +167,7 @@ TEST_F(ConvertQuizTest, DecliningAnUngradablePageWritesNothing) {
     ASSERT_EQ(confirmations.size(), 1u);
     ASSERT_FALSE(confirmations[0].empty());
     EXPECT_EQ(confirmations[0][0].questionNumber, 2);
-    EXPECT_EQ(ReadBytes(folder / "quiz.html"), kOldPage);
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), OldPage);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.html", "quiz.txt"}));
 }
 
@@ -207,7 +207,7 @@ class ConvertQuizFailure : public ConvertQuizTest,
 TEST_P(ConvertQuizFailure, WritesNothingAndNamesTheCause) {
     const FailureCase& c = GetParam();
     WriteBytes(folder / "quiz.txt", c.sourceBytes);
-    WriteBytes(folder / "quiz.html", kOldPage);
+    WriteBytes(folder / "quiz.html", OldPage);
     WriteBytes(folder / "plain-file", "a file, not a folder");
     std::filesystem::create_directory(folder.path() / "a folder");
     // A pipe with no writer: opening it to read would wait for ever.
@@ -222,14 +222,14 @@ TEST_P(ConvertQuizFailure, WritesNothingAndNamesTheCause) {
     if (c.systemError != 0) {
         EXPECT_THAT(outcome.reason, HasSubstr(std::generic_category().message(c.systemError)));
     }
-    EXPECT_EQ(ReadBytes(folder / "quiz.html"), kOldPage);
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"), OldPage);
     EXPECT_EQ(FolderEntries(folder.path()), before);
     EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "a folder"));
     EXPECT_EQ(ReadBytes(folder / "plain-file"), "a file, not a folder");
     EXPECT_TRUE(confirmations.empty());
 }
 
-const std::string kSample(kSampleQuizText);
+const std::string SampleText(SampleQuizBytes);
 
 std::string OverCapacityQuiz() {
     std::string text;
@@ -240,21 +240,22 @@ std::string OverCapacityQuiz() {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConvertQuizFailure,
     ::testing::Values(
-        FailureCase{"missing_source", kSample, "missing.txt", "quiz.html", "missing.txt", true,
+        FailureCase{"missing_source", SampleText, "missing.txt", "quiz.html", "missing.txt", true,
                     ENOENT},
-        FailureCase{"source_is_a_folder", kSample, "a folder", "quiz.html", "a folder", true},
-        FailureCase{"source_is_a_pipe", kSample, "a pipe", "quiz.html", "a pipe", true},
-        FailureCase{"target_below_a_regular_file", kSample, "quiz.txt", "plain-file/quiz.html",
+        FailureCase{"source_is_a_folder", SampleText, "a folder", "quiz.html", "a folder", true},
+        FailureCase{"source_is_a_pipe", SampleText, "a pipe", "quiz.html", "a pipe", true},
+        FailureCase{"target_below_a_regular_file", SampleText, "quiz.txt", "plain-file/quiz.html",
                     "plain-file/quiz.html", true, ENOTDIR},
-        FailureCase{"target_in_a_missing_folder", kSample, "quiz.txt", "missing/quiz.html",
+        FailureCase{"target_in_a_missing_folder", SampleText, "quiz.txt", "missing/quiz.html",
                     "missing/quiz.html", true, ENOENT},
-        FailureCase{"target_is_a_folder", kSample, "quiz.txt", "a folder", "a folder", true},
-        FailureCase{"incomplete_last_question", kSample + "Third?\r\n", "quiz.txt", "quiz.html",
+        FailureCase{"target_is_a_folder", SampleText, "quiz.txt", "a folder", "a folder", true},
+        FailureCase{"incomplete_last_question", SampleText + "Third?\r\n", "quiz.txt", "quiz.html",
                     "line 12", false},
         FailureCase{"more_than_a_thousand_questions", OverCapacityQuiz(), "quiz.txt", "quiz.html",
                     "line 2001", false},
         // It opens, but the system cannot wind it to its end to tell its length.
-        FailureCase{"source_length_cannot_be_measured", kSample, "/proc/self/status", "quiz.html",
+        FailureCase{"source_length_cannot_be_measured", SampleText, "/proc/self/status",
+                    "quiz.html",
                     "length of the quiz file \"/proc/self/status\" could not be "
                     "measured",
                     false, EINVAL}),
@@ -279,15 +280,15 @@ std::string WithLfLineEnds(const std::string& text) {
 }
 
 TEST_F(ConvertQuizTest, AnLfOnlyQuizFailsSayingSoUnlessLfEndsLines) {
-    WriteBytes(folder / "quiz-eg.txt", WithLfLineEnds(kSample));
-    WriteBytes(folder / "quiz-eg.html", kOldPage);
+    WriteBytes(folder / "quiz-eg.txt", WithLfLineEnds(SampleText));
+    WriteBytes(folder / "quiz-eg.html", OldPage);
     ConversionRequest request = Request(folder / "quiz-eg.txt", folder / "quiz-eg.html");
 
     const ConversionOutcome asGiven = Convert(request);
 
     EXPECT_EQ(asGiven.kind, ConversionOutcome::Kind::Failed);
     EXPECT_TRUE(asGiven.linesSeemToEndWithLf);
-    EXPECT_EQ(ReadBytes(folder / "quiz-eg.html"), kOldPage);
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.html"), OldPage);
 
     request.lineEnds = LineEnds::CrLfCrOrLf;
     const ConversionOutcome atLf = Convert(request);
@@ -295,11 +296,11 @@ TEST_F(ConvertQuizTest, AnLfOnlyQuizFailsSayingSoUnlessLfEndsLines) {
     ASSERT_EQ(atLf.kind, ConversionOutcome::Kind::Converted) << atLf.reason;
     EXPECT_EQ(atLf.questionCount, 2);
     EXPECT_TRUE(ReadBytes(folder / "quiz-eg.html") == GoldenSamplePage());
-    EXPECT_EQ(ReadBytes(folder / "quiz-eg.txt"), WithLfLineEnds(kSample));
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.txt"), WithLfLineEnds(SampleText));
 }
 
 TEST_F(ConvertQuizTest, OtherIncompleteQuizzesAreNotTakenForLfOnly) {
-    WriteBytes(folder / "quiz.txt", kSample + "Third?\r\n");
+    WriteBytes(folder / "quiz.txt", SampleText + "Third?\r\n");
 
     const ConversionOutcome outcome = Convert(Request(folder / "quiz.txt", folder / "quiz.html"));
 
@@ -308,8 +309,8 @@ TEST_F(ConvertQuizTest, OtherIncompleteQuizzesAreNotTakenForLfOnly) {
 }
 
 TEST_F(ConvertQuizTest, APageThatCannotBeWrittenToTheEndLeavesTheOldPageAndNoTemporaryFile) {
-    WriteBytes(folder / "quiz-eg.txt", std::string(kSampleQuizText));
-    WriteBytes(folder / "quiz-eg.html", kOldPage);
+    WriteBytes(folder / "quiz-eg.txt", std::string(SampleQuizBytes));
+    WriteBytes(folder / "quiz-eg.html", OldPage);
 
     ConversionOutcome outcome;
     {
@@ -321,7 +322,7 @@ TEST_F(ConvertQuizTest, APageThatCannotBeWrittenToTheEndLeavesTheOldPageAndNoTem
     EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
     EXPECT_THAT(outcome.reason, HasSubstr(folder / "quiz-eg.html"));
     EXPECT_THAT(outcome.reason, HasSubstr(std::generic_category().message(EFBIG)));
-    EXPECT_EQ(ReadBytes(folder / "quiz-eg.html"), kOldPage);
+    EXPECT_EQ(ReadBytes(folder / "quiz-eg.html"), OldPage);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz-eg.html", "quiz-eg.txt"}));
 }
 

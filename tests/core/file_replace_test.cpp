@@ -23,6 +23,12 @@
 #include "tests/support/files.h"
 
 namespace corvella {
+
+// Found by argument lookup, so test names and failures show the kind instead of its bytes.
+void PrintTo(TemporaryFile kind, std::ostream* out) {
+    *out << (kind == TemporaryFile::Named ? "named" : "unnamed");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -33,8 +39,8 @@ using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using Entries = std::set<std::string>;
 
-const std::string kOld = "the old file, which must survive\r\n";
-const std::string kNew = "the new file\r\n";
+const std::string OldContent = "the old file, which must survive\r\n";
+const std::string NewContent = "the new file\r\n";
 
 WriteContents Writes(const std::string& bytes) {
     return [bytes](OutputWriter& out) { out << bytes; };
@@ -55,9 +61,6 @@ private:
     mode_t previous_;
 };
 
-const char* KindName(TemporaryFile kind) {
-    return kind == TemporaryFile::Named ? "named" : "unnamed";
-}
 
 // The same promises hold whichever way the new file is made.
 class ReplaceFileTest : public ::testing::TestWithParam<TemporaryFile> {
@@ -71,10 +74,10 @@ protected:
 TEST_P(ReplaceFileTest, ANewFileGetsTheUsualModeForTheUmask) {
     const UmaskScope umask(027);
 
-    const FileWriteResult result = Replace(folder / "page.html", Writes(kNew));
+    const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
 
     ASSERT_TRUE(result.written) << result.reason;
-    EXPECT_EQ(ReadBytes(folder / "page.html"), kNew);
+    EXPECT_EQ(ReadBytes(folder / "page.html"), NewContent);
     EXPECT_EQ(ModeOf(folder / "page.html"), 0640u);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"}));
 }
@@ -83,24 +86,24 @@ TEST_P(ReplaceFileTest, AnExistingFileKeepsItsPermissionBits) {
     const UmaskScope umask(027);
     for (mode_t mode : {0640, 0600, 0644, 0666, 0604}) {
         SCOPED_TRACE(mode);
-        WriteBytes(folder / "page.html", kOld);
+        WriteBytes(folder / "page.html", OldContent);
         ASSERT_EQ(::chmod((folder / "page.html").c_str(), mode), 0);
 
-        const FileWriteResult result = Replace(folder / "page.html", Writes(kNew));
+        const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
 
         ASSERT_TRUE(result.written) << result.reason;
-        EXPECT_EQ(ReadBytes(folder / "page.html"), kNew);
+        EXPECT_EQ(ReadBytes(folder / "page.html"), NewContent);
         EXPECT_EQ(ModeOf(folder / "page.html"), mode);
         EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"}));
     }
 }
 
 TEST_P(ReplaceFileTest, WhileWritingOnlyANamedTemporaryFileShowsAndItsNameIsShort) {
-    WriteBytes(folder / "page.html", kOld);
+    WriteBytes(folder / "page.html", OldContent);
     Entries during;
 
     const FileWriteResult result = Replace(folder / "page.html", [&](OutputWriter& out) {
-        out << kNew;
+        out << NewContent;
         during = FolderEntries(folder.path());
     });
 
@@ -119,10 +122,10 @@ TEST_P(ReplaceFileTest, WhileWritingOnlyANamedTemporaryFileShowsAndItsNameIsShor
 TEST_P(ReplaceFileTest, ANameAsLongAsTheFileSystemAllowsIsWritten) {
     const std::string name = std::string(240, 'n') + ".html";
     for (int round = 0; round < 2; ++round) {  // created, then replaced
-        const FileWriteResult result = Replace(folder / name, Writes(kNew));
+        const FileWriteResult result = Replace(folder / name, Writes(NewContent));
         ASSERT_TRUE(result.written) << result.reason;
     }
-    EXPECT_EQ(ReadBytes(folder / name), kNew);
+    EXPECT_EQ(ReadBytes(folder / name), NewContent);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{name}));
 }
 
@@ -145,7 +148,7 @@ TEST_P(ReplaceFileTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
     };
     for (const WriteFailureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteBytes(folder / "page.html", kOld);
+        WriteBytes(folder / "page.html", OldContent);
         FileWriteResult result;
         {
             fixtures::FileSizeLimit limit(c.error == EFBIG ? 100000 : RLIM_INFINITY);
@@ -155,7 +158,7 @@ TEST_P(ReplaceFileTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
         EXPECT_THAT(result.reason,
                     HasSubstr("The page \"" + folder / "page.html" + "\" could not be written: " +
                               std::generic_category().message(c.error)));
-        EXPECT_EQ(ReadBytes(folder / "page.html"), kOld);
+        EXPECT_EQ(ReadBytes(folder / "page.html"), OldContent);
         EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"}));
     }
 }
@@ -165,17 +168,17 @@ TEST_P(ReplaceFileTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
 TEST_P(ReplaceFileTest, ALinkIsFollowedAndStaysALink) {
     fs::create_directory(folder.path() / "published");
     fs::create_directory(folder.path() / "drafts");
-    WriteBytes(folder / "published/page.html", kOld);
+    WriteBytes(folder / "published/page.html", OldContent);
     ASSERT_EQ(::chmod((folder / "published/page.html").c_str(), 0640), 0);
     fs::create_symlink("../published/page.html", folder.path() / "drafts/page.html");
     fs::create_symlink("drafts/page.html", folder.path() / "page.html");
 
-    const FileWriteResult result = Replace(folder / "page.html", Writes(kNew));
+    const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
 
     ASSERT_TRUE(result.written) << result.reason;
     EXPECT_EQ(fs::read_symlink(folder.path() / "page.html"), "drafts/page.html");
     EXPECT_EQ(fs::read_symlink(folder.path() / "drafts/page.html"), "../published/page.html");
-    EXPECT_EQ(ReadBytes(folder / "published/page.html"), kNew);
+    EXPECT_EQ(ReadBytes(folder / "published/page.html"), NewContent);
     EXPECT_EQ(ModeOf(folder / "published/page.html"), 0640u);
     EXPECT_EQ(FolderEntries(folder.path() / "published"), (Entries{"page.html"}));
     EXPECT_EQ(FolderEntries(folder.path() / "drafts"), (Entries{"page.html"}));
@@ -184,10 +187,10 @@ TEST_P(ReplaceFileTest, ALinkIsFollowedAndStaysALink) {
 
 TEST_P(ReplaceFileTest, AnExistingFileKeepsItsOwnerAndGroup) {
     if (::geteuid() != 0) GTEST_SKIP() << "only root can hand a file to another owner";
-    WriteBytes(folder / "page.html", kOld);
+    WriteBytes(folder / "page.html", OldContent);
     ASSERT_EQ(::chown((folder / "page.html").c_str(), 4321, 4322), 0);
 
-    const FileWriteResult result = Replace(folder / "page.html", Writes(kNew));
+    const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
 
     ASSERT_TRUE(result.written) << result.reason;
     struct stat status {};
@@ -201,7 +204,7 @@ TEST_P(ReplaceFileTest, AnExistingFileKeepsItsOwnerAndGroup) {
 TEST_P(ReplaceFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
         SCOPED_TRACE(strsignal(signalNumber));
-        WriteBytes(folder / "page.html", kOld);
+        WriteBytes(folder / "page.html", OldContent);
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
 
@@ -232,7 +235,7 @@ TEST_P(ReplaceFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
 
         EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << status;
-        EXPECT_EQ(ReadBytes(folder / "page.html"), kOld);
+        EXPECT_EQ(ReadBytes(folder / "page.html"), OldContent);
         EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"}));
     }
 }
@@ -240,7 +243,7 @@ TEST_P(ReplaceFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ReplaceFileTest,
                          ::testing::Values(TemporaryFile::UnnamedWhereSupported,
                                            TemporaryFile::Named),
-                         [](const auto& info) { return std::string(KindName(info.param)); });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // Paths that are not replaced: what is there, and what the reason says after the path.
 struct RefusalCase {
@@ -254,7 +257,7 @@ void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 class ReplaceFileRefusal : public ::testing::TestWithParam<RefusalCase> {};
 
 std::string ReadOnlyFile(const fixtures::TemporaryFolder& folder, mode_t mode) {
-    WriteBytes(folder / "page.html", kOld);
+    WriteBytes(folder / "page.html", OldContent);
     ::chmod((folder / "page.html").c_str(), mode);
     return folder / "page.html";
 }
@@ -266,7 +269,7 @@ TEST_P(ReplaceFileRefusal, LeavesWhatIsThereAndSaysWhy) {
     ASSERT_EQ(::lstat(path.c_str(), &before), 0);
     const Entries entries = FolderEntries(folder.path());
 
-    const FileWriteResult result = ReplaceFile(path, "page", Writes(kNew));
+    const FileWriteResult result = ReplaceFile(path, "page", Writes(NewContent));
 
     EXPECT_FALSE(result.written);
     EXPECT_EQ(result.reason, "The page \"" + path + "\" " + GetParam().says);
@@ -275,7 +278,7 @@ TEST_P(ReplaceFileRefusal, LeavesWhatIsThereAndSaysWhy) {
     EXPECT_EQ(after.st_mode, before.st_mode);
     EXPECT_EQ(after.st_ino, before.st_ino);
     if (S_ISREG(after.st_mode)) {
-        EXPECT_EQ(ReadBytes(path), kOld);
+        EXPECT_EQ(ReadBytes(path), OldContent);
     }
     EXPECT_EQ(FolderEntries(folder.path()), entries);
 }
@@ -328,7 +331,7 @@ TEST(WriteToDescriptor, ABrokenPipeOrAFullDiskIsAFailure) {
     ::close(pipeEnds[0]);
     void (*previous)(int) = ::signal(SIGPIPE, SIG_IGN);
     const FileWriteResult broken =
-        WriteToDescriptor(pipeEnds[1], "page", "standard output", Writes(kNew));
+        WriteToDescriptor(pipeEnds[1], "page", "standard output", Writes(NewContent));
     ::signal(SIGPIPE, previous);
     ::close(pipeEnds[1]);
     EXPECT_FALSE(broken.written);
@@ -338,7 +341,7 @@ TEST(WriteToDescriptor, ABrokenPipeOrAFullDiskIsAFailure) {
     const int full = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
     const FileWriteResult noSpace =
-        WriteToDescriptor(full, "page", "standard output", Writes(kNew));
+        WriteToDescriptor(full, "page", "standard output", Writes(NewContent));
     ::close(full);
     EXPECT_FALSE(noSpace.written);
     EXPECT_THAT(noSpace.reason, HasSubstr(std::generic_category().message(ENOSPC)));

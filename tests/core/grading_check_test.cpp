@@ -39,14 +39,14 @@ TEST_P(GradingProblems, NameEveryQuestionWhoseGradingBreaks) {
     EXPECT_EQ(numbers, GetParam().questionsWithProblems);
 }
 
-const std::vector<std::string> kNineAnswers(9, "a");
+const std::vector<std::string> NineAnswers(9, "a");
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GradingProblems,
     ::testing::Values(
         GradingCase{"sample_quiz_grades", fixtures::SampleQuestions(), {}},
         GradingCase{"two_answers_second_correct_grades", {{"Q", 1, {"a", "b"}}}, {}},
-        GradingCase{"ninth_of_nine_answers_correct_grades", {{"Q", 8, kNineAnswers}}, {}},
+        GradingCase{"ninth_of_nine_answers_correct_grades", {{"Q", 8, NineAnswers}}, {}},
         GradingCase{"no_answers", {{"Q", 0, {}}}, {1}},
         GradingCase{"no_answers_and_none_correct", {{"Q", -1, {}}}, {1}},
         GradingCase{"one_answer", {{"Q", 0, {"a"}}}, {1}},
@@ -68,6 +68,23 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Q11", 5, {"a", "b"}}},
                     {2, 4, 5, 11}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Questions past the limit are not judged, whatever the document holds there.
+TEST(GradingProblemsUpToALimit, JudgeOnlyTheFirstQuestions) {
+    auto doc = MakeDocument({{"Q1", 0, {"a"}}, {"Q2", 1, {"a", "b"}}, {"Q3", 0, {}}});
+
+    auto numbers = [&](int limit) {
+        std::vector<int> found;
+        for (const GradingProblem& problem : FindGradingProblems(*doc, limit)) {
+            found.push_back(problem.questionNumber);
+        }
+        return found;
+    };
+    EXPECT_EQ(numbers(3), (std::vector<int>{1, 3}));
+    EXPECT_EQ(numbers(2), (std::vector<int>{1}));
+    EXPECT_EQ(numbers(0), (std::vector<int>{0}));
+    EXPECT_EQ(doc->QuestionCount, 3);
+}
 
 }  // namespace
 }  // namespace corvella

@@ -50,14 +50,14 @@ TEST_P(OutputWriterPieces, ReachTheDescriptorInOrderAndWhole) {
     EXPECT_TRUE(ReadBytes(path) == expected);
 }
 
-constexpr std::size_t kBlock = 1 << 16;
+constexpr std::size_t Block = 1 << 16;
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, OutputWriterPieces,
     ::testing::Values(PieceCase{"nothing", {}}, PieceCase{"one_small_piece", {7}},
-                      PieceCase{"exactly_one_buffer", {kBlock - 10, 10}},
-                      PieceCase{"one_byte_over_the_buffer", {kBlock - 10, 11}},
-                      PieceCase{"piece_larger_than_the_buffer", {3, 3 * kBlock + 5, 4}},
+                      PieceCase{"exactly_one_buffer", {Block - 10, 10}},
+                      PieceCase{"one_byte_over_the_buffer", {Block - 10, 11}},
+                      PieceCase{"piece_larger_than_the_buffer", {3, 3 * Block + 5, 4}},
                       PieceCase{"many_lines_across_buffers", std::vector<std::size_t>(5000, 37)}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -88,7 +88,7 @@ TEST(OutputWriter, KeepsTheFirstFailureAndDropsWhatFollows) {
     const int fd = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(fd, 0);
     OutputWriter out(fd);
-    out << std::string(3 * kBlock, 'x');  // larger than the buffer: written at once, and fails
+    out << std::string(3 * Block, 'x');  // larger than the buffer: written at once, and fails
     EXPECT_TRUE(out.failed());
     EXPECT_EQ(out.error(), ENOSPC);
     out << "more";

@@ -254,20 +254,20 @@ PageSettings SampleSettingsWith(std::string title, std::string background, std::
     return {std::move(title), std::move(background), std::move(text), std::move(labels)};
 }
 
-const AnswerLabelSet kLetters = AnswerLabelsFor(AnswerLabelStyle::Letters);
+const AnswerLabelSet LetterLabels = AnswerLabelsFor(AnswerLabelStyle::Letters);
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SampleWithSettings,
     ::testing::Values(
         SettingsCase{"title_keeps_its_spaces",
-                     SampleSettingsWith("  My  Quiz  ", "FFFFFF", "000000", kLetters),
+                     SampleSettingsWith("  My  Quiz  ", "FFFFFF", "000000", LetterLabels),
                      {{3, "<TITLE>  My  Quiz  </TITLE>"},
                       {33, "<CENTER><H1><U>  My  Quiz  </U></H1></CENTER><P>"}}},
         SettingsCase{"empty_title",
-                     SampleSettingsWith("", "FFFFFF", "000000", kLetters),
+                     SampleSettingsWith("", "FFFFFF", "000000", LetterLabels),
                      {{3, "<TITLE></TITLE>"}, {33, "<CENTER><H1><U></U></H1></CENTER><P>"}}},
         SettingsCase{"colour_codes_written_as_given",
-                     SampleSettingsWith("QUIZ-EG", "3366CC", "ABC", kLetters),
+                     SampleSettingsWith("QUIZ-EG", "3366CC", "ABC", LetterLabels),
                      {{30, "<BODY BGCOLOR=\"#3366CC\" TEXT=\"#ABC\">"}}},
         SettingsCase{
             "labels_trimmed_of_spaces_but_not_tabs",

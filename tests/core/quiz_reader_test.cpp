@@ -17,11 +17,11 @@
 namespace corvella {
 namespace {
 
-using fixtures::kSampleQuizText;
 using fixtures::MakeDocument;
 using fixtures::QuestionFixture;
 using fixtures::QuestionsOf;
 using fixtures::ReadText;
+using fixtures::SampleQuizBytes;
 using ::testing::HasSubstr;
 
 std::string WithLoneCarriageReturns(std::string text) {
@@ -72,10 +72,10 @@ TEST_P(ReadQuizText, GivesTheQuestionsItsLinesMake) {
 INSTANTIATE_TEST_SUITE_P(
     EdgeCases, ReadQuizText,
     ::testing::Values(
-        ReadCase{"sample_quiz_uses_every_line", std::string(kSampleQuizText),
+        ReadCase{"sample_quiz_uses_every_line", std::string(SampleQuizBytes),
                  fixtures::SampleQuestions()},
         ReadCase{"lone_cr_ends_lines_like_cr_lf",
-                 WithLoneCarriageReturns(std::string(kSampleQuizText)),
+                 WithLoneCarriageReturns(std::string(SampleQuizBytes)),
                  fixtures::SampleQuestions()},
         ReadCase{"cr_and_cr_lf_mixed", "Q\r1 1\r\nA\r", {{"Q", 0, {"A"}}}},
         ReadCase{"lone_lf_is_an_ordinary_character",
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Q\n\rNext\n0\n",
                  {{"Q", -1, {}}, {"Next", -1, {}}},
                  LineEnds::CrLfCrOrLf},
-        ReadCase{"sample_quiz_unchanged_when_lf_chosen", std::string(kSampleQuizText),
+        ReadCase{"sample_quiz_unchanged_when_lf_chosen", std::string(SampleQuizBytes),
                  fixtures::SampleQuestions(), LineEnds::CrLfCrOrLf},
         LongFirstLine("cr_lf_split_after_byte_65536_when_lf_chosen", 65535, "\r\n",
                       LineEnds::CrLfCrOrLf),
@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
         IncompleteCase{"fewer_answer_lines_than_the_count", "Q\r\n3 1\r\nA\r\nB\r\n", 1, 5,
                        "answer"},
         IncompleteCase{"third_question_ends_after_its_question_line",
-                       std::string(kSampleQuizText) + "Third?\r\n", 3, 12, "scoring code"},
+                       std::string(SampleQuizBytes) + "Third?\r\n", 3, 12, "scoring code"},
         IncompleteCase{"lf_only_file_is_one_question_line", "Q\n2 1\nA\nB\n", 1, 2,
                        "seem to end with LF alone", true},
         // An LF inside a later question is no sign of a file of LF line ends.
@@ -258,7 +258,7 @@ TEST(ReadQuizDocument, WritesOnlyTheEntriesItReachesAndNeverIndexZero) {
 
 TEST(ReadQuizDocument, EachReadStartsCountingFromZero) {
     auto doc = MakeDocument({});
-    ASSERT_EQ(ReadText(std::string(kSampleQuizText), *doc).status, ReadStatus::Complete);
+    ASSERT_EQ(ReadText(std::string(SampleQuizBytes), *doc).status, ReadStatus::Complete);
 
     const QuizReadResult result = ReadText("   \r\n", *doc);
 
@@ -270,18 +270,18 @@ TEST(ReadQuizDocument, EachReadStartsCountingFromZero) {
 class RecordingObserver : public QuizReadObserver {
 public:
     std::vector<std::string> events;
-    void OnQuestionLine(int line, int question) override {
+    void onQuestionLine(int line, int question) override {
         events.push_back(std::to_string(line) + ": question " + std::to_string(question));
     }
-    void OnScoringCodeLine(int line, int question, int answerCount, int correctIndex) override {
+    void onScoringCodeLine(int line, int question, int answerCount, int correctIndex) override {
         events.push_back(std::to_string(line) + ": code of " + std::to_string(question) + " " +
                          std::to_string(answerCount) + " " + std::to_string(correctIndex));
     }
-    void OnAnswerLine(int line, int question, int answer) override {
+    void onAnswerLine(int line, int question, int answer) override {
         events.push_back(std::to_string(line) + ": answer " + std::to_string(question) + "." +
                          std::to_string(answer));
     }
-    void OnEndingLine(int line) override { events.push_back(std::to_string(line) + ": end"); }
+    void onEndingLine(int line) override { events.push_back(std::to_string(line) + ": end"); }
 };
 
 TEST(ReadQuizObserver, IsToldTheRoleOfEveryLineInOrder) {
@@ -305,7 +305,7 @@ int OpenFileCount() {
 TEST(ReadQuizFile, ReadsTheFileAndClosesItUnchanged) {
     fixtures::TemporaryFolder folder;
     const std::string path = folder / "quiz-eg.txt";
-    fixtures::WriteBytes(path, std::string(kSampleQuizText));
+    fixtures::WriteBytes(path, std::string(SampleQuizBytes));
     auto doc = MakeDocument({});
     const int openBefore = OpenFileCount();
 
@@ -314,7 +314,7 @@ TEST(ReadQuizFile, ReadsTheFileAndClosesItUnchanged) {
     EXPECT_EQ(result.status, ReadStatus::Complete) << result.reason;
     EXPECT_EQ(QuestionsOf(*doc), fixtures::SampleQuestions());
     EXPECT_EQ(OpenFileCount(), openBefore);
-    EXPECT_EQ(fixtures::ReadBytes(path), kSampleQuizText);
+    EXPECT_EQ(fixtures::ReadBytes(path), SampleQuizBytes);
 }
 
 struct UnreadableCase {

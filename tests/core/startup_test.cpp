@@ -15,8 +15,8 @@
 namespace corvella {
 namespace {
 
-using fixtures::kSampleQuizText;
 using fixtures::ReadBytes;
+using fixtures::SampleQuizBytes;
 using fixtures::TemporaryFolder;
 using fixtures::WorkingDirectoryScope;
 using fixtures::WriteBytes;
@@ -61,7 +61,7 @@ TEST(StartUp, WritesTheSampleQuizByteForByteIntoAnEmptyWorkingDirectory) {
     EXPECT_EQ(fixtures::FolderEntries(folder.path()), std::set<std::string>{"quiz-eg.txt"});
     const std::string written = ReadBytes(folder.path() / "quiz-eg.txt");
     EXPECT_EQ(written.size(), 436u);
-    EXPECT_EQ(written, kSampleQuizText);
+    EXPECT_EQ(written, SampleQuizBytes);
 }
 
 TEST(StartUp, WritesANewSampleInEachWorkingDirectoryItRunsFrom) {
@@ -77,8 +77,8 @@ TEST(StartUp, WritesANewSampleInEachWorkingDirectoryItRunsFrom) {
     const SampleQuizOutcome outcome = StartUp(state);
 
     EXPECT_EQ(outcome.kind, SampleQuizOutcome::Kind::Written) << outcome.reason;
-    EXPECT_EQ(ReadBytes(second.path() / "quiz-eg.txt"), kSampleQuizText);
-    EXPECT_EQ(ReadBytes(first.path() / "quiz-eg.txt"), kSampleQuizText);
+    EXPECT_EQ(ReadBytes(second.path() / "quiz-eg.txt"), SampleQuizBytes);
+    EXPECT_EQ(ReadBytes(first.path() / "quiz-eg.txt"), SampleQuizBytes);
 }
 
 struct ExistingSampleCase {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExistingSampleCase{"emptied", ""},
         ExistingSampleCase{"not_a_quiz", fixtures::Bytes("\x89PNG\r\n\x1a\n\0\0\0\rIHDR")},
         ExistingSampleCase{"the_sample_minus_its_last_line_end",
-                           std::string(kSampleQuizText.substr(0, kSampleQuizText.size() - 2))}),
+                           std::string(SampleQuizBytes.substr(0, SampleQuizBytes.size() - 2))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StartUpFailure, AFolderNamedLikeTheSampleIsReportedWithItsPathAndLeftAlone) {

@@ -1,15 +1,31 @@
-// Feeds arbitrary bytes to the quiz reader and, where the read is complete, to the page writer,
-// and aborts on the first broken promise. libFuzzer calls LLVMFuzzerTestOneInput; the corpus
-// replay test calls the same function with the seed files.
+// Feeds arbitrary bytes to the quiz reader and the Aiken reader and, where the read is complete,
+// to the page writer and the exports, then converts the same bytes from a quiz file over an
+// older page on disk, and aborts on the first broken promise. libFuzzer calls
+// LLVMFuzzerTestOneInput; the corpus replay test calls the same function with the seed files.
+
+#include <stdlib.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/answer_labels.h"
+#include "files/file_replace.h"
+#include "quiz/convert.h"
+#include "quiz/export/aiken_reader.h"
+#include "quiz/export/aiken_writer.h"
+#include "quiz/export/gift_writer.h"
+#include "quiz/export/moodle_xml_writer.h"
+#include "quiz/export/quiz_text_writer.h"
+#include "quiz/export/utf8_quiz.h"
 #include "quiz/format_check.h"
 #include "quiz/grading_check.h"
 #include "quiz/page_writer.h"
@@ -39,7 +55,7 @@ void Check(bool holds, const char* what, long expected, long actual) {
 // the numbers of questions and answers count up the way the blocks do.
 class LineOrderCheck : public QuizReadObserver {
 public:
-    void OnQuestionLine(int lineNumber, int question) override {
+    void onQuestionLine(int lineNumber, int question) override {
         Next(lineNumber);
         Check(question == question_ + 1, "question numbers count up by one", question_ + 1,
               question);
@@ -47,7 +63,7 @@ public:
         answer_ = 0;
         answerCount_ = -1;
     }
-    void OnScoringCodeLine(int lineNumber, int question, int answerCount,
+    void onScoringCodeLine(int lineNumber, int question, int answerCount,
                            int correctIndex) override {
         Next(lineNumber);
         Check(question == question_, "scoring code belongs to the current question", question_,
@@ -57,14 +73,14 @@ public:
         Check(correctIndex >= -1 && correctIndex <= 8, "correct index -1 to 8", 0, correctIndex);
         answerCount_ = answerCount;
     }
-    void OnAnswerLine(int lineNumber, int question, int answer) override {
+    void onAnswerLine(int lineNumber, int question, int answer) override {
         Next(lineNumber);
         Check(question == question_, "answer belongs to the current question", question_, question);
         Check(answer == answer_ + 1 && answer <= answerCount_, "answers count up to the count",
               answer_ + 1, answer);
         answer_ = answer;
     }
-    void OnEndingLine(int lineNumber) override {
+    void onEndingLine(int lineNumber) override {
         Next(lineNumber);
         Check(!ended_, "only one ending line");
         ended_ = true;
@@ -173,10 +189,137 @@ void CheckPage(const std::string& page, const QuizDocument& doc) {
           "the page ends with </HTML> CR LF");
 }
 
+PageSettings FuzzPageSettings() {
+    return {"Fuzzed quiz", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)};
+}
+
+// A folder of the fuzzer's own under the temporary folder, made once and removed at exit.
+// (Never destroyed, so that the removal at exit still finds it.)
+const std::filesystem::path& FuzzFolder() {
+    static const std::filesystem::path* folder = [] {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "corvella-fuzz-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) Fail("a folder for the page files");
+        return new std::filesystem::path(pattern);
+    }();
+    static const bool removedAtExit = std::atexit([] {
+                                          std::error_code ignored;
+                                          std::filesystem::remove_all(*folder, ignored);
+                                      }) == 0;
+    (void)removedAtExit;
+    return *folder;
+}
+
+std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    Check(static_cast<bool>(in), "a file that must be there can be opened");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    out.close();
+    Check(static_cast<bool>(out), "a fixture file can be written");
+}
+
+// The same input as a quiz file, converted over an older page: a complete quiz gives the very
+// page written in memory; anything else, and a write that fails part-way, leave the old page
+// byte for byte. Either way the folder holds nothing more than the quiz and its page.
+void CheckFileConversion(const std::string& input, bool complete, const std::string& page,
+                         QuizDocument& doc) {
+    const std::filesystem::path folder = FuzzFolder();
+    const std::string quizPath = (folder / "quiz.txt").string();
+    const std::string pagePath = (folder / "quiz.html").string();
+    const std::string oldPage = "<HTML>the page before</HTML>\r\n";
+    WriteFileBytes(quizPath, input);
+    WriteFileBytes(pagePath, oldPage);
+    const PageSettings settings = FuzzPageSettings();
+
+    // One input in four has its page write fail half-way, as a full disk would.
+    const bool writeFails = complete && input.size() % 4 == 1;
+    if (writeFails) {
+        ReadQuizFile(quizPath, doc);
+        const FileWriteResult written = ReplaceFile(pagePath, "page", [&](OutputWriter& out) {
+            WriteQuizPage(out, doc, settings);
+            out.flush();
+            throw std::bad_alloc();
+        });
+        Check(!written.written && !written.reason.empty(), "a failed write is reported");
+    } else {
+        const ConversionRequest request{quizPath,          pagePath,
+                                        settings.title,    settings.backgroundCode,
+                                        settings.textCode, settings.answerLabels};
+        const ConversionOutcome outcome =
+            ConvertQuiz(request, doc, [](const std::vector<GradingProblem>&) { return true; });
+        const bool converted = outcome.kind == ConversionOutcome::Kind::Converted;
+        Check(converted == (complete && !input.empty()),
+              "the file converts exactly when the text reads completely");
+    }
+
+    const bool replaced = complete && !input.empty() && !writeFails;
+    Check(FileBytes(pagePath) == (replaced ? page : oldPage),
+          replaced ? "the page on disk is the page in memory" : "the old page survives");
+    long entries = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        Check(name == "quiz.txt" || name == "quiz.html", "nothing is left beside the page");
+        ++entries;
+    }
+    Check(entries == 2, "the quiz and its page are both there", 2, entries);
+}
+
 struct Documents {
     QuizDocument asGiven;
     QuizDocument crLf;
+    QuizDocument aiken;  // the input read as an Aiken file
 };
+
+template <typename Write>
+std::string Written(Write write) {
+    std::string bytes;
+    OutputWriter out(bytes);
+    write(out);
+    return bytes;
+}
+
+// What the exports promise for a quiz that reads: its quiz text reads back as the same quiz,
+// and so does its Aiken whenever nothing was found that Aiken cannot hold. GIFT and Moodle XML
+// are written from its UTF-8 form, which `doc` is turned into last.
+void CheckExports(QuizDocument& doc, QuizDocument& scratch) {
+    std::istringstream quizText(Written([&](OutputWriter& out) { WriteQuizText(out, doc); }));
+    Check(ReadQuiz(quizText, scratch).status == ReadStatus::Complete, "quiz text reads back");
+    CheckSameDocument(doc, scratch);
+
+    if (FindAikenProblems(doc).empty()) {
+        std::istringstream aiken(Written([&](OutputWriter& out) { WriteAiken(out, doc); }));
+        Check(ReadAiken(aiken, scratch).problems.empty(), "Aiken it holds reads back cleanly");
+        CheckSameDocument(doc, scratch);
+    }
+
+    if (!MakeQuizUtf8(doc).empty()) return;
+    FindGiftProblems(doc);
+    Written([&](OutputWriter& out) { WriteGift(out, doc); });
+    FindMoodleXmlProblems(doc, "Fuzzed quiz");
+    Written([&](OutputWriter& out) { WriteMoodleXml(out, doc, {"Fuzzed quiz", "ABCD"}); });
+}
+
+// The same bytes read as an Aiken file: problems in line order, and a problem-free quiz that
+// the Aiken writer holds and reads back as the same quiz.
+void CheckAikenReading(const std::string& input, QuizDocument& doc, QuizDocument& scratch) {
+    std::istringstream in(input);
+    const AikenReadResult result = ReadAiken(in, doc);
+    int line = 1;
+    for (const LineProblem& problem : result.problems) {
+        Check(problem.line >= line, "Aiken problems come in line order", line, problem.line);
+        line = problem.line;
+    }
+    if (!result.problems.empty()) return;
+    Check(FindAikenProblems(doc).empty(), "an Aiken file that reads cleanly can be written back");
+    std::istringstream aiken(Written([&](OutputWriter& out) { WriteAiken(out, doc); }));
+    Check(ReadAiken(aiken, scratch).problems.empty(), "Aiken written back reads cleanly");
+    CheckSameDocument(doc, scratch);
+}
 
 void CheckOneInput(const std::string& input) {
     // Fresh documents for every input, so that a finding replays from its input alone.
@@ -197,6 +340,8 @@ void CheckOneInput(const std::string& input) {
           result.lineNumber, crLfResult.lineNumber);
     CheckSameDocument(docs->asGiven, docs->crLf);
 
+    CheckAikenReading(input, docs->aiken, docs->crLf);
+
     // The format check reports an error exactly where a conversion would fail.
     std::istringstream checkIn(input);
     const FormatReport report = CheckQuizText(checkIn, docs->crLf);
@@ -207,13 +352,15 @@ void CheckOneInput(const std::string& input) {
               finding.line, finding.lastLine);
     }
 
-    if (result.status != ReadStatus::Complete) return;
-    PageSettings settings{"Fuzzed quiz", "FFFFFF", "000000",
-                          AnswerLabelsFor(AnswerLabelStyle::Letters)};
     std::string page;
-    OutputWriter out(page);
-    WriteQuizPage(out, docs->asGiven, settings);
-    CheckPage(page, docs->asGiven);
+    if (result.status == ReadStatus::Complete) {
+        OutputWriter out(page);
+        WriteQuizPage(out, docs->asGiven, FuzzPageSettings());
+        CheckPage(page, docs->asGiven);
+    }
+    CheckFileConversion(input, result.status == ReadStatus::Complete, page, docs->crLf);
+    // Last, as it turns the document into UTF-8.
+    if (result.status == ReadStatus::Complete) CheckExports(docs->asGiven, docs->crLf);
 }
 
 }  // namespace

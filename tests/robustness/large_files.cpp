@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 
 void WriteRepeated(std::ostream& out, const std::string& piece, std::size_t count) {
     if (piece.empty() || count == 0) return;
-    constexpr std::size_t kBlockBytes = 1 << 20;
-    const std::size_t perBlock = std::max<std::size_t>(1, kBlockBytes / piece.size());
+    constexpr std::size_t BlockBytes = 1 << 20;
+    const std::size_t perBlock = std::max<std::size_t>(1, BlockBytes / piece.size());
     std::string block;
     for (std::size_t i = 0; i < std::min(perBlock, count); ++i) block += piece;
     for (std::size_t done = 0; done < count;) {

@@ -1,6 +1,6 @@
 // Hostile quiz files of up to 100 MB: each converts or fails with a clear reason, and its cost
 // grows linearly. Every case is run at full size and at a tenth of it in the same test; the full
-// size may cost at most kAllowedCostRatio times the tenth (linear is 10, quadratic 100).
+// size may cost at most AllowedCostRatio times the tenth (linear is 10, quadratic 100).
 
 #include <gtest/gtest.h>
 #include <malloc.h>
@@ -26,22 +26,22 @@ namespace {
 namespace fs = std::filesystem;
 using Kind = ConversionOutcome::Kind;
 
-constexpr std::size_t kBaselineDivisor = 10;
-constexpr double kAllowedCostRatio = 25;
+constexpr std::size_t BaselineDivisor = 10;
+constexpr double AllowedCostRatio = 25;
 // Below this the clock's grain, not the input, decides a ratio.
-constexpr double kClockGrainSeconds = 1e-3;
+constexpr double ClockGrainSeconds = 1e-3;
 
 // Runs `cpuSecondsOf` at a tenth of `fullUnits` (the cheapest of three runs, the one least
 // disturbed by the rest of the machine) and then at full size, once more if that looks too
-// slow, and expects the full size to cost at most kAllowedCostRatio times the tenth. The full
+// slow, and expects the full size to cost at most AllowedCostRatio times the tenth. The full
 // size runs last, so its results are what the caller finds afterwards.
 void ExpectLinearCost(const std::function<double(std::size_t)>& cpuSecondsOf,
                       std::size_t fullUnits) {
-    double baseline = cpuSecondsOf(fullUnits / kBaselineDivisor);
+    double baseline = cpuSecondsOf(fullUnits / BaselineDivisor);
     for (int i = 0; i < 2; ++i) {
-        baseline = std::min(baseline, cpuSecondsOf(fullUnits / kBaselineDivisor));
+        baseline = std::min(baseline, cpuSecondsOf(fullUnits / BaselineDivisor));
     }
-    const double allowed = kAllowedCostRatio * std::max(baseline, kClockGrainSeconds);
+    const double allowed = AllowedCostRatio * std::max(baseline, ClockGrainSeconds);
     double cost = cpuSecondsOf(fullUnits);
     if (cost > allowed) cost = std::min(cost, cpuSecondsOf(fullUnits));
     EXPECT_LE(cost, allowed) << "full size took " << cost << " s of CPU, a tenth of it " << baseline
@@ -105,7 +105,7 @@ void CapacityQuizWithLongLines(std::ostream& out, std::size_t lineLength) {
 }
 
 void EmptyLinesAfterLastQuestion(std::ostream& out, std::size_t lines) {
-    out << fixtures::kSampleQuizText;
+    out << fixtures::SampleQuizBytes;
     WriteRepeated(out, "\r\n", lines);
 }
 
@@ -133,7 +133,7 @@ struct Pathology {
 
 void PrintTo(const Pathology& p, std::ostream* os) { *os << p.name; }
 
-const Pathology kPathologies[] = {
+const Pathology Pathologies[] = {
     {"OneLine100MB", OneLineWithoutLineEnd, 100'000'000, Kind::Failed, 0, "incomplete", false},
     {"TenMillionLoneCRs", LoneCarriageReturns, 10'000'000, Kind::Converted, 0, "", true},
     {"LineFeedLineEnds100MB", LineFeedLineEnds, 100'000'000, Kind::Failed, 0, "LF alone", false},
@@ -240,7 +240,7 @@ TEST_P(PathologicalInput, FormatCheckReportsInLinearTime) {
     EXPECT_LE(report.findings.size(), mostNotes);
 }
 
-INSTANTIATE_TEST_SUITE_P(HostileFiles, PathologicalInput, testing::ValuesIn(kPathologies),
+INSTANTIATE_TEST_SUITE_P(HostileFiles, PathologicalInput, testing::ValuesIn(Pathologies),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

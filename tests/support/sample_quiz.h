@@ -5,7 +5,7 @@
 namespace corvella::fixtures {
 
 // The sample quiz as start-up must write it: ten lines, each ended by CR LF, 436 bytes.
-inline constexpr std::string_view kSampleQuizText =
+inline constexpr std::string_view SampleQuizBytes =
     "How many psychologists does it take to decide where to go to lunch?\r\n"
     "4 3\r\n"
     "Three or more (as if they could ever agree on anything).\r\n"
@@ -16,6 +16,6 @@ inline constexpr std::string_view kSampleQuizText =
     "2 1\r\n"
     "True (but it gets stale in there).\r\n"
     "False (it gets moldy the same rate no matter where it is).\r\n";
-static_assert(kSampleQuizText.size() == 436);
+static_assert(SampleQuizBytes.size() == 436);
 
 }  // namespace corvella::fixtures

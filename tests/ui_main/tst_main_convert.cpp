@@ -28,8 +28,8 @@ using corvella::testing::MessageBoxAnswerer;
 
 namespace {
 
-const QByteArray kTwoQuestions = "One?\r\n2 1\r\nyes\r\nno\r\nTwo?\r\n2 2\r\nup\r\ndown\r\n";
-const QByteArray kExistingPage = "<HTML>the page of an earlier run</HTML>\r\n";
+const QByteArray TwoQuestions = "One?\r\n2 1\r\nyes\r\nno\r\nTwo?\r\n2 2\r\nup\r\ndown\r\n";
+const QByteArray ExistingPage = "<HTML>the page of an earlier run</HTML>\r\n";
 
 QList<QByteArray> Lines(const QByteArray& page) { return page.split('\n'); }
 
@@ -123,7 +123,7 @@ void TestMainConvert::sampleGivesTheGoldenPageAndCloses() {
 }
 
 void TestMainConvert::typedTitleAndColoursReachThePage() {
-    chooseFile("colours.txt", kTwoQuestions);
+    chooseFile("colours.txt", TwoQuestions);
     // Colours chosen before and after the click count alike; the box texts make the codes.
     for (const char* button : {"BGRedDown", "BGRedDown", "BGGreenDown", "BGGreenDown"}) {
         harness_->click(button);
@@ -164,7 +164,7 @@ void TestMainConvert::labelStylesReachThePage() {
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
 
-    chooseFile("labels.txt", kTwoQuestions);
+    chooseFile("labels.txt", TwoQuestions);
     for (const QString& option : options) harness_->click(qPrintable(option));
     harness_->click("Doit");
     QTRY_VERIFY(!harness_->windowAlive());
@@ -182,20 +182,20 @@ void TestMainConvert::labelStylesReachThePage() {
 }
 
 void TestMainConvert::emptyFileReportsInTheTitleBox() {
-    harness_->write("empty.html", kExistingPage);
+    harness_->write("empty.html", ExistingPage);
     chooseFile("empty.txt", "");
     harness_->click("Doit");
     QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("<FILE CONTAINS NO DATA>"));
     QVERIFY(harness_->windowAlive());
     QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
-    QCOMPARE(MainWindowHarness::read(pathOf("empty.html")), kExistingPage);
+    QCOMPARE(MainWindowHarness::read(pathOf("empty.html")), ExistingPage);
 
     // Pressed again, still empty: the same report. Then the file gains content and the report,
     // still in the title box, becomes the page's title.
     harness_->box("Text1")->setText("changed");
     harness_->click("Doit");
     QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("<FILE CONTAINS NO DATA>"));
-    harness_->write("empty.txt", kTwoQuestions);
+    harness_->write("empty.txt", TwoQuestions);
     harness_->click("Doit");
     QTRY_VERIFY(!harness_->windowAlive());
     QVERIFY(MainWindowHarness::read(pathOf("empty.html"))
@@ -203,8 +203,8 @@ void TestMainConvert::emptyFileReportsInTheTitleBox() {
 }
 
 void TestMainConvert::failedWriteLeavesTheExistingPageIntact() {
-    harness_->write("full.html", kExistingPage);
-    chooseFile("full.txt", kTwoQuestions);
+    harness_->write("full.html", ExistingPage);
+    chooseFile("full.txt", TwoQuestions);
     QString shown;
     {
         const FileSizeLimit limit(200);
@@ -213,7 +213,7 @@ void TestMainConvert::failedWriteLeavesTheExistingPageIntact() {
     QVERIFY2(shown.contains(QDir::toNativeSeparators(pathOf("full.html"))), qPrintable(shown));
     QVERIFY2(shown.contains("File too large"), qPrintable(shown));
     QVERIFY(harness_->windowAlive());
-    QCOMPARE(MainWindowHarness::read(pathOf("full.html")), kExistingPage);
+    QCOMPARE(MainWindowHarness::read(pathOf("full.html")), ExistingPage);
     QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"full.html", "full.txt"}));
     QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("FULL"));
@@ -226,7 +226,7 @@ void TestMainConvert::failedWriteLeavesTheExistingPageIntact() {
 
 void TestMainConvert::folderInTheWayOfThePage() {
     QVERIFY(QDir(harness_->folder()).mkdir("blocked.html"));
-    chooseFile("blocked.txt", kTwoQuestions);
+    chooseFile("blocked.txt", TwoQuestions);
     const QString shown = convertExpectingFailure();
     QVERIFY2(shown.contains(pathOf("blocked.html")), qPrintable(shown));
     QVERIFY(harness_->windowAlive());
@@ -234,17 +234,17 @@ void TestMainConvert::folderInTheWayOfThePage() {
 }
 
 void TestMainConvert::sourceGoneSinceTheClick() {
-    harness_->write("gone.html", kExistingPage);
-    chooseFile("gone.txt", kTwoQuestions);
+    harness_->write("gone.html", ExistingPage);
+    chooseFile("gone.txt", TwoQuestions);
     QVERIFY(QFile::remove(pathOf("gone.txt")));
     const QString shown = convertExpectingFailure();
     QVERIFY2(shown.contains(pathOf("gone.txt")), qPrintable(shown));
     QVERIFY(harness_->windowAlive());
-    QCOMPARE(MainWindowHarness::read(pathOf("gone.html")), kExistingPage);
+    QCOMPARE(MainWindowHarness::read(pathOf("gone.html")), ExistingPage);
 }
 
 void TestMainConvert::incompleteLastQuestionNamesQuestionAndLine() {
-    chooseFile("short.txt", kTwoQuestions + "Three?\r\n3 1\r\nonly one\r\n");
+    chooseFile("short.txt", TwoQuestions + "Three?\r\n3 1\r\nonly one\r\n");
     const QString shown = convertExpectingFailure();
     QVERIFY2(shown.contains(pathOf("short.txt")), qPrintable(shown));
     QVERIFY2(shown.contains("Question 3"), qPrintable(shown));
@@ -315,7 +315,7 @@ void TestMainConvert::lfReadingStillAsksAboutAnUngradablePage() {
 }
 
 void TestMainConvert::otherFailuresOfferNoLfReading() {
-    chooseFile("short.txt", kTwoQuestions + "Three?\r\n3 1\r\nonly one\r\n");
+    chooseFile("short.txt", TwoQuestions + "Three?\r\n3 1\r\nonly one\r\n");
     MessageBoxAnswerer offer("ReadLinesAtLf", [](QMessageBox& box) { box.reject(); });
     convertExpectingFailure();
     QVERIFY(!offer.answered());
@@ -338,7 +338,7 @@ void TestMainConvert::ungradablePageAnswered_data() {
     QTest::addColumn<bool>("written");
     QTest::addColumn<QStringList>("listed");
 
-    const QByteArray oneAnswer = "Single?\r\n1 1\r\nonly\r\n" + kTwoQuestions;
+    const QByteArray oneAnswer = "Single?\r\n1 1\r\nonly\r\n" + TwoQuestions;
     QTest::newRow("write the page")
         << oneAnswer << "Write the page" << true << QStringList{"Question 1", "only one answer"};
     QTest::newRow("cancel") << oneAnswer << "Cancel" << false
@@ -363,7 +363,7 @@ void TestMainConvert::ungradablePageAnswered() {
     QFETCH(bool, written);
     QFETCH(QStringList, listed);
 
-    harness_->write("risky.html", kExistingPage);
+    harness_->write("risky.html", ExistingPage);
     chooseFile("risky.txt", quiz);
     MessageBoxAnswerer answerer("UngradablePage",
                                 [answer](QMessageBox& box) { Answer(box, answer); });
@@ -383,7 +383,7 @@ void TestMainConvert::ungradablePageAnswered() {
         QVERIFY(MainWindowHarness::read(pathOf("risky.html")).startsWith("<HTML>\r\n"));
     } else {
         QVERIFY(harness_->windowAlive());
-        QCOMPARE(MainWindowHarness::read(pathOf("risky.html")), kExistingPage);
+        QCOMPARE(MainWindowHarness::read(pathOf("risky.html")), ExistingPage);
         QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
     }
 }
@@ -405,7 +405,7 @@ void TestMainConvert::ungradablePageListsOnlyTheFirstProblems() {
 
 void TestMainConvert::fileNameWithSpacesIsTheFileRead() {
     harness_->write("spaced.txt", "Wrong file?\r\n2 1\r\na\r\nb\r\n");
-    chooseFile(" spaced.txt", kTwoQuestions);
+    chooseFile(" spaced.txt", TwoQuestions);
     harness_->click("Doit");
     QTRY_VERIFY(!harness_->windowAlive());
     const QByteArray page = MainWindowHarness::read(pathOf("spaced.html"));
@@ -416,7 +416,7 @@ void TestMainConvert::fileNameWithSpacesIsTheFileRead() {
 
 // A quiz saved under its page's own name, listed under "*.*": read whole, then replaced.
 void TestMainConvert::pageMayReplaceItsOwnSource() {
-    chooseFile("same.html", kTwoQuestions);
+    chooseFile("same.html", TwoQuestions);
     QCOMPARE(harness_->state.SourcePath, harness_->state.TargetPath);
     MessageBoxAnswerer answerer("ReplaceQuizFile",
                                 [](QMessageBox& box) { ClickButton(box, "Replace the quiz"); });
@@ -440,18 +440,18 @@ void TestMainConvert::replacingItsOwnSourceCancelledKeepsTheQuiz_data() {
 // The quiz text is the teacher's work; losing it to its own page takes an explicit choice.
 void TestMainConvert::replacingItsOwnSourceCancelledKeepsTheQuiz() {
     QFETCH(QString, answer);
-    chooseFile("same.html", kTwoQuestions);
+    chooseFile("same.html", TwoQuestions);
     MessageBoxAnswerer answerer("ReplaceQuizFile",
                                 [answer](QMessageBox& box) { Answer(box, answer); });
     harness_->click("Doit");
     QTRY_VERIFY(answerer.answered());
     QVERIFY(harness_->windowAlive());
-    QCOMPARE(MainWindowHarness::read(pathOf("same.html")), kTwoQuestions);
+    QCOMPARE(MainWindowHarness::read(pathOf("same.html")), TwoQuestions);
     QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
 }
 
 void TestMainConvert::labelStyleChosenWithArrowKeys() {
-    chooseFile("keys.txt", kTwoQuestions);
+    chooseFile("keys.txt", TwoQuestions);
     QWidget* letters = harness_->control<QWidget>("Option1(0)");
     letters->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(letters->hasFocus());

@@ -15,8 +15,10 @@
 #include <set>
 #include <string>
 
+#include "app/startup.h"
 #include "main_window_harness.h"
 #include "message_box_answerer.h"
+#include "tests/support/page_name_cases.h"
 #include "ui/controls/dir_list.h"
 #include "ui/controls/drive_list.h"
 #include "ui/controls/file_list.h"
@@ -42,6 +44,8 @@ private slots:
 
     void fileClickDerivesNames_data();
     void fileClickDerivesNames();
+    void sharedNameCasesGiveTitleAndPage_data();
+    void sharedNameCasesGiveTitleAndPage();
     void lookAlikeNamesKeepTheirOwnBytes();
     void rootFolderGetsNoSecondSeparator();
     void secondClickReplacesTheFirst();
@@ -127,7 +131,7 @@ void TestMainFileChooser::fileClickDerivesNames() {
     const char separator = QDir::separator().toLatin1();
     QByteArray folder = QByteArray::fromStdString(harness_->folderBytes());
     if (!subfolder.isEmpty()) folder += separator + subfolder;
-    QCOMPARE(harness_->window()->transformedFileName(), base);
+    QCOMPARE(harness_->window()->TransformedFileName(), base);
     QCOMPARE(doitCaption(), caption);
     QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
     QCOMPARE(title(), base.toUpper());
@@ -135,6 +139,43 @@ void TestMainFileChooser::fileClickDerivesNames() {
     QCOMPARE(QByteArray::fromStdString(harness_->state.TargetPath), folder + separator + pageName);
     // The source path names the very file that was clicked.
     QVERIFY(std::filesystem::is_regular_file(harness_->state.SourcePath));
+}
+
+void TestMainFileChooser::sharedNameCasesGiveTitleAndPage_data() {
+    QTest::addColumn<QByteArray>("fileName");
+    QTest::addColumn<QByteArray>("titleBytes");
+    QTest::addColumn<QByteArray>("pageName");
+    for (const corvella::cases::PageNameCase& c : corvella::cases::PageNameCases()) {
+        QTest::newRow(c.name) << QByteArray::fromStdString(c.listedName)
+                              << QByteArray::fromStdString(c.title)
+                              << QByteArray::fromStdString(c.pageName);
+    }
+}
+
+// The table corvella-convert is checked against too. The title box shows the title as well as
+// it can; the page gets the title's bytes exactly when the box was left as the click set it.
+void TestMainFileChooser::sharedNameCasesGiveTitleAndPage() {
+    QFETCH(QByteArray, fileName);
+    QFETCH(QByteArray, titleBytes);
+    QFETCH(QByteArray, pageName);
+
+    const std::string quizPath = harness_->folderBytes() + '/' + fileName.toStdString();
+    QCOMPARE(corvella::WriteSampleQuiz(quizPath).kind, corvella::SampleQuizOutcome::Kind::Written);
+    harness_->open();
+    if (!fileName.endsWith(".txt")) harness_->click("Option2(1)");
+    harness_->clickFile(QFile::decodeName(fileName));
+
+    const QString shownTitle = QFile::decodeName(titleBytes);
+    QCOMPARE(title(), shownTitle);
+    QCOMPARE(doitCaption(), "Click here to create: " + shownTitle + ".HTML");
+    const std::string pagePath = harness_->folderBytes() + '/' + pageName.toStdString();
+    QCOMPARE(harness_->state.TargetPath, pagePath);
+
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+    const QByteArray page = MainWindowHarness::readNamed(pagePath);
+    QVERIFY(page.contains("<TITLE>" + titleBytes + "</TITLE>\r\n"));
+    QVERIFY(page.contains("<CENTER><H1><U>" + titleBytes + "</U></H1></CENTER><P>\r\n"));
 }
 
 // Two Latin-1 names that differ only in the byte shown as U+FFFD look alike in the list; each
@@ -192,7 +233,7 @@ void TestMainFileChooser::secondClickReplacesTheFirst() {
     harness_->clickFile("first.txt");
     harness_->clickFile("Second.Quiz.txt");
     const QString folder = Native(harness_->folder());
-    QCOMPARE(harness_->window()->transformedFileName(), QStringLiteral("Second"));
+    QCOMPARE(harness_->window()->TransformedFileName(), QStringLiteral("Second"));
     QCOMPARE(doitCaption(), QStringLiteral("Click here to create: SECOND.HTML"));
     QCOMPARE(title(), QStringLiteral("SECOND"));
     QCOMPARE(QString::fromStdString(harness_->state.SourcePath),

@@ -85,7 +85,7 @@ void TestMainOpening::opensWithTheLayoutState() {
     QVERIFY(harness_->control<QRadioButton>("Option2(0)")->isChecked());
     QVERIFY(!harness_->control<QRadioButton>("Option2(1)")->isChecked());
     QCOMPARE(harness_->control<corvella::FileList>("File1")->pattern(), QStringLiteral("*.txt"));
-    QVERIFY(harness_->window()->transformedFileName().isEmpty());
+    QVERIFY(harness_->window()->TransformedFileName().isEmpty());
     QVERIFY(harness_->state.SourcePath.empty());
     QCOMPARE(harness_->state.TargetPath, std::string("quiz-eg.txt"));
 }

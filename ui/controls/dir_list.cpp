@@ -15,9 +15,9 @@ namespace corvella {
 
 namespace {
 
-constexpr int kPathRole = Qt::UserRole;
-constexpr int kDepthRole = Qt::UserRole + 1;
-constexpr int kIndentPixels = 8;
+constexpr int PathRole = Qt::UserRole;
+constexpr int DepthRole = Qt::UserRole + 1;
+constexpr int IndentPixels = 8;
 
 // Moves each entry right by its depth in the tree.
 class IndentDelegate : public QStyledItemDelegate {
@@ -27,13 +27,13 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         QStyleOptionViewItem indented(option);
-        indented.rect.setLeft(option.rect.left() + kIndentPixels * index.data(kDepthRole).toInt());
+        indented.rect.setLeft(option.rect.left() + IndentPixels * index.data(DepthRole).toInt());
         QStyledItemDelegate::paint(painter, indented, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const QSize size = QStyledItemDelegate::sizeHint(option, index);
-        return {size.width() + kIndentPixels * index.data(kDepthRole).toInt(), size.height()};
+        return {size.width() + IndentPixels * index.data(DepthRole).toInt(), size.height()};
     }
 };
 
@@ -123,15 +123,15 @@ bool DirList::setPathBytes(const std::string& folder, QString* reason) {
     const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (std::size_t depth = 0; depth < chain.size(); ++depth) {
         auto* item = new QListWidgetItem(openFolder, ShownFolderName(chain[depth]), this);
-        item->setData(kPathRole, QByteArray::fromStdString(chain[depth]));
-        item->setData(kDepthRole, static_cast<int>(depth));
+        item->setData(PathRole, QByteArray::fromStdString(chain[depth]));
+        item->setData(DepthRole, static_cast<int>(depth));
     }
     QListWidgetItem* current = item(count() - 1);
     const std::string base = target.back() == '/' ? target : target + '/';
     for (const Subfolder& subfolder : subfolders) {
         auto* item = new QListWidgetItem(closedFolder, subfolder.shown, this);
-        item->setData(kPathRole, QByteArray::fromStdString(base + subfolder.bytes));
-        item->setData(kDepthRole, static_cast<int>(chain.size()));
+        item->setData(PathRole, QByteArray::fromStdString(base + subfolder.bytes));
+        item->setData(DepthRole, static_cast<int>(chain.size()));
     }
     setCurrentItem(current);
     scrollToItem(current, QAbstractItemView::PositionAtTop);
@@ -152,7 +152,7 @@ void DirList::keyPressEvent(QKeyEvent* event) {
 
 void DirList::open(QListWidgetItem* item) {
     if (item == nullptr) return;
-    const std::string folder = item->data(kPathRole).toByteArray().toStdString();
+    const std::string folder = item->data(PathRole).toByteArray().toStdString();
     QString reason;
     if (!setPathBytes(folder, &reason)) {
         emit openFailed(QDir::toNativeSeparators(ShownPath(folder)), reason);

@@ -9,7 +9,7 @@ namespace corvella {
 
 namespace {
 
-constexpr int kRootRole = Qt::UserRole;
+constexpr int RootRole = Qt::UserRole;
 
 bool Holds(const QString& root, const QString& folder) {
     if (folder.compare(root, Qt::CaseInsensitive) == 0) return true;
@@ -25,10 +25,10 @@ bool Holds(const QString& root, const QString& folder) {
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this] { emit driveChanged(); });
-    setDrives(MountedDrives());
+    setDrives(mountedDrives());
 }
 
-QStringList DriveList::MountedDrives() {
+QStringList DriveList::mountedDrives() {
     QStringList roots;
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         // Containers mount single files too; only folders can be browsed.
@@ -50,11 +50,11 @@ void DriveList::setDrives(const QStringList& roots) {
 
 QStringList DriveList::drives() const {
     QStringList roots;
-    for (int i = 0; i < count(); ++i) roots.append(itemData(i, kRootRole).toString());
+    for (int i = 0; i < count(); ++i) roots.append(itemData(i, RootRole).toString());
     return roots;
 }
 
-QString DriveList::drive() const { return currentData(kRootRole).toString(); }
+QString DriveList::drive() const { return currentData(RootRole).toString(); }
 
 QString DriveList::driveOf(const QString& folder) const {
     const QString cleaned = QDir::cleanPath(QDir(folder).absolutePath());
@@ -66,7 +66,7 @@ QString DriveList::driveOf(const QString& folder) const {
 }
 
 void DriveList::showDriveOf(const QString& folder) {
-    const int row = findData(driveOf(folder), kRootRole);
+    const int row = findData(driveOf(folder), RootRole);
     if (row >= 0) setCurrentIndex(row);
 }
 

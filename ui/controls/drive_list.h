@@ -25,7 +25,7 @@ public:
     void showDriveOf(const QString& folder);
 
     // The roots of the volumes mounted now.
-    static QStringList MountedDrives();
+    static QStringList mountedDrives();
 
 signals:
     void driveChanged();

@@ -12,7 +12,7 @@ namespace corvella {
 
 namespace {
 
-constexpr int kEdge = 2;
+constexpr int Edge = 2;
 
 QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width) {
     QStringList lines;
@@ -38,11 +38,11 @@ QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int wi
 QColor DisabledCaptionColour(const QColor& face) {
     // Greys ever further from mid-grey, lighter and darker, until one reads on the face; black
     // or white, the last step, always does.
-    constexpr double kReadable = 3.5;
+    constexpr double Readable = 3.5;
     for (int step = 0; step < 0x80; ++step) {
         for (const int level : {0x80 + step, 0x80 - step}) {
             const QColor grey(level, level, level);
-            if (ContrastRatio(grey, face) >= kReadable) return grey;
+            if (ContrastRatio(grey, face) >= Readable) return grey;
         }
     }
     return StandOutColour({face});
@@ -71,24 +71,24 @@ void FaceButton::paintEvent(QPaintEvent*) {
     QRect textArea = captionArea();
     if (sunken) textArea.translate(1, 1);
     // Glyphs may reach a little past their advance: they are drawn whole, never clipped.
-    constexpr int kFlags = Qt::AlignCenter | Qt::TextDontClip;
+    constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextDontClip;
     const QString caption = shownCaption();
     if (isEnabled()) {
         painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
-        painter.drawText(textArea, kFlags, caption);
+        painter.drawText(textArea, CaptionFlags, caption);
     } else {
         // Grey lettering engraved into the face, as disabled captions are, in a grey that
         // still reads on the face; the engraving is the shade that sets it off.
         const QColor lettering = DisabledCaptionColour(face.color());
         const QColor engraving = qGray(lettering.rgb()) > 0x80 ? Qt::black : Qt::white;
         painter.setPen(engraving);
-        painter.drawText(textArea.translated(1, 1), kFlags, caption);
+        painter.drawText(textArea.translated(1, 1), CaptionFlags, caption);
         painter.setPen(lettering);
-        painter.drawText(textArea, kFlags, caption);
+        painter.drawText(textArea, CaptionFlags, caption);
     }
 }
 
-QRect FaceButton::captionArea() const { return rect().adjusted(kEdge, kEdge, -kEdge, -kEdge); }
+QRect FaceButton::captionArea() const { return rect().adjusted(Edge, Edge, -Edge, -Edge); }
 
 QString FaceButton::shownCaption() const {
     return WrapAtSpaces(text(), fontMetrics(), captionArea().width());

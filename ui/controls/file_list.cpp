@@ -24,10 +24,10 @@ namespace {
 // Batches a burst of changes in the folder (a program saving many files) into one re-read. While
 // the changes go on, re-reading a very large folder takes at most a third of the time, so the
 // window stays responsive.
-constexpr int kRefreshDelayMs = 50;
-constexpr int kIdleShareOfRefresh = 2;
+constexpr int RefreshDelayMs = 50;
+constexpr int IdleShareOfRefresh = 2;
 
-constexpr const char* kAllFiles = "*.*";
+constexpr const char* AllFiles = "*.*";
 
 }  // namespace
 
@@ -41,7 +41,7 @@ FileList::FileList(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     refresh_->setSingleShot(true);
-    refresh_->setInterval(kRefreshDelayMs);
+    refresh_->setInterval(RefreshDelayMs);
     connect(refresh_, &QTimer::timeout, this, &FileList::folderChangedOnDisk);
     connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
         if (!refresh_->isActive()) refresh_->start();
@@ -75,7 +75,7 @@ std::string FileList::folderBytes() const {
 
 void FileList::setPattern(const QString& pattern) {
     pattern_ = pattern;
-    matchesAll_ = pattern == kAllFiles;
+    matchesAll_ = pattern == AllFiles;
     matcher_ = QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
                                   QRegularExpression::CaseInsensitiveOption);
     showMatching(fileNameBytes());
@@ -181,7 +181,7 @@ void FileList::folderChangedOnDisk() {
     readFolder();
     showMatching(chosen);
     refresh_->setInterval(
-        std::max(kRefreshDelayMs, static_cast<int>(reading.elapsed()) * kIdleShareOfRefresh));
+        std::max(RefreshDelayMs, static_cast<int>(reading.elapsed()) * IdleShareOfRefresh));
 }
 
 }  // namespace corvella

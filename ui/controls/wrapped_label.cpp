@@ -8,7 +8,7 @@
 namespace corvella {
 
 namespace {
-constexpr double kDesignedLineHeight = 1.15;
+constexpr double DesignedLineHeight = 1.15;
 }  // namespace
 
 WrappedLabel::WrappedLabel(QWidget* parent) : QLabel(parent) {
@@ -23,7 +23,7 @@ void WrappedLabel::setLinePitch(Pitch pitch) {
 
 int WrappedLabel::linePitch() const {
     if (pitch_ == Pitch::FontHeight) return QFontMetrics(font()).height();
-    return static_cast<int>(std::lround(QFontInfo(font()).pixelSize() * kDesignedLineHeight));
+    return static_cast<int>(std::lround(QFontInfo(font()).pixelSize() * DesignedLineHeight));
 }
 
 int WrappedLabel::layOut(QTextLayout& layout) const {

@@ -5,9 +5,8 @@
 
 namespace corvella {
 
-// The logo and the face swap pictures on every click: the count after the click, halved and
-// multiplied by ten, ends in the digit 5 exactly when the count is odd, and an odd count shows
-// the second picture (tongue logo, disguised face).
+// The logo and the face swap pictures on every click: after an odd number of clicks they show
+// their second picture (tongue logo, disguised face), after an even number their first.
 template <typename Count>
 constexpr bool ShowsSecondPicture(Count clickCount) {
     return clickCount % 2 != 0;

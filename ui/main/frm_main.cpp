@@ -108,17 +108,25 @@ void FrmMain::fileClicked() {
     convertButton_->setToolTip(QDir::toNativeSeparators(ShownName(selection.targetPath)));
     convertButton_->setEnabled(true);
     titleBox_->setText(selection.title);
+    derivedTitle_ = {selection.title, selection.titleBytes};
     state_.SourcePath = selection.sourcePath;
     state_.TargetPath = selection.targetPath;
 }
 
 void FrmMain::answerLabelClicked(int index) { ApplyAnswerLabelOption(state_, index); }
 
+// A name that is not valid UTF-8 shows U+FFFD in the title box; while the box still shows the
+// title the click gave, the page gets that title's own bytes.
+std::string FrmMain::titleBytes() const {
+    const QString shown = titleBox_->text();
+    return shown == derivedTitle_.shown ? derivedTitle_.bytes : ToBytes(shown);
+}
+
 void FrmMain::convert() {
     ConversionRequest request;
     request.sourcePath = state_.SourcePath;
     request.targetPath = state_.TargetPath;
-    request.title = ToBytes(titleBox_->text());
+    request.title = titleBytes();
     request.backgroundCode = colorChooser_->backgroundCode();
     request.textCode = colorChooser_->textCode();
     request.answerLabels = state_.AnswerLabels;

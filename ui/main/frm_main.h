@@ -28,8 +28,9 @@ class FrmMain : public QWidget {
 public:
     FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent = nullptr);
 
-    // The base name of the file last clicked; empty until a file is clicked.
-    QString transformedFileName() const { return transformedFileName_; }
+    // The base name of the file last clicked; empty until a file is clicked. Named as the
+    // design names the field, unlike the other member functions.
+    QString TransformedFileName() const { return transformedFileName_; }
 
 private:
     // File chooser.
@@ -44,10 +45,15 @@ private:
 
     // The convert button.
     void convert();
+    std::string titleBytes() const;
 
     ConverterState& state_;
     QuizDocument& doc_;
     QString transformedFileName_;
+    struct {
+        QString shown;
+        std::string bytes;
+    } derivedTitle_;  // the title the last file click put into the title box
     QHash<QString, std::string> lastFolderOnDrive_;  // the folder's path as bytes
 
     DriveList* driveList_;

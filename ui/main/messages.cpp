@@ -11,11 +11,11 @@ namespace corvella {
 namespace {
 
 // More would make the box taller than a small screen.
-constexpr std::size_t kProblemsListed = 8;
+constexpr std::size_t ProblemsListed = 8;
 
 QString ProblemList(const std::vector<GradingProblem>& problems) {
     QString list;
-    const std::size_t shown = std::min(problems.size(), kProblemsListed);
+    const std::size_t shown = std::min(problems.size(), ProblemsListed);
     for (std::size_t i = 0; i < shown; ++i) {
         const GradingProblem& problem = problems[i];
         QString reason = FromBytes(problem.reason);

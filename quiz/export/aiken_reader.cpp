@@ -1,0 +1,171 @@
+#include "quiz/export/aiken_reader.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string_view>
+
+#include "quiz/export/aiken_text.h"
+#include "quiz/export/export_problem.h"
+#include "quiz/quoted_text.h"
+
+namespace corvella {
+
+namespace {
+
+// Takes the trimmed lines one by one and fills the document, noting every problem.
+class AikenParser {
+public:
+    AikenParser(QuizDocument& doc, AikenReadResult& result) : doc_(doc), result_(result) {
+        doc_.QuestionCount = 0;
+    }
+
+    // False once the quiz is over capacity: nothing after that line is read.
+    bool takeLine(int number, std::string_view line) {
+        if (line.empty()) return true;
+        if (line.compare(0, AikenAnswerKey.size(), AikenAnswerKey) == 0) {
+            takeAnswerKey(number, AikenTrimmed(line.substr(AikenAnswerKey.size())));
+        } else if (IsAikenAnswerStart(line)) {
+            takeAnswer(number, line[0], AikenTrimmed(line.substr(2)));
+        } else if (line.size() == 1) {
+            problem(number, "a line of one character, which Aiken's readers skip");
+        } else {
+            return takeQuestion(number, line);
+        }
+        return true;
+    }
+
+    void finish() {
+        closeUnanswered();
+        std::stable_sort(
+            result_.problems.begin(), result_.problems.end(),
+            [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
+    }
+
+private:
+    void problem(int line, std::string reason) {
+        result_.problems.push_back({line, std::move(reason)});
+    }
+
+    // A question still open when the next one starts, or the file ends, lacks its "ANSWER:".
+    void closeUnanswered() {
+        if (open_ == 0) return;
+        problem(result_.lines.lineOf(open_, 0),
+                QuizTextName(open_, 0) + " has no \"ANSWER:\" line naming its correct answer");
+        open_ = 0;
+    }
+
+    bool takeQuestion(int number, std::string_view text) {
+        closeUnanswered();
+        if (doc_.QuestionCount == QuizCapacity) {
+            problem(number, "question " + std::to_string(QuizCapacity + 1) +
+                                " starts here; a quiz holds at most " +
+                                std::to_string(QuizCapacity) + " questions");
+            return false;
+        }
+        open_ = ++doc_.QuestionCount;
+        doc_.QuestionText[open_] = std::string(text);
+        doc_.AnswerCount[open_] = 0;
+        doc_.CorrectIndex[open_] = -1;
+        tooManyAnswers_ = false;
+        result_.lines.set(open_, 0, number);
+        return true;
+    }
+
+    void takeAnswer(int number, char letter, std::string_view text) {
+        if (open_ == 0) {
+            problem(number, "answer " + std::string(1, letter) + " has no question line before it");
+            return;
+        }
+        const int count = doc_.AnswerCount[open_];
+        if (count == MaxAnswersPerQuestion) {
+            if (!tooManyAnswers_) {
+                problem(number, QuizTextName(open_, 0) + " has more than " +
+                                    std::to_string(MaxAnswersPerQuestion) +
+                                    " answers; a quiz question holds at most " +
+                                    std::to_string(MaxAnswersPerQuestion));
+            }
+            tooManyAnswers_ = true;
+            return;
+        }
+        const char due = static_cast<char>('A' + count);
+        if (letter != due) {
+            problem(number, "answer " + std::string(1, letter) + " of " + QuizTextName(open_, 0) +
+                                " where answer " + std::string(1, due) + " is due");
+        }
+        if (text.empty()) {
+            problem(number, "answer " + std::string(1, letter) + " of " + QuizTextName(open_, 0) +
+                                " has no text");
+        }
+        doc_.AnswerCount[open_] = static_cast<std::int16_t>(count + 1);
+        doc_.AnswerText[open_][count + 1] = std::string(text);
+        result_.lines.set(open_, count + 1, number);
+    }
+
+    void takeAnswerKey(int number, std::string_view value) {
+        if (open_ == 0) {
+            problem(number, "\"ANSWER:\" line with no question before it");
+            return;
+        }
+        const int question = open_;
+        open_ = 0;
+        if (value.size() != 1 || value[0] < 'A' || value[0] > 'Z') {
+            problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
+                                " needs the letter of one answer, not " +
+                                QuotedText(std::string(value)));
+            return;
+        }
+        const int count = doc_.AnswerCount[question];
+        const int index = value[0] - 'A';
+        if (count < 2) {
+            problem(number, QuizTextName(question, 0) + " has " + std::to_string(count) +
+                                (count == 1 ? " answer" : " answers") +
+                                "; an Aiken question has at least two");
+        } else if (index >= count) {
+            problem(number, "\"ANSWER: " + std::string(value) + "\" names no answer of " +
+                                QuizTextName(question, 0) + ", whose answers are A to " +
+                                std::string(1, static_cast<char>('A' + count - 1)));
+        }
+        doc_.CorrectIndex[question] = static_cast<std::int16_t>(index);
+    }
+
+    QuizDocument& doc_;
+    AikenReadResult& result_;
+    int open_ = 0;  // the question whose "ANSWER:" line is due; 0 when none is
+    bool tooManyAnswers_ = false;
+};
+
+}  // namespace
+
+AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc) {
+    AikenReadResult result;
+    AikenParser parser(doc, result);
+    int number = 0;
+    std::string chunk;
+    bool reading = true;
+    // Lines end at LF; a CR before it belongs to that line end, and any other CR ends a line.
+    while (reading && std::getline(in, chunk)) {
+        std::string_view rest(chunk);
+        if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
+        while (reading) {
+            const auto cr = rest.find('\r');
+            reading = parser.takeLine(++number, AikenTrimmed(rest.substr(0, cr)));
+            if (cr == std::string_view::npos) break;
+            rest.remove_prefix(cr + 1);
+        }
+    }
+    result.readFailed = in.bad();
+    parser.finish();
+    return result;
+}
+
+AikenReadResult ReadAikenFile(const std::string& path, QuizDocument& doc) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        AikenReadResult result;
+        result.readFailed = true;
+        return result;
+    }
+    return ReadAiken(in, doc);
+}
+
+}  // namespace corvella

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace corvella {
+
+// True when `text` is well-formed UTF-8: no overlong forms, no surrogates, nothing past
+// U+10FFFF, no sequence cut short.
+bool IsUtf8(std::string_view text);
+
+// `text` read as Windows-1252 and written in UTF-8, through the C library's iconv.
+struct Windows1252Reading {
+    bool converted = false;    // false when a byte has no character in that code page
+    std::string utf8;          // the whole text in UTF-8, when converted
+    std::size_t failedAt = 0;  // the offset of the first such byte, when not converted
+};
+Windows1252Reading ReadWindows1252(std::string_view text);
+
+}  // namespace corvella
