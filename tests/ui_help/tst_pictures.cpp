@@ -1,17 +1,31 @@
 // The program's pictures as the windows load them: present, of their designed pixel sizes and
-// colour depths, and not blank.
+// colour depths, and not blank; and the picture boxes' clicks.
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QSet>
 #include <QTest>
+#include <memory>
+
+#include "help_harness.h"
+#include "ui/controls/picture_box.h"
+
+using corvella::WindowId;
+using corvella::testing::HelpHarness;
+
+Q_DECLARE_METATYPE(WindowId)
 
 class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { HelpHarness::prepareApplication(); }
     void pictureHasItsSizeAndColours_data();
     void pictureHasItsSizeAndColours();
     void secondPicturesDifferFromTheFirst();
+    void doubleClickIsOneClick_data();
+    void doubleClickIsOneClick();
 };
 
 void TestPictures::pictureHasItsSizeAndColours_data() {
@@ -62,6 +76,38 @@ void TestPictures::secondPicturesDifferFromTheFirst() {
     }
     QVERIFY2(red > 100, "the tongue logo shows no red tongue");
     QVERIFY(QImage(":/corvella/face-plain.png") != QImage(":/corvella/face-disguised.png"));
+}
+
+void TestPictures::doubleClickIsOneClick_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("welcome logo") << WindowId::Splash << "picLogo";
+    QTest::newRow("instructions face") << WindowId::Instructions << "Picture1";
+}
+
+// A double-click arrives as the platform sends it: a press and a release, a second press followed
+// by the double-click event, and its release. It is one click: the picture swaps once.
+void TestPictures::doubleClickIsOneClick() {
+    QFETCH(WindowId, window);
+    QFETCH(QString, picture);
+    HelpHarness harness;
+    harness.open(window);
+    auto* box = harness.control<corvella::PictureBox>(window, qPrintable(picture));
+    const QImage before = box->pixmap().toImage();
+    const QPoint centre = box->rect().center();
+    QTest::mouseClick(box, Qt::LeftButton, {}, centre);
+    QTest::mousePress(box, Qt::LeftButton, {}, centre);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(centre),
+                            box->mapToGlobal(QPointF(centre)), Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(box, &doubleClick);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, centre);
+    QCOMPARE(harness.state.LogoClickCount + harness.state.FaceClickCount, 1);
+    QVERIFY(box->pixmap().toImage() != before);
+    // The next click after the double-click is a click again.
+    QTest::mouseClick(box, Qt::LeftButton, {}, centre, 600);
+    QCOMPARE(harness.state.LogoClickCount + harness.state.FaceClickCount, 2);
+    QCOMPARE(box->pixmap().toImage(), before);
 }
 
 QTEST_MAIN(TestPictures)

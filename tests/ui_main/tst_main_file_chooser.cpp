@@ -21,6 +21,7 @@
 #include "tests/support/page_name_cases.h"
 #include "ui/controls/dir_list.h"
 #include "ui/controls/drive_list.h"
+#include "ui/controls/face_button.h"
 #include "ui/controls/file_list.h"
 #include "ui/fonts.h"
 #include "ui/main/source_selection.h"
@@ -54,6 +55,9 @@ private slots:
     void patternSwitchListsAndHidesWithoutChangingTheChoice();
     void listsCaseInsensitivelyWithHiddenFilesAndNoFolders();
     void fileListFollowsItsFolder();
+    void folderListFollowsItsFolder();
+    void longPageNameLosesItsMiddleOnTheConvertButton();
+    void longDriveRootLosesItsMiddle();
     void dirListOpensOnDoubleClickOrEnterOnly();
     void folderThatVanishedGivesAMessage();
     void driveChangeReturnsToTheFolderLastShownThere();
@@ -325,6 +329,72 @@ void TestMainFileChooser::fileListFollowsItsFolder() {
     // Changes on disk are no clicks: the choice made by the user stays in force.
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(title(), QStringLiteral("KEPT"));
+}
+
+void TestMainFileChooser::folderListFollowsItsFolder() {
+    harness_->write("kept/a.txt", "Q\r\n");
+    harness_->write("gone/b.txt", "Q\r\n");
+    harness_->open();
+    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    auto subfolders = [dir1] {
+        QStringList names;
+        for (int row = 0; row < dir1->count(); ++row) names << dir1->item(row)->text();
+        return names.mid(names.indexOf(QDir(QDir::currentPath()).dirName()) + 1);
+    };
+    QCOMPARE(subfolders(), (QStringList{"gone", "kept"}));
+    QListWidgetItem* kept = dir1->findItems("kept", Qt::MatchExactly).value(0);
+    QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, dir1->visualItemRect(kept).center());
+    QSignalSpy moved(dir1, &corvella::DirList::pathChanged);
+
+    QVERIFY(QDir(harness_->folder()).mkdir("arrived"));
+    QTRY_COMPARE(subfolders(), (QStringList{"arrived", "gone", "kept"}));
+    QVERIFY(QDir(harness_->folder() + "/gone").removeRecursively());
+    QTRY_COMPARE(subfolders(), (QStringList{"arrived", "kept"}));
+    // The folder the user selected stays selected, and the list stays where it was.
+    QCOMPARE(dir1->currentItem()->text(), QStringLiteral("kept"));
+    QCOMPARE(dir1->path(), QDir::currentPath());
+    QCOMPARE(moved.count(), 0);
+}
+
+// The start of a long name and its ".HTML" show; the tooltip is the page's whole path.
+void TestMainFileChooser::longPageNameLosesItsMiddleOnTheConvertButton() {
+    harness_->write("chapter-twelve-photosynthesis-review.txt", "Q\r\n");
+    harness_->write("quiz-eg.txt", "Q\r\n");
+    harness_->open();
+    auto* doit = harness_->control<corvella::FaceButton>("Doit");
+
+    harness_->clickFile("chapter-twelve-photosynthesis-review.txt");
+    const QStringList lines = doit->shownCaption().split(u'\n');
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0], QStringLiteral("Click here to create:"));
+    QVERIFY2(lines[1].startsWith("CHAPTER-") && lines[1].endsWith(".HTML") &&
+                 lines[1].contains(QChar(0x2026)),
+             qPrintable(lines[1]));
+    QVERIFY(doit->fontMetrics().horizontalAdvance(lines[1]) <= doit->width() - 4);
+    QCOMPARE(doit->text(),
+             QStringLiteral("Click here to create: CHAPTER-TWELVE-PHOTOSYNTHESIS-REVIEW.HTML"));
+    QCOMPARE(doit->toolTip(),
+             Native(harness_->folder() + "/chapter-twelve-photosynthesis-review.html"));
+
+    harness_->clickFile("quiz-eg.txt");
+    QCOMPARE(doit->shownCaption(), QStringLiteral("Click here to create:\nQUIZ-EG.HTML"));
+    QCOMPARE(doit->toolTip(), Native(harness_->folder() + "/quiz-eg.html"));
+}
+
+// The end of a mount point is what tells drives apart; it stays in sight.
+void TestMainFileChooser::longDriveRootLosesItsMiddle() {
+    harness_->open();
+    auto* drive1 = harness_->control<corvella::DriveList>("Drive1");
+    const QString longRoot = "/media/teacher/SCIENCE-DEPARTMENT-STICK-2024";
+    drive1->setDrives({"/", longRoot});
+    drive1->setCurrentIndex(1);
+    const QString shown = drive1->shownDrive();
+    QVERIFY2(shown.startsWith("/media") && shown.endsWith("2024") && shown.contains(QChar(0x2026)),
+             qPrintable(shown));
+    QCOMPARE(drive1->toolTip(), longRoot);
+    QCOMPARE(drive1->itemData(1, Qt::ToolTipRole).toString(), longRoot);
+    drive1->setCurrentIndex(0);
+    QCOMPARE(drive1->shownDrive(), QStringLiteral("/"));
 }
 
 void TestMainFileChooser::dirListOpensOnDoubleClickOrEnterOnly() {

@@ -19,7 +19,9 @@
 #include "main_window_harness.h"
 #include "ui/controls/dir_list.h"
 #include "ui/controls/drive_list.h"
+#include "ui/controls/face_button.h"
 #include "ui/controls/file_list.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/controls/wrapped_label.h"
 #include "ui/fonts.h"
 
@@ -46,6 +48,8 @@ private slots:
     void colouredFacesInEveryStyle();
     void buttonEdgeIsRaisedAndSinksWhilePressed();
     void enterPressesTheFocusedButton();
+    void narrowCaptionsAreDrawnWhole();
+    void disabledCaptionReadsOnItsFace();
     void controlShowsItsBackground_data();
     void controlShowsItsBackground();
     void garamondDigitsStandAsTallAsCapitals_data();
@@ -292,6 +296,56 @@ void TestMainOpening::enterPressesTheFocusedButton() {
     QTest::keyClick(up, Qt::Key_Space);
     QCOMPARE(clicks.count(), 3);
     QCOMPARE(harness_->box("BGRed")->text(), QStringLiteral("66"));  // FF, 00, 33, 66
+}
+
+// The "+" is wider than the face less its edges and margins; none of it may be cut off.
+void TestMainOpening::narrowCaptionsAreDrawnWhole() {
+    harness_->open();
+    for (const char* name : {"BGRedUp", "TxtGreenUp", "BGBlueDown"}) {
+        auto* button = harness_->control<QPushButton>(name);
+        const QImage image = button->grab().toImage();
+        const QColor lettering = button->palette().color(QPalette::ButtonText);
+        const QColor face = button->palette().color(QPalette::Button);
+        // Nearer to the lettering than to the face: the glyph's own pixels and its smoothing.
+        auto inked = [&](QColor pixel) {
+            auto distance = [&pixel](const QColor& to) {
+                return std::abs(pixel.red() - to.red()) + std::abs(pixel.green() - to.green()) +
+                       std::abs(pixel.blue() - to.blue());
+            };
+            return distance(lettering) < distance(face);
+        };
+        int left = image.width(), right = -1;
+        for (int y = 2; y < image.height() - 2; ++y) {
+            for (int x = 2; x < image.width() - 2; ++x) {
+                if (!inked(image.pixelColor(x, y))) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        const int drawn = right - left + 1;
+        const int whole = QFontMetrics(button->font()).tightBoundingRect(button->text()).width();
+        QVERIFY2(drawn >= whole - 1,
+                 qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(name).arg(drawn).arg(whole)));
+    }
+}
+
+// The first instruction a user reads: grey and engraved as disabled, yet readable at 3:1.
+void TestMainOpening::disabledCaptionReadsOnItsFace() {
+    harness_->open();
+    auto* doit = harness_->control<QPushButton>("Doit");
+    QVERIFY(!doit->isEnabled());
+    const QColor face("#008000");
+    const QColor lettering = corvella::DisabledCaptionColour(face);
+    QVERIFY(lettering.red() == lettering.green() && lettering.green() == lettering.blue());
+    QVERIFY(lettering != doit->palette().color(QPalette::Active, QPalette::ButtonText));
+    QVERIFY2(corvella::ContrastRatio(lettering, face) >= 3.0, qPrintable(lettering.name()));
+    const QImage image = doit->grab().toImage();
+    int letteringPixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            letteringPixels += image.pixelColor(x, y) == lettering;
+    }
+    QVERIFY2(letteringPixels >= 200, qPrintable(QString::number(letteringPixels)));
 }
 
 void TestMainOpening::controlShowsItsBackground_data() {

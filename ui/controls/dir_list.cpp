@@ -1,9 +1,12 @@
 #include "ui/controls/dir_list.h"
 
 #include <QDir>
+#include <QFileSystemWatcher>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -18,6 +21,7 @@ namespace {
 constexpr int PathRole = Qt::UserRole;
 constexpr int DepthRole = Qt::UserRole + 1;
 constexpr int IndentPixels = 8;
+constexpr int RefreshDelayMs = 50;
 
 // Moves each entry right by its depth in the tree.
 class IndentDelegate : public QStyledItemDelegate {
@@ -93,12 +97,40 @@ QString ShownFolderName(const std::string& folder) {
     return name.empty() ? QDir::toNativeSeparators(ShownName(folder)) : ShownName(name);
 }
 
+// Lists the chain of folders down to `target`, then its subfolders.
+void ShowFolder(QListWidget* list, const std::string& target,
+                const std::vector<Subfolder>& subfolders) {
+    list->clear();
+    const std::vector<std::string> chain = FolderChain(target);
+    const QIcon openFolder = list->style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedFolder = list->style()->standardIcon(QStyle::SP_DirClosedIcon);
+    for (std::size_t depth = 0; depth < chain.size(); ++depth) {
+        auto* item = new QListWidgetItem(openFolder, ShownFolderName(chain[depth]), list);
+        item->setData(PathRole, QByteArray::fromStdString(chain[depth]));
+        item->setData(DepthRole, static_cast<int>(depth));
+    }
+    const std::string base = target.back() == '/' ? target : target + '/';
+    for (const Subfolder& subfolder : subfolders) {
+        auto* item = new QListWidgetItem(closedFolder, subfolder.shown, list);
+        item->setData(PathRole, QByteArray::fromStdString(base + subfolder.bytes));
+        item->setData(DepthRole, static_cast<int>(chain.size()));
+    }
+}
+
 }  // namespace
 
-DirList::DirList(QWidget* parent) : QListWidget(parent) {
+DirList::DirList(QWidget* parent)
+    : QListWidget(parent), watcher_(new QFileSystemWatcher(this)), refresh_(new QTimer(this)) {
     setItemDelegate(new IndentDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemDoubleClicked, this, &DirList::open);
+    // A burst of changes, as when a folder tree is copied in, is read once it settles.
+    refresh_->setSingleShot(true);
+    refresh_->setInterval(RefreshDelayMs);
+    connect(refresh_, &QTimer::timeout, this, &DirList::folderChangedOnDisk);
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (!refresh_->isActive()) refresh_->start();
+    });
 }
 
 bool DirList::setPath(const QString& folder, QString* reason) {
@@ -117,29 +149,40 @@ bool DirList::setPathBytes(const std::string& folder, QString* reason) {
         return false;
     }
 
-    clear();
-    const std::vector<std::string> chain = FolderChain(target);
-    const QIcon openFolder = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedFolder = style()->standardIcon(QStyle::SP_DirClosedIcon);
-    for (std::size_t depth = 0; depth < chain.size(); ++depth) {
-        auto* item = new QListWidgetItem(openFolder, ShownFolderName(chain[depth]), this);
-        item->setData(PathRole, QByteArray::fromStdString(chain[depth]));
-        item->setData(DepthRole, static_cast<int>(depth));
-    }
-    QListWidgetItem* current = item(count() - 1);
-    const std::string base = target.back() == '/' ? target : target + '/';
-    for (const Subfolder& subfolder : subfolders) {
-        auto* item = new QListWidgetItem(closedFolder, subfolder.shown, this);
-        item->setData(PathRole, QByteArray::fromStdString(base + subfolder.bytes));
-        item->setData(DepthRole, static_cast<int>(chain.size()));
-    }
-    setCurrentItem(current);
-    scrollToItem(current, QAbstractItemView::PositionAtTop);
+    ShowFolder(this, target, subfolders);
+    setCurrentItem(item(static_cast<int>(FolderChain(target).size()) - 1));
+    scrollToItem(currentItem(), QAbstractItemView::PositionAtTop);
+    watch(target);
 
     const bool changed = target != pathBytes_;
     pathBytes_ = target;
     if (changed) emit pathChanged();
     return true;
+}
+
+void DirList::watch(const std::string& folder) {
+    if (!watchedPath_.isEmpty()) watcher_->removePath(watchedPath_);
+    watchedPath_ = ShownName(folder);
+    watcher_->addPath(watchedPath_);
+}
+
+void DirList::folderChangedOnDisk() {
+    std::vector<Subfolder> subfolders;
+    QString reason;
+    // A folder that is gone keeps its last listing; opening an entry then says why it fails.
+    if (!ReadSubfolders(pathBytes_, subfolders, reason)) return;
+    const QByteArray chosen = currentItem() ? currentItem()->data(PathRole).toByteArray() : "";
+    const int scrolled = verticalScrollBar()->value();
+    ShowFolder(this, pathBytes_, subfolders);
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->data(PathRole).toByteArray() == chosen) setCurrentRow(row);
+    }
+    if (currentItem() == nullptr) {
+        setCurrentRow(static_cast<int>(FolderChain(pathBytes_).size()) - 1);
+    }
+    verticalScrollBar()->setValue(scrolled);
+    // A folder that was removed and made again is no longer watched; watch it afresh.
+    if (!watcher_->directories().contains(watchedPath_)) watcher_->addPath(watchedPath_);
 }
 
 void DirList::keyPressEvent(QKeyEvent* event) {

@@ -4,12 +4,16 @@
 #include <QString>
 #include <string>
 
+class QFileSystemWatcher;
+class QTimer;
+
 namespace corvella {
 
 // The folder list of the conversion window: the chain of folders from the root down to the
 // current folder, then the current folder's subfolders, indented like a tree. A double-click or
 // Enter opens the folder under the cursor; a single click only selects it. Each entry keeps the
-// bytes of its path on disk, so a folder whose name is not valid UTF-8 still opens.
+// bytes of its path on disk, so a folder whose name is not valid UTF-8 still opens. The list
+// follows subfolders made or removed on disk while it shows their parent.
 class DirList : public QListWidget {
     Q_OBJECT
 public:
@@ -35,8 +39,13 @@ protected:
 
 private:
     void open(QListWidgetItem* item);
+    void watch(const std::string& folder);
+    void folderChangedOnDisk();
 
     std::string pathBytes_;
+    QString watchedPath_;  // as the watcher takes it: a name that is not UTF-8 is not followed
+    QFileSystemWatcher* watcher_;
+    QTimer* refresh_;
 };
 
 }  // namespace corvella

@@ -1,8 +1,11 @@
 #include "ui/controls/drive_list.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <algorithm>
 
 namespace corvella {
@@ -24,8 +27,30 @@ bool Holds(const QString& root, const QString& folder) {
 }  // namespace
 
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
+    view()->setTextElideMode(Qt::ElideMiddle);
     connect(this, &QComboBox::activated, this, [this] { emit driveChanged(); });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });
     setDrives(mountedDrives());
+}
+
+QRect DriveList::shownDriveArea() const {
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField,
+                                   this);
+}
+
+QString DriveList::shownDrive() const {
+    return fontMetrics().elidedText(currentText(), Qt::ElideMiddle, shownDriveArea().width());
+}
+
+void DriveList::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    option.currentText = shownDrive();
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 QStringList DriveList::mountedDrives() {
@@ -45,7 +70,11 @@ QStringList DriveList::mountedDrives() {
 
 void DriveList::setDrives(const QStringList& roots) {
     clear();
-    for (const QString& root : roots) addItem(QDir::toNativeSeparators(root), root);
+    for (const QString& root : roots) {
+        const QString shown = QDir::toNativeSeparators(root);
+        addItem(shown, root);
+        setItemData(count() - 1, shown, Qt::ToolTipRole);
+    }
 }
 
 QStringList DriveList::drives() const {

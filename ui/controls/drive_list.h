@@ -7,7 +7,9 @@
 namespace corvella {
 
 // The drive list of the conversion window: the roots of the mounted volumes, "/" first on Linux,
-// the drive letters on Windows. Choosing an entry raises driveChanged().
+// the drive letters on Windows. Choosing an entry raises driveChanged(). A root too long for the
+// list loses its middle, so that its end, which tells drives apart, still shows; its tooltip is
+// the whole root.
 class DriveList : public QComboBox {
     Q_OBJECT
 public:
@@ -27,8 +29,17 @@ public:
     // The roots of the volumes mounted now.
     static QStringList mountedDrives();
 
+    // The chosen root as the closed list shows it.
+    QString shownDrive() const;
+
 signals:
     void driveChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect shownDriveArea() const;
 };
 
 }  // namespace corvella

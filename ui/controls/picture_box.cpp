@@ -21,11 +21,22 @@ void PictureBox::showPicture(const QPixmap& picture) {
                  QSize(2 * BorderPixels, 2 * BorderPixels));
 }
 
+void PictureBox::mousePressEvent(QMouseEvent* event) {
+    QLabel::mousePressEvent(event);
+    doubleClickPressed_ = false;  // a press of its own; a double-click's follows it at once
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) doubleClickPressed_ = true;
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit clicked();
-    }
+    if (event->button() != Qt::LeftButton) return;
+    const bool secondOfDoubleClick = doubleClickPressed_;
+    doubleClickPressed_ = false;
+    if (!secondOfDoubleClick && rect().contains(event->position().toPoint())) emit clicked();
 }
 
 }  // namespace corvella

@@ -5,7 +5,8 @@
 namespace corvella {
 
 // Shows one picture inside a 2-pixel sunken border and is exactly as large as both together.
-// A click with the left button inside the box emits clicked().
+// A click with the left button inside the box emits clicked(). A double-click is one click: its
+// second press and release are not another, as on the desktop these windows come from.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
@@ -17,7 +18,12 @@ signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool doubleClickPressed_ = false;
 };
 
 }  // namespace corvella
