@@ -6,6 +6,7 @@
 #include "ui/controls/picture_box.h"
 #include "ui/help/example_layout.h"
 #include "ui/layout_builder.h"
+#include "ui/window_manager_hints.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
@@ -29,6 +30,7 @@ FrmExample::FrmExample(WindowRegistry& windows, QWidget* parent)
     const BuiltControls controls = BuildWindow(this, ExampleWindowLayout());
     setWindowIcon(NoIcon());
     CentreOnScreen(this);
+    KeepOffTheTaskbar(this);
 
     controls.control<PictureBox>("Picture1")->setFocus();
     connect(controls.control<QPushButton>("Command1"), &QPushButton::clicked, this,

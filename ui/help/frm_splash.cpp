@@ -7,6 +7,7 @@
 #include "ui/help/splash_layout.h"
 #include "ui/layout_builder.h"
 #include "ui/program_icon.h"
+#include "ui/window_manager_hints.h"
 #include "ui/window_placement.h"
 #include "ui/window_registry.h"
 
@@ -17,6 +18,9 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     const BuiltControls controls = BuildWindow(this, SplashWindowLayout());
     setWindowIcon(ProgramIcon());
     CentreOnScreen(this);
+    // Without a title bar there is nothing to move it by, and it has no taskbar button.
+    KeepOffTheTaskbar(this);
+    OfferNoWindowActions(this);
 
     logo_ = controls.control<PictureBox>("picLogo");
     plainLogo_ = controls.control<PictureBox>("Picture2");
