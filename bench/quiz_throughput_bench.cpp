@@ -111,21 +111,33 @@ void BM_ConvertQuizFile(benchmark::State& state) {
 
     double conversionSeconds = 0;
     double baselineSeconds = 0;
+    bool conversionFirst = true;
     for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        const ConversionOutcome outcome = ConvertQuiz(request, *doc, {});
-        const Clock::time_point converted = Clock::now();
+        ConversionOutcome outcome;
         std::string reason;
-        const bool baselineDone =
-            ReplaceBaseline(source.string(), baselineOutput, pageBytes, reason);
-        const Clock::time_point baselineEnd = Clock::now();
+        bool baselineDone = false;
+        double conversion = 0;
+        double baseline = 0;
+        // The two take turns at going first, so that neither always finds the disk busy with
+        // what the other left to write back.
+        for (int turn = 0; turn < 2; ++turn) {
+            const Clock::time_point start = Clock::now();
+            if ((turn == 0) == conversionFirst) {
+                outcome = ConvertQuiz(request, *doc, {});
+                conversion = Seconds(Clock::now() - start);
+            } else {
+                baselineDone = ReplaceBaseline(source.string(), baselineOutput, pageBytes, reason);
+                baseline = Seconds(Clock::now() - start);
+            }
+        }
+        conversionFirst = !conversionFirst;
         if (outcome.kind != ConversionOutcome::Kind::Converted || !baselineDone) {
             state.SkipWithError((outcome.reason + reason).c_str());
             break;
         }
-        state.SetIterationTime(Seconds(converted - start));
-        conversionSeconds += Seconds(converted - start);
-        baselineSeconds += Seconds(baselineEnd - converted);
+        state.SetIterationTime(conversion);
+        conversionSeconds += conversion;
+        baselineSeconds += baseline;
     }
     if (baselineSeconds > 0) {
         state.counters["baseline_ms"] =

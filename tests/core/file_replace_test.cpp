@@ -23,6 +23,12 @@
 #include "tests/support/files.h"
 
 namespace corvella {
+
+// Found by argument lookup, so test names and failures show the kind instead of its bytes.
+void PrintTo(TemporaryFile kind, std::ostream* out) {
+    *out << (kind == TemporaryFile::Named ? "named" : "unnamed");
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -55,9 +61,6 @@ private:
     mode_t previous_;
 };
 
-const char* KindName(TemporaryFile kind) {
-    return kind == TemporaryFile::Named ? "named" : "unnamed";
-}
 
 // The same promises hold whichever way the new file is made.
 class ReplaceFileTest : public ::testing::TestWithParam<TemporaryFile> {
@@ -240,7 +243,7 @@ TEST_P(ReplaceFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
 INSTANTIATE_TEST_SUITE_P(Kinds, ReplaceFileTest,
                          ::testing::Values(TemporaryFile::UnnamedWhereSupported,
                                            TemporaryFile::Named),
-                         [](const auto& info) { return std::string(KindName(info.param)); });
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 // Paths that are not replaced: what is there, and what the reason says after the path.
 struct RefusalCase {
