@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPixmap>
@@ -16,6 +15,7 @@
 #include "ui/controls/drive_list.h"
 #include "ui/controls/face_button.h"
 #include "ui/controls/file_list.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/controls/line_widget.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/wrapped_label.h"
@@ -145,7 +145,8 @@ QWidget* MakePushButton(const ControlRow& row, QWidget* parent) {
     const QColor face = IsRgb(row.background) ? QColor(row.background)
                                               : QApplication::palette().color(QPalette::Button);
     auto* button = new FaceButton(TextOf(row), face, parent);
-    button->setAutoDefault(row.flags & EnterClicks);
+    // Enter presses the focused button, as Space does, in every window.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -229,23 +230,21 @@ void Place(QWidget* widget, const ControlRow& row) {
     }
 }
 
-// Tab enters a group of option buttons at its chosen button, wherever the group starts in the
-// keyboard order, as desktop users expect.
-class ChosenOptionTakesFocus : public QObject {
-public:
-    using QObject::QObject;
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::FocusIn) return false;
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason) return false;
-        auto* option = qobject_cast<QAbstractButton*>(watched);
-        QButtonGroup* group = option == nullptr ? nullptr : option->group();
-        QAbstractButton* chosen = group == nullptr ? nullptr : group->checkedButton();
-        if (chosen != nullptr && chosen != option) chosen->setFocus(reason);
-        return false;
-    }
-};
+// As on the desktops these windows come from, an option group is one stop in the keyboard order:
+// Tab and Shift+Tab reach its chosen button only, and the arrow keys move within the group.
+// The other buttons still take the focus when clicked.
+void MakeChosenOptionTheTabStop(QButtonGroup* group) {
+    auto update = [group] {
+        QAbstractButton* chosen = group->checkedButton();
+        for (QAbstractButton* button : group->buttons()) {
+            if (button->focusPolicy() == Qt::NoFocus) continue;
+            const bool stop = chosen == nullptr || button == chosen;
+            button->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    };
+    update();
+    QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
+}
 
 // "Option2(1)" gives group "Option2" and id 1.
 bool GroupMember(const QString& name, QString& group, int& id) {
@@ -276,7 +275,6 @@ void SetTabOrder(const QHash<QString, QWidget*>& widgets, const std::vector<Cont
 
 void MakeControls(QWidget* window, const std::vector<ControlRow>& table,
                   QHash<QString, QWidget*>& widgets, QHash<QString, QButtonGroup*>& groups) {
-    auto* focusRedirect = new ChosenOptionTakesFocus(window);
     for (const ControlRow& row : table) {
         QWidget* parent =
             row.container == nullptr ? window : widgets.value(QString::fromLatin1(row.container));
@@ -296,10 +294,11 @@ void MakeControls(QWidget* window, const std::vector<ControlRow>& table,
             QButtonGroup*& buttons = groups[group];
             if (buttons == nullptr) buttons = new QButtonGroup(window);
             buttons->addButton(qobject_cast<QRadioButton*>(widget), id);
-            widget->installEventFilter(focusRedirect);
         }
     }
+    // Every option button takes its place in the order; only the chosen one is a stop in it.
     SetTabOrder(widgets, table);
+    for (QButtonGroup* buttons : groups) MakeChosenOptionTheTabStop(buttons);
 }
 
 }  // namespace
@@ -327,6 +326,7 @@ BuiltControls BuildWindow(QWidget* window, const WindowLayout& layout) {
     }
     BuiltControls built;
     MakeControls(window, layout.controls, built.widgets_, built.groups_);
+    new FocusRing(window);
     return built;
 }
 

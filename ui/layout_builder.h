@@ -36,7 +36,8 @@ private:
 
 // Gives `window` the layout's name, caption, dialog font, fixed client size and background. Then
 // creates every control of the layout on it, in table order (later rows lie in front), each with
-// its name as objectName, and sets the keyboard order by the table's tab indexes.
+// its name as objectName, and sets the keyboard order by the table's tab indexes. A focus ring
+// shows which control has the keyboard focus.
 BuiltControls BuildWindow(QWidget* window, const WindowLayout& layout);
 
 }  // namespace corvella

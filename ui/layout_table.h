@@ -35,7 +35,6 @@ enum ControlFlag : unsigned {
     FlatBorder = 1u << 10,        // a one-pixel border in the lettering colour
     SunkenBorder = 1u << 11,      // a 3-D sunken border
     HiddenStore = 1u << 12,       // a hidden, disabled picture box that only holds a picture
-    EnterClicks = 1u << 13,       // Enter presses the focused button, as Space does
 };
 
 // A font as the layout designs it. A null family means the window's dialog font.

@@ -71,6 +71,10 @@ private slots:
     void incompleteLastQuestionNamesQuestionAndLine();
     void moreThanAThousandQuestions();
     void controlCharactersOfAQuotedNameAreEscaped();
+    void lfOnlyQuizReadAtLfByChoice_data();
+    void lfOnlyQuizReadAtLfByChoice();
+    void otherFailuresOfferNoLfReading();
+    void lfReadingStillAsksAboutAnUngradablePage();
     void ungradablePageAnswered_data();
     void ungradablePageAnswered();
     void ungradablePageListsOnlyTheFirstProblems();
@@ -256,6 +260,65 @@ void TestMainConvert::controlCharactersOfAQuotedNameAreEscaped() {
     QVERIFY2(shown.contains("\"" + pathOf("tab\\tand\\nline.txt") + "\""), qPrintable(shown));
     QVERIFY2(!shown.contains(u'\t'), qPrintable(shown));
     QCOMPARE(shown.count(u'\n'), 1);  // the one between the box's text and its further text
+}
+
+void TestMainConvert::lfOnlyQuizReadAtLfByChoice_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("converted");
+    QTest::newRow("Read lines at LF") << "Read lines at LF" << true;
+    QTest::newRow("Enter takes the default, reading at LF") << "Enter" << true;
+    QTest::newRow("Cancel") << "Cancel" << false;
+    QTest::newRow("Escape cancels") << "Escape" << false;
+}
+
+// A copy of the sample saved with LF line ends: read at LF it gives the very sample page; left
+// as it is, it fails as it always did and nothing is written.
+void TestMainConvert::lfOnlyQuizReadAtLfByChoice() {
+    QFETCH(QString, answer);
+    QFETCH(bool, converted);
+    QCOMPARE(corvella::WriteSampleQuiz("sample.txt").kind,
+             corvella::SampleQuizOutcome::Kind::Written);
+    QByteArray quiz = MainWindowHarness::read(pathOf("sample.txt"));
+    quiz.replace("\r\n", "\n");
+    chooseFile("quiz-eg.txt", quiz);
+    MessageBoxAnswerer answerer("ReadLinesAtLf",
+                                [answer](QMessageBox& box) { Answer(box, answer); });
+    harness_->click("Doit");
+    QTRY_VERIFY(answerer.answered());
+    QVERIFY2(answerer.shownText().contains("seem to end with LF alone"),
+             qPrintable(answerer.shownText()));
+    QVERIFY2(answerer.shownText().contains(pathOf("quiz-eg.txt")),
+             qPrintable(answerer.shownText()));
+    if (converted) {
+        QTRY_VERIFY(!harness_->windowAlive());
+        QCOMPARE(MainWindowHarness::read(pathOf("quiz-eg.html")), corvella::testing::SamplePage());
+    } else {
+        QVERIFY(harness_->windowAlive());
+        QVERIFY(!QFile::exists(pathOf("quiz-eg.html")));
+    }
+    QCOMPARE(MainWindowHarness::read(pathOf("quiz-eg.txt")), quiz);
+}
+
+void TestMainConvert::lfReadingStillAsksAboutAnUngradablePage() {
+    chooseFile("single.txt", "Only?\n1 1\nYes\n");
+    MessageBoxAnswerer atLf("ReadLinesAtLf",
+                            [](QMessageBox& box) { ClickButton(box, "Read lines at LF"); });
+    MessageBoxAnswerer ungradable("UngradablePage",
+                                  [](QMessageBox& box) { ClickButton(box, "Cancel"); });
+    harness_->click("Doit");
+    QTRY_VERIFY(ungradable.answered());
+    QVERIFY(atLf.answered());
+    QVERIFY2(ungradable.shownText().contains("Question 1: it has only one answer."),
+             qPrintable(ungradable.shownText()));
+    QVERIFY(harness_->windowAlive());
+    QVERIFY(!QFile::exists(pathOf("single.html")));
+}
+
+void TestMainConvert::otherFailuresOfferNoLfReading() {
+    chooseFile("short.txt", TwoQuestions + "Three?\r\n3 1\r\nonly one\r\n");
+    MessageBoxAnswerer offer("ReadLinesAtLf", [](QMessageBox& box) { box.reject(); });
+    convertExpectingFailure();
+    QVERIFY(!offer.answered());
 }
 
 void TestMainConvert::moreThanAThousandQuestions() {

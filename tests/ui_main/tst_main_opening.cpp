@@ -45,9 +45,7 @@ private slots:
     void colouredFacesInEveryStyle_data();
     void colouredFacesInEveryStyle();
     void buttonEdgeIsRaisedAndSinksWhilePressed();
-    void enterDoesNotPressAButton();
-    void focusRingStandsOutOnEveryFace_data();
-    void focusRingStandsOutOnEveryFace();
+    void enterPressesTheFocusedButton();
     void controlShowsItsBackground_data();
     void controlShowsItsBackground();
     void garamondDigitsStandAsTallAsCapitals_data();
@@ -282,46 +280,18 @@ void TestMainOpening::buttonEdgeIsRaisedAndSinksWhilePressed() {
     }
 }
 
-// Enter and Return belong to no button of this window; only Space presses the focused one.
-void TestMainOpening::focusRingStandsOutOnEveryFace_data() {
-    QTest::addColumn<QString>("button");
-    QTest::newRow("blue face") << "BGBlueUp";
-    QTest::newRow("dark red face") << "Exit";
-    QTest::newRow("red face") << "TxtRedDown";
-    QTest::newRow("light green face") << "BGGreenUp";
-}
-
-// The dotted ring inside the edge of the focused button must be seen on its face colour.
-void TestMainOpening::focusRingStandsOutOnEveryFace() {
-    QFETCH(QString, button);
+// Return, Enter and Space each press the focused button once.
+void TestMainOpening::enterPressesTheFocusedButton() {
     harness_->open();
-    auto* focused = harness_->control<QPushButton>(qPrintable(button));
-    focused->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(focused->hasFocus());
-    const QImage image = focused->grab().toImage();
-    const int face = qGray(focused->palette().color(QPalette::Button).rgb());
-    const int ringRow = 3;  // just inside the two-pixel edge
-    int standingOut = 0;
-    int sampled = 0;
-    for (int x = ringRow; x < image.width() - ringRow - 1; ++x, ++sampled) {
-        if (std::abs(qGray(image.pixel(x, ringRow)) - face) >= 100) ++standingOut;
-    }
-    // A dotted line: one pixel in three.
-    QVERIFY2(standingOut * 4 >= sampled,
-             qPrintable(QStringLiteral("%1 of %2").arg(standingOut).arg(sampled)));
-}
-
-void TestMainOpening::enterDoesNotPressAButton() {
-    harness_->open();
-    auto* exitButton = harness_->control<QPushButton>("Exit");
-    exitButton->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), exitButton);
-    QSignalSpy clicks(exitButton, &QPushButton::clicked);
-    QTest::keyClick(exitButton, Qt::Key_Return);
-    QTest::keyClick(exitButton, Qt::Key_Enter);
-    QCOMPARE(clicks.count(), 0);
-    QTest::keyClick(exitButton, Qt::Key_Space);
-    QCOMPARE(clicks.count(), 1);
+    auto* up = harness_->control<QPushButton>("BGRedUp");
+    up->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), up);
+    QSignalSpy clicks(up, &QPushButton::clicked);
+    QTest::keyClick(up, Qt::Key_Return);
+    QTest::keyClick(up, Qt::Key_Enter);
+    QTest::keyClick(up, Qt::Key_Space);
+    QCOMPARE(clicks.count(), 3);
+    QCOMPARE(harness_->box("BGRed")->text(), QStringLiteral("66"));  // FF, 00, 33, 66
 }
 
 void TestMainOpening::controlShowsItsBackground_data() {

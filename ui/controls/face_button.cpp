@@ -4,14 +4,15 @@
 
 #include <QPainter>
 #include <QStringList>
+#include <algorithm>
+
+#include "ui/controls/focus_ring.h"
 
 namespace corvella {
 
 namespace {
 
 constexpr int Edge = 2;
-// Faces darker than this grey level (0 to 255) take a white focus ring.
-constexpr int DarkFaceGray = 128;
 
 QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width) {
     QStringList lines;
@@ -26,10 +27,26 @@ QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int wi
         }
     }
     lines.append(line);
+    // A word wider than the face loses its middle, so that its start and its end (".HTML")
+    // still show.
+    for (QString& shown : lines) shown = metrics.elidedText(shown, Qt::ElideMiddle, width);
     return lines.join(u'\n');
 }
 
 }  // namespace
+
+QColor DisabledCaptionColour(const QColor& face) {
+    // Greys ever further from mid-grey, lighter and darker, until one reads on the face; black
+    // or white, the last step, always does.
+    constexpr double Readable = 3.5;
+    for (int step = 0; step < 0x80; ++step) {
+        for (const int level : {0x80 + step, 0x80 - step}) {
+            const QColor grey(level, level, level);
+            if (ContrastRatio(grey, face) >= Readable) return grey;
+        }
+    }
+    return StandOutColour({face});
+}
 
 FaceButton::FaceButton(const QString& caption, const QColor& face, QWidget* parent)
     : QPushButton(caption, parent) {
@@ -51,28 +68,30 @@ void FaceButton::paintEvent(QPaintEvent*) {
     edge.setColor(QPalette::Shadow, Qt::black);
     qDrawWinButton(&painter, rect(), edge, sunken, &face);
 
-    QRect textArea = rect().adjusted(Edge + 2, Edge + 1, -Edge - 2, -Edge - 1);
+    QRect textArea = captionArea();
     if (sunken) textArea.translate(1, 1);
-    const QString caption = WrapAtSpaces(text(), fontMetrics(), textArea.width());
+    // Glyphs may reach a little past their advance: they are drawn whole, never clipped.
+    constexpr int CaptionFlags = Qt::AlignCenter | Qt::TextDontClip;
+    const QString caption = shownCaption();
     if (isEnabled()) {
         painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
-        painter.drawText(textArea, Qt::AlignCenter, caption);
+        painter.drawText(textArea, CaptionFlags, caption);
     } else {
-        // Engraved grey lettering, so a disabled caption stays readable on any face colour.
-        painter.setPen(Qt::white);
-        painter.drawText(textArea.translated(1, 1), Qt::AlignCenter, caption);
-        painter.setPen(QColor(0x80, 0x80, 0x80));
-        painter.drawText(textArea, Qt::AlignCenter, caption);
+        // Grey lettering engraved into the face, as disabled captions are, in a grey that
+        // still reads on the face; the engraving is the shade that sets it off.
+        const QColor lettering = DisabledCaptionColour(face.color());
+        const QColor engraving = qGray(lettering.rgb()) > 0x80 ? Qt::black : Qt::white;
+        painter.setPen(engraving);
+        painter.drawText(textArea.translated(1, 1), CaptionFlags, caption);
+        painter.setPen(lettering);
+        painter.drawText(textArea, CaptionFlags, caption);
     }
-    if (hasFocus()) {
-        // A dark face, such as pure blue, would hide a black dotted ring; it gets a white one.
-        const QColor ring = qGray(face.color().rgb()) < DarkFaceGray
-                                ? QColor(Qt::white)
-                                : palette().color(QPalette::Active, QPalette::ButtonText);
-        painter.setPen(QPen(ring, 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(Edge + 1, Edge + 1, -Edge - 2, -Edge - 2));
-    }
+}
+
+QRect FaceButton::captionArea() const { return rect().adjusted(Edge, Edge, -Edge, -Edge); }
+
+QString FaceButton::shownCaption() const {
+    return WrapAtSpaces(text(), fontMetrics(), captionArea().width());
 }
 
 }  // namespace corvella

@@ -8,14 +8,24 @@ namespace corvella {
 // A push button whose face is filled flat with its own colour in every widget style (the
 // style's own buttons would tint it with a gradient), inside the classic raised 3-D edge that
 // sinks while the button is pressed. The caption wraps at its spaces only, so a name such as
-// QUIZ-EG.HTML is never split at its hyphen.
+// QUIZ-EG.HTML is never split at its hyphen; a word wider than the face is shortened in its
+// middle. A disabled caption is grey, engraved, and still readable on the face.
 class FaceButton : public QPushButton {
     Q_OBJECT
 public:
     FaceButton(const QString& caption, const QColor& face, QWidget* parent = nullptr);
 
+    // The caption as drawn: its lines, each shortened in the middle when too wide.
+    QString shownCaption() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect captionArea() const;
 };
+
+// The grey of a disabled caption on `face`: the one nearest to mid-grey that reads at 3.5:1.
+QColor DisabledCaptionColour(const QColor& face);
 
 }  // namespace corvella

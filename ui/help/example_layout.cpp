@@ -16,7 +16,7 @@ const WindowLayout Layout = {
     {"Picture1", K::Picture, nullptr, 22, 0, 10830, 8700, ":/corvella/example-page.png", nullptr,
      nullptr, {}, NoFlags, 0, 0},
     {"Command1", K::PushButton, nullptr, 7680, 7080, 2415, 975, "Finished Looking", "#FF8080",
-     nullptr, {"MS Sans Serif", 12, true}, EnterClicks, 0, 1},
+     nullptr, {"MS Sans Serif", 12, true}, NoFlags, 0, 1},
 }};
 // clang-format on
 

@@ -46,9 +46,9 @@ const WindowLayout Layout = {
     {"Picture1", K::Picture, "picLogo", 0, 0, 2250, 2250, TongueLogo, nullptr, nullptr, Dialog,
      HiddenStore},
     {"Command1", K::PushButton, "fraMainFrame", 2520, 1920, 2415, 1455, "Convert a file",
-     "#80FF80", nullptr, BigButton, EnterClicks, 0, 2},
+     "#80FF80", nullptr, BigButton, NoFlags, 0, 2},
     {"Command2", K::PushButton, "fraMainFrame", 5040, 1920, 2415, 1455, "Instructions",
-     "#FF0000", nullptr, BigButton, EnterClicks, 0, 0},
+     "#FF0000", nullptr, BigButton, NoFlags, 0, 0},
     {"Label1", K::Label, "fraMainFrame", 240, 3720, 7185, 720, FinePrint, "#FF8080", "windowtext",
      {"Georgia", 8.25}, FlatBorder},
 }};

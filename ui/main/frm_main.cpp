@@ -104,6 +104,8 @@ void FrmMain::fileClicked() {
     const SourceSelection selection = DeriveSourceSelection(fileList_->folderBytes(), name);
     transformedFileName_ = selection.transformedFileName;
     convertButton_->setText(selection.doitCaption);
+    // The caption may have to shorten a long name; the tip shows the page's whole path.
+    convertButton_->setToolTip(QDir::toNativeSeparators(ShownName(selection.targetPath)));
     convertButton_->setEnabled(true);
     titleBox_->setText(selection.title);
     derivedTitle_ = {selection.title, selection.titleBytes};
@@ -136,10 +138,16 @@ void FrmMain::convert() {
         return;
     }
 
-    const ConversionOutcome outcome =
-        ConvertQuiz(request, doc_, [this, &request](const std::vector<GradingProblem>& problems) {
-            return AskToWriteUngradablePage(this, FromBytes(request.sourcePath), problems);
-        });
+    const auto confirm = [this, &request](const std::vector<GradingProblem>& problems) {
+        return AskToWriteUngradablePage(this, FromBytes(request.sourcePath), problems);
+    };
+    ConversionOutcome outcome = ConvertQuiz(request, doc_, confirm);
+    // A quiz typed on Linux or macOS: the user may have it read again with LF ending lines.
+    if (outcome.kind == ConversionOutcome::Kind::Failed && outcome.linesSeemToEndWithLf) {
+        if (!AskToReadLinesAtLf(this, FromBytes(outcome.reason))) return;
+        request.lineEnds = LineEnds::CrLfCrOrLf;
+        outcome = ConvertQuiz(request, doc_, confirm);
+    }
 
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Empty:

@@ -77,4 +77,19 @@ bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath) {
     return box.clickedButton() == replace;
 }
 
+bool AskToReadLinesAtLf(QWidget* parent, const QString& reason) {
+    QMessageBox box(QMessageBox::Warning, MainWindowCaption, reason, QMessageBox::NoButton, parent);
+    box.setObjectName("ReadLinesAtLf");
+    box.setInformativeText(
+        QStringLiteral("Files saved on Linux or macOS often end their lines that way. Read the "
+                       "file again with every LF ending a line, or cancel?"));
+    QPushButton* readAtLf =
+        box.addButton(QStringLiteral("Read lines at LF"), QMessageBox::AcceptRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(readAtLf);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == readAtLf;
+}
+
 }  // namespace corvella

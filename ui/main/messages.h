@@ -26,4 +26,9 @@ bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
 // Object name "ReplaceQuizFile".
 bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath);
 
+// The failure of a quiz whose lines seem to end with LF alone, with the way out: true when the
+// user chose "Read lines at LF", the default, to read it again with a lone LF ending a line;
+// false for "Cancel". Object name "ReadLinesAtLf".
+bool AskToReadLinesAtLf(QWidget* parent, const QString& reason);
+
 }  // namespace corvella

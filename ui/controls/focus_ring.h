@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+namespace corvella {
+
+// The contrast ratio of two colours by their relative luminance, from 1 (the same) to 21 (black
+// and white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// Black or white, whichever stands out more from every one of `neighbours`.
+QColor StandOutColour(const QList<QColor>& neighbours);
+
+// A ring round whichever control of `window` has the keyboard focus, drawn on that control's
+// two outermost pixel rows and columns, where its edge or border is, so that it never crosses a
+// caption, a text or a picture. Each pixel of its outer line is black or white, whichever stands
+// out more from the pixel just outside the control; each of its inner line likewise from the
+// pixel just inside. So the ring contrasts at least 4.5:1 with its surroundings on any colour.
+// It is drawn afresh whenever the control repaints.
+class FocusRing : public QWidget {
+    Q_OBJECT
+public:
+    explicit FocusRing(QWidget* window);
+
+    // The control the ring is round, or null while the window has no focused control.
+    QWidget* target() const { return target_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void follow(QWidget* focused);
+    void drawRing();
+
+    QPointer<QWidget> target_;
+    QImage ring_;
+    bool drawing_ = false;
+    bool redrawDue_ = false;
+};
+
+}  // namespace corvella
