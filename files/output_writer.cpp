@@ -16,6 +16,8 @@ OutputWriter::OutputWriter(std::string& bytes) : bytes_(&bytes) {}
 // calling flush(), and a writer abandoned by an exception must not write on.
 OutputWriter::~OutputWriter() = default;
 
+// The buffer is filled to the brim before it is written, so every write but the last is a whole
+// block: a file system writes whole blocks markedly faster than blocks split across two writes.
 OutputWriter& OutputWriter::writeBeyondBuffer(std::string_view text) {
     if (error_ != 0) return *this;
     size_ += text.size();
@@ -23,12 +25,17 @@ OutputWriter& OutputWriter::writeBeyondBuffer(std::string_view text) {
         bytes_->append(text);
         return *this;
     }
+    const std::size_t room = BufferSize - buffered_;
+    std::memcpy(buffer_.get() + buffered_, text.data(), room);
+    buffered_ = BufferSize;
+    text.remove_prefix(room);
     flush();
-    if (text.size() < BufferSize) {
+    const std::size_t wholeBlocks = text.size() / BufferSize * BufferSize;
+    writeToDescriptor(text.data(), wholeBlocks);
+    text.remove_prefix(wholeBlocks);
+    if (error_ == 0) {
         std::memcpy(buffer_.get(), text.data(), text.size());
         buffered_ = text.size();
-    } else {
-        writeToDescriptor(text.data(), text.size());
     }
     return *this;
 }

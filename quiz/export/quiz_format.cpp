@@ -17,7 +17,7 @@ struct FormatNames {
     std::string_view extension;
 };
 
-constexpr FormatNames kFormats[] = {
+constexpr FormatNames Formats[] = {
     {OutputFormat::Page, "page", "the page", ".html"},
     {OutputFormat::Gift, "GIFT file", "GIFT", ".gift.txt"},
     {OutputFormat::Aiken, "Aiken file", "Aiken", ".aiken.txt"},
@@ -26,10 +26,10 @@ constexpr FormatNames kFormats[] = {
 };
 
 const FormatNames& NamesOf(OutputFormat format) {
-    for (const FormatNames& names : kFormats) {
+    for (const FormatNames& names : Formats) {
         if (names.format == format) return names;
     }
-    return kFormats[0];
+    return Formats[0];
 }
 
 }  // namespace

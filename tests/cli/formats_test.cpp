@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/files.h"
@@ -116,6 +117,24 @@ TEST(FormatOutput, GoesWhereOutputSaysOrToStandardOutput) {
     EXPECT_EQ(toStandardOutput.out, ReadBytes(folder / "moodle.txt"));
     EXPECT_EQ(toStandardOutput.out.rfind("::Question 1::[html]How many psychologists", 0), 0u);
     EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.txt", "moodle.txt"}));
+}
+
+TEST(FormatOutput, MoodleXmlTakesTheTitleAsCategoryAndTheLabelsAsAnswerNumbering) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+        {{}, "ABCD"}, {{"--labels", "numbers"}, "123"}, {{"--labels", "none"}, "none"}};
+
+    for (const auto& [labels, numbering] : cases) {
+        std::vector<std::string> arguments{"--to", "moodle-xml", "--title", "Week 3", "quiz.txt"};
+        arguments.insert(arguments.end(), labels.begin(), labels.end());
+        ASSERT_EQ(RunConverter(arguments, folder.path()).exitStatus, 0);
+        const std::string xml = ReadBytes(folder / "quiz.xml");
+        EXPECT_NE(xml.find("<text>$course$/top/Week 3</text>"), std::string::npos);
+        EXPECT_NE(xml.find("<answernumbering>" + numbering + "</answernumbering>"),
+                  std::string::npos)
+            << numbering;
+    }
 }
 
 TEST(FormatOutput, WarnsAboutWhatThePageCannotGradeAndWritesAsForThePage) {
