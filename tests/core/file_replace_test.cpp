@@ -61,7 +61,6 @@ private:
     mode_t previous_;
 };
 
-
 // The same promises hold whichever way the new file is made.
 class ReplaceFileTest : public ::testing::TestWithParam<TemporaryFile> {
 protected:
