@@ -6,19 +6,14 @@
 
 #include "support/files.h"
 #include "support/process.h"
+#include "tests/support/sample_quiz.h"
 
 namespace corvella::test {
 namespace {
 
-const std::string Hint = " To read lines that end with LF alone as lines, run again with --lf.";
+using fixtures::WithLfLineEnds;
 
-std::string WithLfLineEnds(const std::string& text) {
-    std::string result;
-    for (const char c : text) {
-        if (c != '\r') result += c;
-    }
-    return result;
-}
+const std::string Hint = " To read lines that end with LF alone as lines, run again with --lf.";
 
 TEST(LfOption, ConvertsAnLfOnlyQuizToTheSamplePageThatFailsWithoutIt) {
     TemporaryFolder folder;

@@ -24,6 +24,7 @@ using fixtures::FolderEntries;
 using fixtures::GoldenSamplePage;
 using fixtures::ReadBytes;
 using fixtures::SampleQuizBytes;
+using fixtures::WithLfLineEnds;
 using fixtures::WriteBytes;
 using ::testing::HasSubstr;
 using Entries = std::set<std::string>;
@@ -269,14 +270,6 @@ TEST_F(ConvertQuizTest, ReasonOfAQuizErrorNamesTheQuizFile) {
     EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
     EXPECT_THAT(outcome.reason, HasSubstr(folder / "quiz.txt"));
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.txt"}));
-}
-
-std::string WithLfLineEnds(const std::string& text) {
-    std::string result;
-    for (const char c : text) {
-        if (c != '\r') result += c;
-    }
-    return result;
 }
 
 TEST_F(ConvertQuizTest, AnLfOnlyQuizFailsSayingSoUnlessLfEndsLines) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace corvella::fixtures {
@@ -17,5 +18,14 @@ inline constexpr std::string_view SampleQuizBytes =
     "True (but it gets stale in there).\r\n"
     "False (it gets moldy the same rate no matter where it is).\r\n";
 static_assert(SampleQuizBytes.size() == 436);
+
+// `text` with its CRs left out, as an editor on Linux or macOS saves a file of CR LF lines.
+inline std::string WithLfLineEnds(std::string_view text) {
+    std::string result;
+    for (const char c : text) {
+        if (c != '\r') result += c;
+    }
+    return result;
+}
 
 }  // namespace corvella::fixtures

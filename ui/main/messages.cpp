@@ -32,6 +32,27 @@ QString ProblemList(const std::vector<GradingProblem>& problems) {
     return list;
 }
 
+// The one choice a question offers beside Cancel.
+struct Choice {
+    QString caption;
+    QMessageBox::ButtonRole role;
+    bool isDefault;  // Enter takes it; otherwise Enter cancels
+};
+
+// A warning that asks: `choice` or Cancel, which Escape gives too. True when `choice` was taken.
+bool Ask(QWidget* parent, const char* name, const QString& text, const QString& question,
+         const Choice& choice) {
+    QMessageBox box(QMessageBox::Warning, MainWindowCaption, text, QMessageBox::NoButton, parent);
+    box.setObjectName(name);
+    box.setInformativeText(question);
+    QPushButton* chosen = box.addButton(choice.caption, choice.role);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(choice.isDefault ? chosen : cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == chosen;
+}
+
 }  // namespace
 
 void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
@@ -42,54 +63,29 @@ void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
 
 bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
                               const std::vector<GradingProblem>& problems) {
-    QMessageBox box(
-        QMessageBox::Warning, MainWindowCaption,
-        QStringLiteral(
-            "The \"Grade my Quiz!\" button will not work on the page of the quiz file %1:")
-            .arg(QuotedText(quizPath)),
-        QMessageBox::NoButton, parent);
-    box.setObjectName("UngradablePage");
-    box.setInformativeText(ProblemList(problems) +
-                           QStringLiteral("\nWrite the page anyway, or cancel and fix the quiz?"));
-    QPushButton* write = box.addButton(QStringLiteral("Write the page"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(write);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == write;
+    return Ask(parent, "UngradablePage",
+               QStringLiteral(
+                   "The \"Grade my Quiz!\" button will not work on the page of the quiz file %1:")
+                   .arg(QuotedText(quizPath)),
+               ProblemList(problems) +
+                   QStringLiteral("\nWrite the page anyway, or cancel and fix the quiz?"),
+               {QStringLiteral("Write the page"), QMessageBox::AcceptRole, true});
 }
 
 bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath) {
-    QMessageBox box(
-        QMessageBox::Warning, MainWindowCaption,
+    return Ask(
+        parent, "ReplaceQuizFile",
         QStringLiteral("The page would replace the quiz file %1 itself.").arg(QuotedText(quizPath)),
-        QMessageBox::NoButton, parent);
-    box.setObjectName("ReplaceQuizFile");
-    box.setInformativeText(
         QStringLiteral("The quiz text would then be lost. Replace the quiz with its page, or "
-                       "cancel and keep it?"));
-    QPushButton* replace =
-        box.addButton(QStringLiteral("Replace the quiz"), QMessageBox::DestructiveRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == replace;
+                       "cancel and keep it?"),
+        {QStringLiteral("Replace the quiz"), QMessageBox::DestructiveRole, false});
 }
 
 bool AskToReadLinesAtLf(QWidget* parent, const QString& reason) {
-    QMessageBox box(QMessageBox::Warning, MainWindowCaption, reason, QMessageBox::NoButton, parent);
-    box.setObjectName("ReadLinesAtLf");
-    box.setInformativeText(
-        QStringLiteral("Files saved on Linux or macOS often end their lines that way. Read the "
-                       "file again with every LF ending a line, or cancel?"));
-    QPushButton* readAtLf =
-        box.addButton(QStringLiteral("Read lines at LF"), QMessageBox::AcceptRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(readAtLf);
-    box.setEscapeButton(QMessageBox::Cancel);
-    box.exec();
-    return box.clickedButton() == readAtLf;
+    return Ask(parent, "ReadLinesAtLf", reason,
+               QStringLiteral("Files saved on Linux or macOS often end their lines that way. Read "
+                              "the file again with every LF ending a line, or cancel?"),
+               {QStringLiteral("Read lines at LF"), QMessageBox::AcceptRole, true});
 }
 
 }  // namespace corvella
