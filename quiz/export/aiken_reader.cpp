@@ -6,6 +6,7 @@
 
 #include "quiz/export/aiken_text.h"
 #include "quiz/export/export_problem.h"
+#include "quiz/export/utf8_text.h"
 #include "quiz/quoted_text.h"
 
 namespace corvella {
@@ -145,6 +146,9 @@ AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc) {
     // Lines end at LF; a CR before it belongs to that line end, and any other CR ends a line.
     while (reading && std::getline(in, chunk)) {
         std::string_view rest(chunk);
+        if (number == 0 && rest.compare(0, Utf8ByteOrderMark.size(), Utf8ByteOrderMark) == 0) {
+            rest.remove_prefix(Utf8ByteOrderMark.size());
+        }
         if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
         while (reading) {
             const auto cr = rest.find('\r');

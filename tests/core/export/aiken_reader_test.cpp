@@ -65,7 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
         AikenCase{"html_kept_as_written",
                   "<b>Q</b> &amp;?\nA. x < y\nB. \"z\"\nANSWER: B\n",
                   {{"<b>Q</b> &amp;?", 1, {"x < y", "\"z\""}}}},
-        AikenCase{"nothing_but_blank_lines", "\n \n\t\n", {}}),
+        AikenCase{"nothing_but_blank_lines", "\n \n\t\n", {}},
+        // Windows Notepad begins a UTF-8 file with a byte order mark, which is no text.
+        AikenCase{"byte_order_mark_before_the_question",
+                  "\xEF\xBB\xBFWhy?\r\nA. one\r\nB. two\r\nANSWER: B\r\n",
+                  {{"Why?", 1, {"one", "two"}}}},
+        AikenCase{"byte_order_mark_on_a_blank_first_line",
+                  "\xEF\xBB\xBF\r\nWhy?\r\nA. one\r\nB. two\r\nANSWER: B\r\n",
+                  {{"Why?", 1, {"one", "two"}}}},
+        AikenCase{"byte_order_mark_further_on_is_text",
+                  "Why?\nA. one\nB. two\nANSWER: B\n\xEF\xBB\xBFHow?\nA. x\nB. y\nANSWER: A\n",
+                  {{"Why?", 1, {"one", "two"}}, {"\xEF\xBB\xBFHow?", 0, {"x", "y"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AikenReader, NotesTheLineOfEveryQuestionAndAnswer) {
@@ -174,6 +184,21 @@ TEST(AikenReader, ReadsBackWhatTheAikenWriterWrote) {
     WriteQuizPage(originalOut, *original, fixtures::SamplePageSettings());
     WriteQuizPage(readBackOut, *readBack, fixtures::SamplePageSettings());
     EXPECT_EQ(pageOfReadBack, pageOfOriginal);
+}
+
+// The reader drops the byte order mark a file begins with, so the writer puts one in front of a
+// first question that begins with its own.
+TEST(AikenReader, ReadsBackAFirstQuestionThatBeginsWithAByteOrderMark) {
+    const std::vector<QuestionFixture> questions{{"\xEF\xBB\xBFWhy?", 1, {"one", "two"}}};
+    std::string aiken;
+    {
+        OutputWriter out(aiken);
+        WriteAiken(out, *MakeDocument(questions));
+    }
+
+    auto readBack = MakeDocument({});
+    EXPECT_THAT(ReadAikenText(aiken, *readBack).problems, ::testing::IsEmpty());
+    EXPECT_EQ(QuestionsOf(*readBack), questions);
 }
 
 }  // namespace
