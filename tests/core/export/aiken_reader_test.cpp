@@ -130,9 +130,42 @@ TEST(AikenReader, ReportsEveryProblemOfTheFileInOnePassInLineOrder) {
                          "11: a line of one character, which Aiken's readers skip",
                          "14: question 3 has 1 answer; an Aiken question has at least two",
                          "15: \"ANSWER:\" line with no question before it",
-                         "19: \"ANSWER:\" of question 4 needs the letter of one answer, not \"b\"",
+                         "19: \"ANSWER:\" of question 4 needs a capital letter, \"B\", not \"b\"",
                          "20: question 5 has no \"ANSWER:\" line naming its correct answer",
                      }));
+}
+
+// Small letters where an answer or the "ANSWER:" line is due are named at their own line, not
+// taken for a new question whose predecessor lacks its "ANSWER:".
+TEST(AikenReader, NamesSmallLettersWhereCapitalsAreDue) {
+    const std::string text =
+        "Q1?\n"         // 1
+        "a) one\n"      // 2
+        "B) two\n"      // 3
+        "c. three\n"    // 4
+        "Answer: C\n"   // 5
+        "a. lower\n"    // 6: after "ANSWER:" a question may begin like this
+        "A. x\n"        // 7
+        "B. y\n"        // 8
+        "ANSWER: a\n";  // 9
+    auto doc = MakeDocument({});
+
+    const AikenReadResult result = ReadAikenText(text, *doc);
+
+    std::vector<std::string> lines;
+    for (const LineProblem& problem : result.problems) {
+        lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "2: answer line \"a)\" begins with a small letter; Aiken's answer lines "
+                         "begin with a capital, as \"A)\"",
+                         "4: answer line \"c.\" begins with a small letter; Aiken's answer lines "
+                         "begin with a capital, as \"C.\"",
+                         "5: \"Answer:\" must be written \"ANSWER:\", in capitals",
+                         "9: \"ANSWER:\" of question 2 needs a capital letter, \"A\", not \"a\"",
+                     }));
+    EXPECT_EQ(doc->QuestionCount, 2);
+    EXPECT_EQ(doc->QuestionText[2], "a. lower");
 }
 
 TEST(AikenReader, ReportsATenthAnswerOnce) {
