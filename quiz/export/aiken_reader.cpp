@@ -1,16 +1,36 @@
 #include "quiz/export/aiken_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <string_view>
 
 #include "quiz/export/aiken_text.h"
 #include "quiz/export/export_problem.h"
+#include "quiz/export/utf8_text.h"
 #include "quiz/quoted_text.h"
 
 namespace corvella {
 
 namespace {
+
+// `text` with its first character in capitals, when it is an ASCII letter.
+std::string Capitalized(std::string_view text) {
+    std::string capitalized(text);
+    if (!capitalized.empty() && capitalized[0] >= 'a' && capitalized[0] <= 'z') {
+        capitalized[0] = static_cast<char>(capitalized[0] - 'a' + 'A');
+    }
+    return capitalized;
+}
+
+// True for "answer:", "Answer:" and the like: the "ANSWER:" keyword in another case.
+bool IsAnswerKeyInOtherCase(std::string_view line) {
+    if (line.size() < AikenAnswerKey.size()) return false;
+    for (std::size_t i = 0; i < AikenAnswerKey.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(line[i])) != AikenAnswerKey[i]) return false;
+    }
+    return true;
+}
 
 // Takes the trimmed lines one by one and fills the document, noting every problem.
 class AikenParser {
@@ -28,6 +48,18 @@ public:
             takeAnswer(number, line[0], AikenTrimmed(line.substr(2)));
         } else if (line.size() == 1) {
             problem(number, "a line of one character, which Aiken's readers skip");
+        } else if (open_ != 0 && IsAikenAnswerStart(Capitalized(line))) {
+            // Where an answer or the "ANSWER:" line is due, a small letter is a slip, not a new
+            // question: named here, not as the question before lacking its "ANSWER:".
+            problem(number, "answer line " + QuotedText(std::string(line.substr(0, 2))) +
+                                " begins with a small letter; Aiken's answer lines begin with a "
+                                "capital, as " +
+                                QuotedText(Capitalized(line.substr(0, 2))));
+            takeAnswer(number, Capitalized(line)[0], AikenTrimmed(line.substr(2)), false);
+        } else if (open_ != 0 && IsAnswerKeyInOtherCase(line)) {
+            problem(number, QuotedText(std::string(line.substr(0, AikenAnswerKey.size()))) +
+                                " must be written \"ANSWER:\", in capitals");
+            takeAnswerKey(number, AikenTrimmed(line.substr(AikenAnswerKey.size())));
         } else {
             return takeQuestion(number, line);
         }
@@ -71,7 +103,8 @@ private:
         return true;
     }
 
-    void takeAnswer(int number, char letter, std::string_view text) {
+    // `checkLetter` is false when the line's letter has been reported already.
+    void takeAnswer(int number, char letter, std::string_view text, bool checkLetter = true) {
         if (open_ == 0) {
             problem(number, "answer " + std::string(1, letter) + " has no question line before it");
             return;
@@ -88,7 +121,7 @@ private:
             return;
         }
         const char due = static_cast<char>('A' + count);
-        if (letter != due) {
+        if (checkLetter && letter != due) {
             problem(number, "answer " + std::string(1, letter) + " of " + QuizTextName(open_, 0) +
                                 " where answer " + std::string(1, due) + " is due");
         }
@@ -108,6 +141,12 @@ private:
         }
         const int question = open_;
         open_ = 0;
+        if (value.size() == 1 && value[0] >= 'a' && value[0] <= 'z') {
+            problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
+                                " needs a capital letter, " + QuotedText(Capitalized(value)) +
+                                ", not " + QuotedText(std::string(value)));
+            return;
+        }
         if (value.size() != 1 || value[0] < 'A' || value[0] > 'Z') {
             problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
                                 " needs the letter of one answer, not " +
@@ -145,6 +184,9 @@ AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc) {
     // Lines end at LF; a CR before it belongs to that line end, and any other CR ends a line.
     while (reading && std::getline(in, chunk)) {
         std::string_view rest(chunk);
+        if (number == 0 && rest.compare(0, Utf8ByteOrderMark.size(), Utf8ByteOrderMark) == 0) {
+            rest.remove_prefix(Utf8ByteOrderMark.size());
+        }
         if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);
         while (reading) {
             const auto cr = rest.find('\r');

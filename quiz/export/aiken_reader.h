@@ -19,8 +19,8 @@ struct AikenReadResult {
 // Reads an Aiken file into `doc` as Moodle does: a question on one line, its answers on lines
 // that start with a capital letter and "." or ")" and a space, then "ANSWER:" and the correct
 // answer's letter. Blank lines are skipped; every line ends at LF, CR LF or CR, and is trimmed
-// of white space. Goes on past each problem so that one pass reports them all; `doc` holds
-// the quiz only when there are none.
+// of white space; a UTF-8 byte order mark at the start of the file is dropped. Goes on past each
+// problem so that one pass reports them all; `doc` holds the quiz only when there are none.
 AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc);
 
 // Opens the file at `path`, reads it with ReadAiken and closes it before returning.

@@ -36,16 +36,21 @@ std::string Escaped(std::string_view text) {
     return escaped;
 }
 
-// GIFT reads "%50%" at the start of an answer as its weight and "[plain]" as its text format.
-// The same character as an HTML character reference shows alike on the page and is plain text
-// to GIFT.
+// GIFT reads "%50%" at the start of an answer as its weight and "[plain]" as its text format,
+// and gift-pegjs reads a first answer that holds "->" as the pair of a matching question. The
+// same character as an HTML character reference shows alike on the page and is plain text to
+// GIFT.
 std::string AnswerText(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return Escaped(text);
-    const char* reference = text[first] == '%' ? "&#37;" : text[first] == '[' ? "&#91;" : nullptr;
-    if (reference == nullptr) return Escaped(text);
-    return Escaped(std::string(text.substr(0, first)) + reference +
-                   std::string(text.substr(first + 1)));
+    std::string shown(text);
+    const auto first = shown.find_first_not_of(" \t");
+    if (first != std::string::npos && (shown[first] == '%' || shown[first] == '[')) {
+        shown.replace(first, 1, shown[first] == '%' ? "&#37;" : "&#91;");
+    }
+    for (auto arrow = shown.find("->"); arrow != std::string::npos;
+         arrow = shown.find("->", arrow)) {
+        shown.replace(arrow + 1, 1, "&gt;");
+    }
+    return Escaped(shown);
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }

@@ -86,7 +86,14 @@ ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string&
     };
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         check(doc.QuestionText[q], q, 0);
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) check(doc.AnswerText[q][a], q, a);
+        for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
+            check(doc.AnswerText[q][a], q, a);
+            // Moodle's importer drops a blank answer, and with it the place of those after it.
+            if (doc.AnswerText[q][a].find_first_not_of(" \t\n\r") == std::string::npos) {
+                problems.push_back(
+                    {q, a, QuizTextName(q, a) + " is empty, which Moodle's importer drops"});
+            }
+        }
     }
     return problems;
 }

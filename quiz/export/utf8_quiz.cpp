@@ -28,6 +28,11 @@ std::string UndefinedByteReason(unsigned char byte) {
 }
 
 ExportProblems MakeQuizUtf8(QuizDocument& doc) {
+    std::string& first = doc.QuestionText[1];
+    if (doc.QuestionCount > 0 &&
+        first.compare(0, Utf8ByteOrderMark.size(), Utf8ByteOrderMark) == 0) {
+        first.erase(0, Utf8ByteOrderMark.size());
+    }
     bool allUtf8 = true;
     ForEachText(static_cast<const QuizDocument&>(doc),
                 [&](const std::string& text, int, int) { allUtf8 = allUtf8 && IsUtf8(text); });

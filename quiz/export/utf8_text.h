@@ -6,6 +6,9 @@
 
 namespace corvella {
 
+// U+FEFF in UTF-8, which editors such as Windows Notepad put at the start of a UTF-8 file.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // True when `text` is well-formed UTF-8: no overlong forms, no surrogates, nothing past
 // U+10FFFF, no sequence cut short.
 bool IsUtf8(std::string_view text);

@@ -36,7 +36,8 @@ const QUIZZES = {
   ],
   // What each format has to take care of: its special characters, HTML, a line feed inside a
   // line (an ordinary character of the quiz format), GIFT's weight and format markers at the
-  // start of an answer, nine answers, text beyond ASCII and CDATA's end marker.
+  // start of an answer, an arrow in a first answer (a matching pair to gift-pegjs), nine
+  // answers, text beyond ASCII and CDATA's end marker.
   tricky: [
     {
       text: 'Which <i>one</i> is {right} ~ = # : \\ ?',
@@ -44,6 +45,7 @@ const QUIZZES = {
       correct: 4,
     },
     { text: 'First line\nsecond line', answers: ['one\ntwo', 'three'], correct: 1 },
+    { text: 'Which reaction -> ?', answers: ['H2 + O2 -> H2O', 'H2O -> H2 + O2'], correct: 0 },
     { text: 'Nine?', answers: ['1', '2', '3', '4', '5', '6', '7', '8', '9'], correct: 8 },
     {
       text: 'Ünïcödé – “quotes” € and ]]> inside',
@@ -72,10 +74,11 @@ function convert(format, name, bytes, extra = []) {
   return path.join(folder, name + extension);
 }
 
-// GIFT takes a leading "%" or "[" of an answer for a weight or a format; the export writes it
-// as its HTML character reference, which shows the same.
+// GIFT takes a leading "%" or "[" of an answer for a weight or a format, and a first answer
+// with "->" for a matching pair; the export writes the character as its HTML character
+// reference, which shows the same.
 function asShown(html) {
-  return html.replace(/^&#37;/, '%').replace(/^&#91;/, '[');
+  return html.replace(/^&#37;/, '%').replace(/^&#91;/, '[').replaceAll('-&gt;', '->');
 }
 
 describe('GIFT read by gift-pegjs', () => {

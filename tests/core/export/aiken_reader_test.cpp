@@ -65,7 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
         AikenCase{"html_kept_as_written",
                   "<b>Q</b> &amp;?\nA. x < y\nB. \"z\"\nANSWER: B\n",
                   {{"<b>Q</b> &amp;?", 1, {"x < y", "\"z\""}}}},
-        AikenCase{"nothing_but_blank_lines", "\n \n\t\n", {}}),
+        AikenCase{"nothing_but_blank_lines", "\n \n\t\n", {}},
+        // Windows Notepad begins a UTF-8 file with a byte order mark, which is no text.
+        AikenCase{"byte_order_mark_before_the_question",
+                  "\xEF\xBB\xBFWhy?\r\nA. one\r\nB. two\r\nANSWER: B\r\n",
+                  {{"Why?", 1, {"one", "two"}}}},
+        AikenCase{"byte_order_mark_on_a_blank_first_line",
+                  "\xEF\xBB\xBF\r\nWhy?\r\nA. one\r\nB. two\r\nANSWER: B\r\n",
+                  {{"Why?", 1, {"one", "two"}}}},
+        AikenCase{"byte_order_mark_further_on_is_text",
+                  "Why?\nA. one\nB. two\nANSWER: B\n\xEF\xBB\xBFHow?\nA. x\nB. y\nANSWER: A\n",
+                  {{"Why?", 1, {"one", "two"}}, {"\xEF\xBB\xBFHow?", 0, {"x", "y"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AikenReader, NotesTheLineOfEveryQuestionAndAnswer) {
@@ -120,9 +130,42 @@ TEST(AikenReader, ReportsEveryProblemOfTheFileInOnePassInLineOrder) {
                          "11: a line of one character, which Aiken's readers skip",
                          "14: question 3 has 1 answer; an Aiken question has at least two",
                          "15: \"ANSWER:\" line with no question before it",
-                         "19: \"ANSWER:\" of question 4 needs the letter of one answer, not \"b\"",
+                         "19: \"ANSWER:\" of question 4 needs a capital letter, \"B\", not \"b\"",
                          "20: question 5 has no \"ANSWER:\" line naming its correct answer",
                      }));
+}
+
+// Small letters where an answer or the "ANSWER:" line is due are named at their own line, not
+// taken for a new question whose predecessor lacks its "ANSWER:".
+TEST(AikenReader, NamesSmallLettersWhereCapitalsAreDue) {
+    const std::string text =
+        "Q1?\n"         // 1
+        "a) one\n"      // 2
+        "B) two\n"      // 3
+        "c. three\n"    // 4
+        "Answer: C\n"   // 5
+        "a. lower\n"    // 6: after "ANSWER:" a question may begin like this
+        "A. x\n"        // 7
+        "B. y\n"        // 8
+        "ANSWER: a\n";  // 9
+    auto doc = MakeDocument({});
+
+    const AikenReadResult result = ReadAikenText(text, *doc);
+
+    std::vector<std::string> lines;
+    for (const LineProblem& problem : result.problems) {
+        lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "2: answer line \"a)\" begins with a small letter; Aiken's answer lines "
+                         "begin with a capital, as \"A)\"",
+                         "4: answer line \"c.\" begins with a small letter; Aiken's answer lines "
+                         "begin with a capital, as \"C.\"",
+                         "5: \"Answer:\" must be written \"ANSWER:\", in capitals",
+                         "9: \"ANSWER:\" of question 2 needs a capital letter, \"A\", not \"a\"",
+                     }));
+    EXPECT_EQ(doc->QuestionCount, 2);
+    EXPECT_EQ(doc->QuestionText[2], "a. lower");
 }
 
 TEST(AikenReader, ReportsATenthAnswerOnce) {
@@ -174,6 +217,21 @@ TEST(AikenReader, ReadsBackWhatTheAikenWriterWrote) {
     WriteQuizPage(originalOut, *original, fixtures::SamplePageSettings());
     WriteQuizPage(readBackOut, *readBack, fixtures::SamplePageSettings());
     EXPECT_EQ(pageOfReadBack, pageOfOriginal);
+}
+
+// The reader drops the byte order mark a file begins with, so the writer puts one in front of a
+// first question that begins with its own.
+TEST(AikenReader, ReadsBackAFirstQuestionThatBeginsWithAByteOrderMark) {
+    const std::vector<QuestionFixture> questions{{"\xEF\xBB\xBFWhy?", 1, {"one", "two"}}};
+    std::string aiken;
+    {
+        OutputWriter out(aiken);
+        WriteAiken(out, *MakeDocument(questions));
+    }
+
+    auto readBack = MakeDocument({});
+    EXPECT_THAT(ReadAikenText(aiken, *readBack).problems, ::testing::IsEmpty());
+    EXPECT_EQ(QuestionsOf(*readBack), questions);
 }
 
 }  // namespace

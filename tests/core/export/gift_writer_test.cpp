@@ -66,7 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         EscapeCase{"leading_percent", "%50% of them", "%50% of them", "&\\#37;50% of them"},
         EscapeCase{"leading_bracket", "[plain] x", "[plain] x", "&\\#91;plain] x"},
         EscapeCase{"percent_after_a_tab", "\t%5%", "\t%5%", "\t&\\#37;5%"},
-        EscapeCase{"percent_inside", "5% or 10%", "5% or 10%", "5% or 10%"}),
+        EscapeCase{"percent_inside", "5% or 10%", "5% or 10%", "5% or 10%"},
+        // A first answer holding "->" would read as a matching pair.
+        EscapeCase{"arrow", "H2O -> ice --> snow", "H2O -> ice --> snow",
+                   "H2O -&gt; ice --&gt; snow"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GiftWriter, WritesAQuestionWithoutAnswersOrCorrectAnswerAsItStands) {

@@ -64,6 +64,18 @@ TEST(MoodleXmlWriter, WritesNoCategoryForAnEmptyTitle) {
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<quiz>\r\n</quiz>\r\n");
 }
 
+TEST(MoodleXmlWriter, FindsEveryBlankAnswer) {
+    const ExportProblems problems =
+        FindMoodleXmlProblems(*MakeDocument({{"Q?", 0, {"", "b", "\t\n"}}}), "Quiz");
+
+    std::vector<std::string> reasons;
+    for (const ExportProblem& problem : problems) reasons.push_back(problem.reason);
+    EXPECT_EQ(reasons, (std::vector<std::string>{
+                           "answer 1 of question 1 is empty, which Moodle's importer drops",
+                           "answer 3 of question 1 is empty, which Moodle's importer drops",
+                       }));
+}
+
 TEST(MoodleXmlWriter, FindsEveryCharacterXmlCannotHold) {
     const ExportProblems problems = FindMoodleXmlProblems(
         *MakeDocument({{"bell\x07", 0, {"tab\t, line feed\n and \xC2\x85 are fine", "\x1F"}},

@@ -67,6 +67,24 @@ TEST(MakeQuizUtf8, LeavesAQuizThatIsUtf8AsItIs) {
     EXPECT_EQ(QuestionsOf(*doc), questions);
 }
 
+TEST(MakeQuizUtf8, DropsTheByteOrderMarkTheFileBeganWith) {
+    auto doc = MakeDocument({{"\xEF\xBB\xBFWhy?",
+                              0,
+                              {"\xEF\xBB\xBF"
+                               "a",
+                               "b"}},
+                             {"\xEF\xBB\xBFHow?", 0, {"c", "d"}}});
+
+    EXPECT_THAT(MakeQuizUtf8(*doc), ::testing::IsEmpty());
+    EXPECT_EQ(QuestionsOf(*doc),
+              (std::vector<QuestionFixture>{{"Why?",
+                                             0,
+                                             {"\xEF\xBB\xBF"
+                                              "a",
+                                              "b"}},
+                                            {"\xEF\xBB\xBFHow?", 0, {"c", "d"}}}));
+}
+
 TEST(MakeQuizUtf8, ReadsTheWholeQuizAsWindows1252WhenAnyTextIsNotUtf8) {
     // The first answer would pass as UTF-8 on its own; the quiz as a whole is not, so it too is
     // read as Windows-1252.
