@@ -79,15 +79,24 @@ private:
     }
 
     // A question still open when the next one starts, or the file ends, lacks its "ANSWER:".
-    void closeUnanswered() {
+    // A question followed straight by another line of text was most likely written on two.
+    void closeUnanswered(int nextQuestionLine = 0) {
         if (open_ == 0) return;
-        problem(result_.lines.lineOf(open_, 0),
-                QuizTextName(open_, 0) + " has no \"ANSWER:\" line naming its correct answer");
+        if (nextQuestionLine != 0 && doc_.AnswerCount[open_] == 0) {
+            problem(result_.lines.lineOf(open_, 0),
+                    QuizTextName(open_, 0) + " is followed by line " +
+                        std::to_string(nextQuestionLine) +
+                        ", which is no answer line; an Aiken question stands on one line, and "
+                        "its answers begin with \"A.\" or \"A)\"");
+        } else {
+            problem(result_.lines.lineOf(open_, 0),
+                    QuizTextName(open_, 0) + " has no \"ANSWER:\" line naming its correct answer");
+        }
         open_ = 0;
     }
 
     bool takeQuestion(int number, std::string_view text) {
-        closeUnanswered();
+        closeUnanswered(number);
         if (doc_.QuestionCount == QuizCapacity) {
             problem(number, "question " + std::to_string(QuizCapacity + 1) +
                                 " starts here; a quiz holds at most " +

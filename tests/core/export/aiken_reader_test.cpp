@@ -168,6 +168,18 @@ TEST(AikenReader, NamesSmallLettersWhereCapitalsAreDue) {
     EXPECT_EQ(doc->QuestionText[2], "a. lower");
 }
 
+TEST(AikenReader, NamesAQuestionWrittenOnTwoLines) {
+    auto doc = MakeDocument({});
+    const AikenReadResult result = ReadAikenText(
+        "Which city is\nthe capital of France?\nA. Paris\nB. Rome\nANSWER: A\n", *doc);
+
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].line, 1);
+    EXPECT_EQ(result.problems[0].reason,
+              "question 1 is followed by line 2, which is no answer line; an Aiken question stands "
+              "on one line, and its answers begin with \"A.\" or \"A)\"");
+}
+
 TEST(AikenReader, ReportsATenthAnswerOnce) {
     auto doc = MakeDocument({});
     const AikenReadResult result = ReadAikenText(
