@@ -8,9 +8,9 @@
 #include <new>
 #include <system_error>
 
-#include "files/file_replace.h"
 #include "quiz/export/aiken_reader.h"
 #include "quiz/export/source_lines.h"
+#include "quiz/file_replace.h"
 #include "quiz/page_writer.h"
 #include "quiz/quiz_reader.h"
 #include "quiz/quoted_text.h"

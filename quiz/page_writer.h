@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "files/output_writer.h"
 #include "quiz/answer_label_set.h"
+#include "quiz/output_writer.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {

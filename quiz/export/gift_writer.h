@@ -1,7 +1,7 @@
 #pragma once
 
-#include "files/output_writer.h"
 #include "quiz/export/export_problem.h"
+#include "quiz/output_writer.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "files/output_writer.h"
 #include "quiz/export/export_problem.h"
+#include "quiz/output_writer.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {

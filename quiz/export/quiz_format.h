@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "files/output_writer.h"
 #include "quiz/export/export_problem.h"
+#include "quiz/output_writer.h"
 #include "quiz/page_writer.h"
 #include "quiz/quiz_document.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/output_writer.h"
+#include "quiz/output_writer.h"
 #include "quiz/quiz_document.h"
 
 namespace corvella {

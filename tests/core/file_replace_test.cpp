@@ -1,4 +1,4 @@
-#include "files/file_replace.h"
+#include "quiz/file_replace.h"
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
@@ -19,7 +19,7 @@
 #include <string>
 #include <system_error>
 
-#include "files/interrupt_cleanup.h"
+#include "quiz/interrupt_cleanup.h"
 #include "tests/support/files.h"
 
 namespace corvella {

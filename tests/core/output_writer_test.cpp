@@ -1,4 +1,4 @@
-#include "files/output_writer.h"
+#include "quiz/output_writer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

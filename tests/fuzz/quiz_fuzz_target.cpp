@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "app/answer_labels.h"
-#include "files/file_replace.h"
 #include "quiz/convert.h"
 #include "quiz/export/aiken_reader.h"
 #include "quiz/export/aiken_writer.h"
@@ -26,6 +25,7 @@
 #include "quiz/export/moodle_xml_writer.h"
 #include "quiz/export/quiz_text_writer.h"
 #include "quiz/export/utf8_quiz.h"
+#include "quiz/file_replace.h"
 #include "quiz/format_check.h"
 #include "quiz/grading_check.h"
 #include "quiz/page_writer.h"

@@ -13,8 +13,8 @@
 #include <string>
 
 #include "app/answer_labels.h"
-#include "files/output_writer.h"
 #include "quiz/convert.h"
+#include "quiz/output_writer.h"
 #include "quiz/page_writer.h"
 #include "tests/support/files.h"
 

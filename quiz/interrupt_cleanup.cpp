@@ -1,4 +1,4 @@
-#include "files/interrupt_cleanup.h"
+#include "quiz/interrupt_cleanup.h"
 
 #include <limits.h>
 #include <signal.h>

@@ -1,4 +1,4 @@
-#include "files/file_replace.h"
+#include "quiz/file_replace.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -12,7 +12,7 @@
 #include <random>
 #include <system_error>
 
-#include "files/interrupt_cleanup.h"
+#include "quiz/interrupt_cleanup.h"
 #include "quiz/quoted_text.h"
 
 namespace corvella {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "files/output_writer.h"
+#include "quiz/output_writer.h"
 
 namespace corvella {
 
