@@ -23,6 +23,14 @@ std::string Capitalized(std::string_view text) {
     return capitalized;
 }
 
+// True for a line that starts like an answer line but for a small letter or the space after
+// its label: "a) one", "B)two".
+bool IsLabelSlip(std::string_view line) {
+    const std::string start = Capitalized(line.substr(0, 2));
+    return start.size() == 2 && start[0] >= 'A' && start[0] <= 'Z' &&
+           (start[1] == '.' || start[1] == ')') && !IsAikenAnswerStart(line);
+}
+
 // True for "answer:", "Answer:" and the like: the "ANSWER:" keyword in another case.
 bool IsAnswerKeyInOtherCase(std::string_view line) {
     if (line.size() < AikenAnswerKey.size()) return false;
@@ -48,14 +56,23 @@ public:
             takeAnswer(number, line[0], AikenTrimmed(line.substr(2)));
         } else if (line.size() == 1) {
             problem(number, "a line of one character, which Aiken's readers skip");
-        } else if (open_ != 0 && IsAikenAnswerStart(Capitalized(line))) {
-            // Where an answer or the "ANSWER:" line is due, a small letter is a slip, not a new
-            // question: named here, not as the question before lacking its "ANSWER:".
-            problem(number, "answer line " + QuotedText(std::string(line.substr(0, 2))) +
-                                " begins with a small letter; Aiken's answer lines begin with a "
-                                "capital, as " +
-                                QuotedText(Capitalized(line.substr(0, 2))));
-            takeAnswer(number, Capitalized(line)[0], AikenTrimmed(line.substr(2)), false);
+        } else if (open_ != 0 && IsLabelSlip(line)) {
+            // Where an answer or the "ANSWER:" line is due, a small letter or a missing space is
+            // a slip, not a new question: named here, not as the question before lacking its
+            // "ANSWER:".
+            const std::string label = Capitalized(line.substr(0, 2));
+            if (line[0] != label[0]) {
+                problem(number, "answer line " + QuotedText(std::string(line.substr(0, 2))) +
+                                    " begins with a small letter; Aiken's answer lines begin "
+                                    "with a capital, as " +
+                                    QuotedText(label));
+            }
+            if (!IsAikenAnswerStart(Capitalized(line))) {
+                problem(number, QuotedText(std::string(line)) + " needs a space after " +
+                                    QuotedText(std::string(line.substr(0, 2))) +
+                                    " to be an answer line");
+            }
+            takeAnswer(number, label[0], AikenTrimmed(line.substr(2)), false);
         } else if (open_ != 0 && IsAnswerKeyInOtherCase(line)) {
             problem(number, QuotedText(std::string(line.substr(0, AikenAnswerKey.size()))) +
                                 " must be written \"ANSWER:\", in capitals");
