@@ -31,13 +31,18 @@ bool IsLabelSlip(std::string_view line) {
            (start[1] == '.' || start[1] == ')') && !IsAikenAnswerStart(line);
 }
 
-// True for "answer:", "Answer:" and the like: the "ANSWER:" keyword in another case.
-bool IsAnswerKeyInOtherCase(std::string_view line) {
-    if (line.size() < AikenAnswerKey.size()) return false;
-    for (std::size_t i = 0; i < AikenAnswerKey.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(line[i])) != AikenAnswerKey[i]) return false;
+// The length of "answer:", "Answer B", "ANSWER B" and the like at the start of `line`: the
+// "ANSWER:" keyword in another case or without its colon; 0 when the line starts otherwise.
+std::size_t AnswerKeySlipLength(std::string_view line) {
+    const std::string_view word = AikenAnswerKey.substr(0, AikenAnswerKey.size() - 1);
+    if (line.size() < word.size()) return 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(line[i])) != word[i]) return 0;
     }
-    return true;
+    if (line.size() == word.size()) return word.size();
+    const char next = line[word.size()];
+    if (next == ':') return word.size() + 1;
+    return next == ' ' || next == '\t' ? word.size() : 0;
 }
 
 // Takes the trimmed lines one by one and fills the document, noting every problem.
@@ -73,10 +78,10 @@ public:
                                     " to be an answer line");
             }
             takeAnswer(number, label[0], AikenTrimmed(line.substr(2)), false);
-        } else if (open_ != 0 && IsAnswerKeyInOtherCase(line)) {
-            problem(number, QuotedText(std::string(line.substr(0, AikenAnswerKey.size()))) +
-                                " must be written \"ANSWER:\", in capitals");
-            takeAnswerKey(number, AikenTrimmed(line.substr(AikenAnswerKey.size())));
+        } else if (const std::size_t key = open_ != 0 ? AnswerKeySlipLength(line) : 0; key != 0) {
+            problem(number, QuotedText(std::string(line.substr(0, key))) +
+                                " must be written \"ANSWER:\", in capitals, with its colon");
+            takeAnswerKey(number, AikenTrimmed(line.substr(key)));
         } else {
             return takeQuestion(number, line);
         }
