@@ -23,13 +23,26 @@ std::string Capitalized(std::string_view text) {
     return capitalized;
 }
 
-// True for "answer:", "Answer:" and the like: the "ANSWER:" keyword in another case.
-bool IsAnswerKeyInOtherCase(std::string_view line) {
-    if (line.size() < AikenAnswerKey.size()) return false;
-    for (std::size_t i = 0; i < AikenAnswerKey.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(line[i])) != AikenAnswerKey[i]) return false;
+// True for a line that starts like an answer line but for a small letter or the space after
+// its label: "a) one", "B)two".
+bool IsLabelSlip(std::string_view line) {
+    const std::string start = Capitalized(line.substr(0, 2));
+    return start.size() == 2 && start[0] >= 'A' && start[0] <= 'Z' &&
+           (start[1] == '.' || start[1] == ')') && !IsAikenAnswerStart(line);
+}
+
+// The length of "answer:", "Answer B", "ANSWER B" and the like at the start of `line`: the
+// "ANSWER:" keyword in another case or without its colon; 0 when the line starts otherwise.
+std::size_t AnswerKeySlipLength(std::string_view line) {
+    const std::string_view word = AikenAnswerKey.substr(0, AikenAnswerKey.size() - 1);
+    if (line.size() < word.size()) return 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(line[i])) != word[i]) return 0;
     }
-    return true;
+    if (line.size() == word.size()) return word.size();
+    const char next = line[word.size()];
+    if (next == ':') return word.size() + 1;
+    return next == ' ' || next == '\t' ? word.size() : 0;
 }
 
 // Takes the trimmed lines one by one and fills the document, noting every problem.
@@ -48,18 +61,27 @@ public:
             takeAnswer(number, line[0], AikenTrimmed(line.substr(2)));
         } else if (line.size() == 1) {
             problem(number, "a line of one character, which Aiken's readers skip");
-        } else if (open_ != 0 && IsAikenAnswerStart(Capitalized(line))) {
-            // Where an answer or the "ANSWER:" line is due, a small letter is a slip, not a new
-            // question: named here, not as the question before lacking its "ANSWER:".
-            problem(number, "answer line " + QuotedText(std::string(line.substr(0, 2))) +
-                                " begins with a small letter; Aiken's answer lines begin with a "
-                                "capital, as " +
-                                QuotedText(Capitalized(line.substr(0, 2))));
-            takeAnswer(number, Capitalized(line)[0], AikenTrimmed(line.substr(2)), false);
-        } else if (open_ != 0 && IsAnswerKeyInOtherCase(line)) {
-            problem(number, QuotedText(std::string(line.substr(0, AikenAnswerKey.size()))) +
-                                " must be written \"ANSWER:\", in capitals");
-            takeAnswerKey(number, AikenTrimmed(line.substr(AikenAnswerKey.size())));
+        } else if (open_ != 0 && IsLabelSlip(line)) {
+            // Where an answer or the "ANSWER:" line is due, a small letter or a missing space is
+            // a slip, not a new question: named here, not as the question before lacking its
+            // "ANSWER:".
+            const std::string label = Capitalized(line.substr(0, 2));
+            if (line[0] != label[0]) {
+                problem(number, "answer line " + QuotedText(std::string(line.substr(0, 2))) +
+                                    " begins with a small letter; Aiken's answer lines begin "
+                                    "with a capital, as " +
+                                    QuotedText(label));
+            }
+            if (!IsAikenAnswerStart(Capitalized(line))) {
+                problem(number, QuotedText(std::string(line)) + " needs a space after " +
+                                    QuotedText(std::string(line.substr(0, 2))) +
+                                    " to be an answer line");
+            }
+            takeAnswer(number, label[0], AikenTrimmed(line.substr(2)), false);
+        } else if (const std::size_t key = open_ != 0 ? AnswerKeySlipLength(line) : 0; key != 0) {
+            problem(number, QuotedText(std::string(line.substr(0, key))) +
+                                " must be written \"ANSWER:\", in capitals, with its colon");
+            takeAnswerKey(number, AikenTrimmed(line.substr(key)));
         } else {
             return takeQuestion(number, line);
         }
@@ -79,15 +101,24 @@ private:
     }
 
     // A question still open when the next one starts, or the file ends, lacks its "ANSWER:".
-    void closeUnanswered() {
+    // A question followed straight by another line of text was most likely written on two.
+    void closeUnanswered(int nextQuestionLine = 0) {
         if (open_ == 0) return;
-        problem(result_.lines.lineOf(open_, 0),
-                QuizTextName(open_, 0) + " has no \"ANSWER:\" line naming its correct answer");
+        if (nextQuestionLine != 0 && doc_.AnswerCount[open_] == 0) {
+            problem(result_.lines.lineOf(open_, 0),
+                    QuizTextName(open_, 0) + " is followed by line " +
+                        std::to_string(nextQuestionLine) +
+                        ", which is no answer line; an Aiken question stands on one line, and "
+                        "its answers begin with \"A.\" or \"A)\"");
+        } else {
+            problem(result_.lines.lineOf(open_, 0),
+                    QuizTextName(open_, 0) + " has no \"ANSWER:\" line naming its correct answer");
+        }
         open_ = 0;
     }
 
     bool takeQuestion(int number, std::string_view text) {
-        closeUnanswered();
+        closeUnanswered(number);
         if (doc_.QuestionCount == QuizCapacity) {
             problem(number, "question " + std::to_string(QuizCapacity + 1) +
                                 " starts here; a quiz holds at most " +
