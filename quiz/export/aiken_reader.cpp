@@ -165,23 +165,23 @@ private:
         result_.lines.set(open_, count + 1, number);
     }
 
-    void takeAnswerKey(int number, std::string_view value) {
+    void takeAnswerKey(int number, std::string_view given) {
         if (open_ == 0) {
             problem(number, "\"ANSWER:\" line with no question before it");
             return;
         }
         const int question = open_;
         open_ = 0;
-        if (value.size() == 1 && value[0] >= 'a' && value[0] <= 'z') {
+        // A small letter is reported, then read as its capital so the rest is still checked.
+        const std::string value = given.size() == 1 ? Capitalized(given) : std::string(given);
+        if (value != given) {
             problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
-                                " needs a capital letter, " + QuotedText(Capitalized(value)) +
-                                ", not " + QuotedText(std::string(value)));
-            return;
+                                " needs a capital letter, " + QuotedText(value) + ", not " +
+                                QuotedText(std::string(given)));
         }
         if (value.size() != 1 || value[0] < 'A' || value[0] > 'Z') {
             problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
-                                " needs the letter of one answer, not " +
-                                QuotedText(std::string(value)));
+                                " needs the letter of one answer, not " + QuotedText(value));
             return;
         }
         const int count = doc_.AnswerCount[question];
@@ -191,7 +191,7 @@ private:
                                 (count == 1 ? " answer" : " answers") +
                                 "; an Aiken question has at least two");
         } else if (index >= count) {
-            problem(number, "\"ANSWER: " + std::string(value) + "\" names no answer of " +
+            problem(number, "\"ANSWER: " + value + "\" names no answer of " +
                                 QuizTextName(question, 0) + ", whose answers are A to " +
                                 std::string(1, static_cast<char>('A' + count - 1)));
         }
@@ -215,7 +215,7 @@ AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc) {
     // Lines end at LF; a CR before it belongs to that line end, and any other CR ends a line.
     while (reading && std::getline(in, chunk)) {
         std::string_view rest(chunk);
-        if (number == 0 && rest.compare(0, Utf8ByteOrderMark.size(), Utf8ByteOrderMark) == 0) {
+        if (number == 0 && StartsWithByteOrderMark(rest)) {
             rest.remove_prefix(Utf8ByteOrderMark.size());
         }
         if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);

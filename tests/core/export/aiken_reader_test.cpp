@@ -177,6 +177,8 @@ TEST(AikenReader, NamesSlipsInLabelsAndTheAnswerKeyAtTheirLine) {
                      }));
     EXPECT_EQ(doc->QuestionCount, 3);
     EXPECT_EQ(doc->QuestionText[2], "a. lower");
+    // Read as the capitals meant, so that what else is wrong with them is still found.
+    EXPECT_EQ(doc->CorrectIndex[2], 0);
     EXPECT_EQ(doc->CorrectIndex[3], 1);
 }
 
