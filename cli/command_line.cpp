@@ -208,7 +208,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string ShortUsageText() {
     return "Usage: corvella-convert [OPTION]... FILE...\n"
-           "       corvella-convert --check FILE...\n";
+           "       corvella-convert --to FORMAT [--from aiken] [OPTION]... FILE...\n"
+           "       corvella-convert --check [--lf] FILE...\n";
 }
 
 std::string LfOptionHint() {
@@ -224,8 +225,8 @@ std::string UsageText() {
            "  --background RRGGBB  the background color, six hexadecimal digits (FFFFFF)\n"
            "  --text RRGGBB        the text color, six hexadecimal digits (000000)\n"
            "  --labels STYLE       answer labels: letters (A), numbers (1) or none (--)\n"
-           "  --output PATH        where to write the page (one file only); - for standard\n"
-           "                       output\n"
+           "  --output PATH        where to write the page or the --to output (one file\n"
+           "                       only); - for standard output\n"
            "  --to FORMAT          write FORMAT instead of the page: gift, aiken, moodle-xml\n"
            "                       (for Moodle and other learning platforms, in UTF-8) or\n"
            "                       quiz (Corvella's quiz text); named like the page but\n"

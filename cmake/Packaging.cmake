@@ -48,8 +48,9 @@ set(CPACK_PACKAGE_DESCRIPTION
     "A teacher types a multiple-choice quiz as a plain text file, one question,
 scoring code or answer per line; Corvella turns it into one HTML page that
 grades itself in the browser. The package holds the desktop program and
-corvella-convert, which converts many quizzes at once and reports, line by
-line, how a quiz text reads.")
+corvella-convert, which converts many quizzes at once, reports line by line
+how a quiz text reads, and writes the same quiz for Moodle and other learning
+platforms in the GIFT, Aiken and Moodle XML formats.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

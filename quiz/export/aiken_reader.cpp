@@ -23,13 +23,26 @@ std::string Capitalized(std::string_view text) {
     return capitalized;
 }
 
-// True for "answer:", "Answer:" and the like: the "ANSWER:" keyword in another case.
-bool IsAnswerKeyInOtherCase(std::string_view line) {
-    if (line.size() < AikenAnswerKey.size()) return false;
-    for (std::size_t i = 0; i < AikenAnswerKey.size(); ++i) {
-        if (std::toupper(static_cast<unsigned char>(line[i])) != AikenAnswerKey[i]) return false;
+// True for a line that starts like an answer line but for a small letter or the space after
+// its label: "a) one", "B)two".
+bool IsLabelSlip(std::string_view line) {
+    const std::string start = Capitalized(line.substr(0, 2));
+    return start.size() == 2 && start[0] >= 'A' && start[0] <= 'Z' &&
+           (start[1] == '.' || start[1] == ')') && !IsAikenAnswerStart(line);
+}
+
+// The length of "answer:", "Answer B", "ANSWER B" and the like at the start of `line`: the
+// "ANSWER:" keyword in another case or without its colon; 0 when the line starts otherwise.
+std::size_t AnswerKeySlipLength(std::string_view line) {
+    const std::string_view word = AikenAnswerKey.substr(0, AikenAnswerKey.size() - 1);
+    if (line.size() < word.size()) return 0;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (std::toupper(static_cast<unsigned char>(line[i])) != word[i]) return 0;
     }
-    return true;
+    if (line.size() == word.size()) return word.size();
+    const char next = line[word.size()];
+    if (next == ':') return word.size() + 1;
+    return next == ' ' || next == '\t' ? word.size() : 0;
 }
 
 // Takes the trimmed lines one by one and fills the document, noting every problem.
@@ -48,18 +61,27 @@ public:
             takeAnswer(number, line[0], AikenTrimmed(line.substr(2)));
         } else if (line.size() == 1) {
             problem(number, "a line of one character, which Aiken's readers skip");
-        } else if (open_ != 0 && IsAikenAnswerStart(Capitalized(line))) {
-            // Where an answer or the "ANSWER:" line is due, a small letter is a slip, not a new
-            // question: named here, not as the question before lacking its "ANSWER:".
-            problem(number, "answer line " + QuotedText(std::string(line.substr(0, 2))) +
-                                " begins with a small letter; Aiken's answer lines begin with a "
-                                "capital, as " +
-                                QuotedText(Capitalized(line.substr(0, 2))));
-            takeAnswer(number, Capitalized(line)[0], AikenTrimmed(line.substr(2)), false);
-        } else if (open_ != 0 && IsAnswerKeyInOtherCase(line)) {
-            problem(number, QuotedText(std::string(line.substr(0, AikenAnswerKey.size()))) +
-                                " must be written \"ANSWER:\", in capitals");
-            takeAnswerKey(number, AikenTrimmed(line.substr(AikenAnswerKey.size())));
+        } else if (open_ != 0 && IsLabelSlip(line)) {
+            // Where an answer or the "ANSWER:" line is due, a small letter or a missing space is
+            // a slip, not a new question: named here, not as the question before lacking its
+            // "ANSWER:".
+            const std::string label = Capitalized(line.substr(0, 2));
+            if (line[0] != label[0]) {
+                problem(number, "answer line " + QuotedText(std::string(line.substr(0, 2))) +
+                                    " begins with a small letter; Aiken's answer lines begin "
+                                    "with a capital, as " +
+                                    QuotedText(label));
+            }
+            if (!IsAikenAnswerStart(Capitalized(line))) {
+                problem(number, QuotedText(std::string(line)) + " needs a space after " +
+                                    QuotedText(std::string(line.substr(0, 2))) +
+                                    " to be an answer line");
+            }
+            takeAnswer(number, label[0], AikenTrimmed(line.substr(2)), false);
+        } else if (const std::size_t key = open_ != 0 ? AnswerKeySlipLength(line) : 0; key != 0) {
+            problem(number, QuotedText(std::string(line.substr(0, key))) +
+                                " must be written \"ANSWER:\", in capitals, with its colon");
+            takeAnswerKey(number, AikenTrimmed(line.substr(key)));
         } else {
             return takeQuestion(number, line);
         }
@@ -79,15 +101,24 @@ private:
     }
 
     // A question still open when the next one starts, or the file ends, lacks its "ANSWER:".
-    void closeUnanswered() {
+    // A question followed straight by another line of text was most likely written on two.
+    void closeUnanswered(int nextQuestionLine = 0) {
         if (open_ == 0) return;
-        problem(result_.lines.lineOf(open_, 0),
-                QuizTextName(open_, 0) + " has no \"ANSWER:\" line naming its correct answer");
+        if (nextQuestionLine != 0 && doc_.AnswerCount[open_] == 0) {
+            problem(result_.lines.lineOf(open_, 0),
+                    QuizTextName(open_, 0) + " is followed by line " +
+                        std::to_string(nextQuestionLine) +
+                        ", which is no answer line; an Aiken question stands on one line, and "
+                        "its answers begin with \"A.\" or \"A)\"");
+        } else {
+            problem(result_.lines.lineOf(open_, 0),
+                    QuizTextName(open_, 0) + " has no \"ANSWER:\" line naming its correct answer");
+        }
         open_ = 0;
     }
 
     bool takeQuestion(int number, std::string_view text) {
-        closeUnanswered();
+        closeUnanswered(number);
         if (doc_.QuestionCount == QuizCapacity) {
             problem(number, "question " + std::to_string(QuizCapacity + 1) +
                                 " starts here; a quiz holds at most " +
@@ -134,23 +165,23 @@ private:
         result_.lines.set(open_, count + 1, number);
     }
 
-    void takeAnswerKey(int number, std::string_view value) {
+    void takeAnswerKey(int number, std::string_view given) {
         if (open_ == 0) {
             problem(number, "\"ANSWER:\" line with no question before it");
             return;
         }
         const int question = open_;
         open_ = 0;
-        if (value.size() == 1 && value[0] >= 'a' && value[0] <= 'z') {
+        // A small letter is reported, then read as its capital so the rest is still checked.
+        const std::string value = given.size() == 1 ? Capitalized(given) : std::string(given);
+        if (value != given) {
             problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
-                                " needs a capital letter, " + QuotedText(Capitalized(value)) +
-                                ", not " + QuotedText(std::string(value)));
-            return;
+                                " needs a capital letter, " + QuotedText(value) + ", not " +
+                                QuotedText(std::string(given)));
         }
         if (value.size() != 1 || value[0] < 'A' || value[0] > 'Z') {
             problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
-                                " needs the letter of one answer, not " +
-                                QuotedText(std::string(value)));
+                                " needs the letter of one answer, not " + QuotedText(value));
             return;
         }
         const int count = doc_.AnswerCount[question];
@@ -160,7 +191,7 @@ private:
                                 (count == 1 ? " answer" : " answers") +
                                 "; an Aiken question has at least two");
         } else if (index >= count) {
-            problem(number, "\"ANSWER: " + std::string(value) + "\" names no answer of " +
+            problem(number, "\"ANSWER: " + value + "\" names no answer of " +
                                 QuizTextName(question, 0) + ", whose answers are A to " +
                                 std::string(1, static_cast<char>('A' + count - 1)));
         }
@@ -184,7 +215,7 @@ AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc) {
     // Lines end at LF; a CR before it belongs to that line end, and any other CR ends a line.
     while (reading && std::getline(in, chunk)) {
         std::string_view rest(chunk);
-        if (number == 0 && rest.compare(0, Utf8ByteOrderMark.size(), Utf8ByteOrderMark) == 0) {
+        if (number == 0 && StartsWithByteOrderMark(rest)) {
             rest.remove_prefix(Utf8ByteOrderMark.size());
         }
         if (!rest.empty() && rest.back() == '\r') rest.remove_suffix(1);

@@ -69,9 +69,7 @@ ExportProblems FindAikenProblems(const QuizDocument& doc) {
 void WriteAiken(OutputWriter& out, const QuizDocument& doc) {
     // Aiken's readers drop a byte order mark at the start of the file, so a first question
     // that begins with one gets another in front of it.
-    const std::string_view first = doc.QuestionText[1];
-    if (doc.QuestionCount > 0 &&
-        first.compare(0, Utf8ByteOrderMark.size(), Utf8ByteOrderMark) == 0) {
+    if (doc.QuestionCount > 0 && StartsWithByteOrderMark(doc.QuestionText[1])) {
         out << Utf8ByteOrderMark;
     }
     for (int q = 1; q <= doc.QuestionCount; ++q) {

@@ -22,7 +22,7 @@ constexpr FormatNames Formats[] = {
     {OutputFormat::Gift, "GIFT file", "GIFT", ".gift.txt"},
     {OutputFormat::Aiken, "Aiken file", "Aiken", ".aiken.txt"},
     {OutputFormat::MoodleXml, "Moodle XML file", "Moodle XML", ".xml"},
-    {OutputFormat::QuizText, "quiz file", "Corvella's quiz text", ".quiz.txt"},
+    {OutputFormat::QuizText, "quiz text file", "Corvella's quiz text", ".quiz.txt"},
 };
 
 const FormatNames& NamesOf(OutputFormat format) {

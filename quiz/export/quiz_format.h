@@ -16,7 +16,8 @@ enum class OutputFormat { Page, Gift, Aiken, MoodleXml, QuizText };
 // What a quiz is read from.
 enum class SourceFormat { QuizText, Aiken };
 
-// How a message names a file of the format: "page", "GIFT file", "quiz file".
+// How a message names a file of the format: "page", "GIFT file", "quiz text file" (the quiz
+// the conversion reads is the "quiz file").
 std::string_view FileKind(OutputFormat format);
 
 // The format's name in a sentence: "the page", "GIFT", "Moodle XML".

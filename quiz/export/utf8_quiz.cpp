@@ -28,10 +28,8 @@ std::string UndefinedByteReason(unsigned char byte) {
 }
 
 ExportProblems MakeQuizUtf8(QuizDocument& doc) {
-    std::string& first = doc.QuestionText[1];
-    if (doc.QuestionCount > 0 &&
-        first.compare(0, Utf8ByteOrderMark.size(), Utf8ByteOrderMark) == 0) {
-        first.erase(0, Utf8ByteOrderMark.size());
+    if (doc.QuestionCount > 0 && StartsWithByteOrderMark(doc.QuestionText[1])) {
+        doc.QuestionText[1].erase(0, Utf8ByteOrderMark.size());
     }
     bool allUtf8 = true;
     ForEachText(static_cast<const QuizDocument&>(doc),

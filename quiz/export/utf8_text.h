@@ -9,6 +9,10 @@ namespace corvella {
 // U+FEFF in UTF-8, which editors such as Windows Notepad put at the start of a UTF-8 file.
 inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
+inline bool StartsWithByteOrderMark(std::string_view text) {
+    return text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark;
+}
+
 // True when `text` is well-formed UTF-8: no overlong forms, no surrogates, nothing past
 // U+10FFFF, no sequence cut short.
 bool IsUtf8(std::string_view text);

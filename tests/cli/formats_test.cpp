@@ -97,8 +97,8 @@ TEST(QuizTextOutput, NeverReplacesTheQuizItIsMadeFrom) {
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err,
-              "week.quiz.txt: error: its quiz file \"week.quiz.txt\" would replace the quiz file "
-              "itself; nothing was written\n");
+              "week.quiz.txt: error: its quiz text file \"week.quiz.txt\" would replace the quiz "
+              "file itself; nothing was written\n");
     EXPECT_EQ(ReadBytes(folder / "week.quiz.txt"), CanonicalQuiz);
 }
 

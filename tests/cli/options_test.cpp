@@ -122,7 +122,9 @@ TEST_P(UsageError, ExitsWithTwoAndAShortUsageAndConvertsNothing) {
     EXPECT_EQ(run.err, "corvella-convert: " + c.reason +
                            "\n"
                            "Usage: corvella-convert [OPTION]... FILE...\n"
-                           "       corvella-convert --check FILE...\n"
+                           "       corvella-convert --to FORMAT [--from aiken] [OPTION]... "
+                           "FILE...\n"
+                           "       corvella-convert --check [--lf] FILE...\n"
                            "Run \"corvella-convert --help\" for the options.\n");
     EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"a.txt", "b.txt"}));
 }

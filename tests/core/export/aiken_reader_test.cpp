@@ -135,19 +135,25 @@ TEST(AikenReader, ReportsEveryProblemOfTheFileInOnePassInLineOrder) {
                      }));
 }
 
-// Small letters where an answer or the "ANSWER:" line is due are named at their own line, not
-// taken for a new question whose predecessor lacks its "ANSWER:".
-TEST(AikenReader, NamesSmallLettersWhereCapitalsAreDue) {
+// Small letters and a missing space or colon where an answer or the "ANSWER:" line is due are
+// named at their own line, not taken for a new question whose predecessor lacks its "ANSWER:".
+TEST(AikenReader, NamesSlipsInLabelsAndTheAnswerKeyAtTheirLine) {
     const std::string text =
-        "Q1?\n"         // 1
-        "a) one\n"      // 2
-        "B) two\n"      // 3
-        "c. three\n"    // 4
-        "Answer: C\n"   // 5
-        "a. lower\n"    // 6: after "ANSWER:" a question may begin like this
-        "A. x\n"        // 7
-        "B. y\n"        // 8
-        "ANSWER: a\n";  // 9
+        "Q1?\n"        // 1
+        "a) one\n"     // 2
+        "B) two\n"     // 3
+        "c. three\n"   // 4
+        "D)four\n"     // 5
+        "e)five\n"     // 6
+        "Answer: C\n"  // 7
+        "a. lower\n"   // 8: after "ANSWER:" a question may begin like this
+        "A. x\n"       // 9
+        "B. y\n"       // 10
+        "ANSWER: a\n"  // 11
+        "Q3?\n"        // 12
+        "A. x\n"       // 13
+        "B. y\n"       // 14
+        "ANSWER B\n";  // 15
     auto doc = MakeDocument({});
 
     const AikenReadResult result = ReadAikenText(text, *doc);
@@ -161,11 +167,31 @@ TEST(AikenReader, NamesSmallLettersWhereCapitalsAreDue) {
                          "begin with a capital, as \"A)\"",
                          "4: answer line \"c.\" begins with a small letter; Aiken's answer lines "
                          "begin with a capital, as \"C.\"",
-                         "5: \"Answer:\" must be written \"ANSWER:\", in capitals",
-                         "9: \"ANSWER:\" of question 2 needs a capital letter, \"A\", not \"a\"",
+                         "5: \"D)four\" needs a space after \"D)\" to be an answer line",
+                         "6: answer line \"e)\" begins with a small letter; Aiken's answer lines "
+                         "begin with a capital, as \"E)\"",
+                         "6: \"e)five\" needs a space after \"e)\" to be an answer line",
+                         "7: \"Answer:\" must be written \"ANSWER:\", in capitals, with its colon",
+                         "11: \"ANSWER:\" of question 2 needs a capital letter, \"A\", not \"a\"",
+                         "15: \"ANSWER\" must be written \"ANSWER:\", in capitals, with its colon",
                      }));
-    EXPECT_EQ(doc->QuestionCount, 2);
+    EXPECT_EQ(doc->QuestionCount, 3);
     EXPECT_EQ(doc->QuestionText[2], "a. lower");
+    // Read as the capitals meant, so that what else is wrong with them is still found.
+    EXPECT_EQ(doc->CorrectIndex[2], 0);
+    EXPECT_EQ(doc->CorrectIndex[3], 1);
+}
+
+TEST(AikenReader, NamesAQuestionWrittenOnTwoLines) {
+    auto doc = MakeDocument({});
+    const AikenReadResult result = ReadAikenText(
+        "Which city is\nthe capital of France?\nA. Paris\nB. Rome\nANSWER: A\n", *doc);
+
+    ASSERT_EQ(result.problems.size(), 1u);
+    EXPECT_EQ(result.problems[0].line, 1);
+    EXPECT_EQ(result.problems[0].reason,
+              "question 1 is followed by line 2, which is no answer line; an Aiken question stands "
+              "on one line, and its answers begin with \"A.\" or \"A)\"");
 }
 
 TEST(AikenReader, ReportsATenthAnswerOnce) {
