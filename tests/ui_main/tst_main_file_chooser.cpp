@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -58,6 +59,8 @@ private slots:
     void folderListFollowsItsFolder();
     void longPageNameLosesItsMiddleOnTheConvertButton();
     void longDriveRootLosesItsMiddle();
+    void longTitleShowsItsStart();
+    void longFileNamesAreToldApartInTheList();
     void dirListOpensOnDoubleClickOrEnterOnly();
     void folderThatVanishedGivesAMessage();
     void driveChangeReturnsToTheFolderLastShownThere();
@@ -395,6 +398,44 @@ void TestMainFileChooser::longDriveRootLosesItsMiddle() {
     QCOMPARE(drive1->itemData(1, Qt::ToolTipRole).toString(), longRoot);
     drive1->setCurrentIndex(0);
     QCOMPARE(drive1->shownDrive(), QStringLiteral("/"));
+}
+
+// The title is the start of the name; a box showing only its end hides which quiz it is.
+void TestMainFileChooser::longTitleShowsItsStart() {
+    harness_->write("chapter-twelve-photosynthesis-review-for-the-final-exam.txt", "Q\r\n");
+    harness_->open();
+    harness_->clickFile("chapter-twelve-photosynthesis-review-for-the-final-exam.txt");
+    QLineEdit* box = harness_->box("Text1");
+    QCOMPARE(box->text(),
+             QStringLiteral("CHAPTER-TWELVE-PHOTOSYNTHESIS-REVIEW-FOR-THE-FINAL-EXAM"));
+    QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+    box->grab();  // the box scrolls its text into place as it paints
+    const QPoint leftEdge(box->contentsRect().left() + 3, box->height() / 2);
+    QVERIFY2(box->cursorPositionAt(leftEdge) <= 1,
+             qPrintable(QString::number(box->cursorPositionAt(leftEdge))));
+}
+
+// Names that differ only near their end must not look the same in the list.
+void TestMainFileChooser::longFileNamesAreToldApartInTheList() {
+    const QString first = "chapter-twelve-photosynthesis-review-part-one.txt";
+    const QString second = "chapter-twelve-photosynthesis-review-part-two.txt";
+    harness_->write(first, "Q\r\n");
+    harness_->write(second, "Q\r\n");
+    harness_->open();
+    corvella::FileList* list = file1();
+    QCOMPARE(list->fileNames(), (QStringList{first, second}));
+    QVERIFY(list->fontMetrics().horizontalAdvance(first) > list->viewport()->width());
+
+    const QImage shown = list->viewport()->grab().toImage();
+    const QRect firstRow = list->visualRect(list->model()->index(0, 0));
+    const QRect secondRow = list->visualRect(list->model()->index(1, 0));
+    QVERIFY(shown.copy(firstRow) != shown.copy(secondRow));
+
+    // The whole name is one hover away.
+    QHelpEvent hover(QEvent::ToolTip, secondRow.center(),
+                     list->viewport()->mapToGlobal(secondRow.center()));
+    QCoreApplication::sendEvent(list->viewport(), &hover);
+    QTRY_COMPARE(QToolTip::text(), second);
 }
 
 void TestMainFileChooser::dirListOpensOnDoubleClickOrEnterOnly() {

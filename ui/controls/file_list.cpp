@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <filesystem>
 #include <numeric>
@@ -40,6 +41,7 @@ FileList::FileList(QWidget* parent)
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setTextElideMode(Qt::ElideMiddle);
     refresh_->setSingleShot(true);
     refresh_->setInterval(RefreshDelayMs);
     connect(refresh_, &QTimer::timeout, this, &FileList::folderChangedOnDisk);
@@ -107,6 +109,19 @@ void FileList::keyPressEvent(QKeyEvent* event) {
     const QPersistentModelIndex before = currentIndex();
     QListView::keyPressEvent(event);
     if (currentIndex().isValid() && currentIndex() != before) emit fileClicked();
+}
+
+bool FileList::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QListView::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QModelIndex entry = indexAt(help->pos());
+    if (entry.isValid()) {
+        QToolTip::showText(help->globalPos(), entry.data().toString(), viewport(),
+                           visualRect(entry));
+    } else {
+        QToolTip::hideText();
+    }
+    return true;
 }
 
 void FileList::readFolder() {

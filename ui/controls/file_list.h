@@ -22,7 +22,8 @@ namespace corvella {
 // own, and the chosen entry stays chosen while it exists.
 //
 // Each entry keeps the bytes of its name on disk beside the text it shows, so a name that is not
-// valid UTF-8 still names its file.
+// valid UTF-8 still names its file. A name too long for the list loses its middle, so that names
+// differing only at their end still look different; its tooltip shows it whole.
 class FileList : public QListView {
     Q_OBJECT
 public:
@@ -55,6 +56,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     // Reads the folder anew; the rows shown belong to the earlier reading until showMatching().

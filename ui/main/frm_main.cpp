@@ -108,6 +108,7 @@ void FrmMain::fileClicked() {
     convertButton_->setToolTip(QDir::toNativeSeparators(ShownName(selection.targetPath)));
     convertButton_->setEnabled(true);
     titleBox_->setText(selection.title);
+    titleBox_->home(false);  // a title too long for the box shows its start, as a name is read
     derivedTitle_ = {selection.title, selection.titleBytes};
     state_.SourcePath = selection.sourcePath;
     state_.TargetPath = selection.targetPath;
