@@ -1,5 +1,6 @@
 #include "ui/window_registry.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <algorithm>
 
@@ -27,6 +28,7 @@ QWidget* WindowRegistry::open(WindowId id) {
     window->show();
     window->raise();
     window->activateWindow();
+    cameToFront(id);
     return window;
 }
 
@@ -57,11 +59,21 @@ QWidget* WindowRegistry::find(WindowId id) const {
 }
 
 bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].window == watched) cameToFront(static_cast<WindowId>(i));
+        }
+    }
     if (event->type() == QEvent::Close && !checkQueued_) {
         // The window is hidden only once the close has been accepted, and the handler that
         // closed it may still open another window: count after the event has been handled.
         checkQueued_ = true;
         QMetaObject::invokeMethod(this, &WindowRegistry::checkForLastWindow, Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::Close && !activationQueued_) {
+        activationQueued_ = true;
+        QMetaObject::invokeMethod(this, &WindowRegistry::activateWindowBehind,
+                                  Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -87,6 +99,26 @@ bool WindowRegistry::isOpen(const Slot& slot) {
 
 WindowRegistry::Slot& WindowRegistry::slotOf(WindowId id) {
     return slots_[static_cast<std::size_t>(id)];
+}
+
+void WindowRegistry::cameToFront(WindowId id) {
+    frontToBack_.erase(std::remove(frontToBack_.begin(), frontToBack_.end(), id),
+                       frontToBack_.end());
+    frontToBack_.insert(frontToBack_.begin(), id);
+}
+
+// Without a window manager the keyboard stays with a closed window, and openbox gives it to no
+// window without a taskbar button; either way typing would go nowhere.
+void WindowRegistry::activateWindowBehind() {
+    activationQueued_ = false;
+    const QWidget* active = QApplication::activeWindow();
+    if (active != nullptr && active->isVisible()) return;
+    for (WindowId id : frontToBack_) {
+        if (QWidget* window = find(id); window != nullptr && window->isVisible()) {
+            window->activateWindow();
+            return;
+        }
+    }
 }
 
 void WindowRegistry::checkForLastWindow() {

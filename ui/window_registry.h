@@ -18,6 +18,7 @@ enum class WindowId { Splash, Instructions, Example, Main };
 // handled, so a handler may close its own window and go on working. When the last window has
 // closed, lastWindowClosed() is emitted; the program's entry point quits on it. The registry
 // counts the windows itself, since windows without a taskbar button do not count for Qt.
+// When the window with the keyboard closes, the window last in front of the others gets it.
 class WindowRegistry : public QObject {
     Q_OBJECT
 public:
@@ -53,12 +54,16 @@ private:
     static bool isOpen(const Slot& slot);
     Slot& slotOf(WindowId id);
     void checkForLastWindow();
+    void cameToFront(WindowId id);
+    void activateWindowBehind();
 
     ConverterState& state_;
     QuizDocument& doc_;
     std::array<Slot, 4> slots_;
+    std::vector<WindowId> frontToBack_;       // the order in which the windows were last in front
     std::vector<QPointer<QWidget>> created_;  // every window made, so that none outlives us
     bool checkQueued_ = false;
+    bool activationQueued_ = false;
 };
 
 }  // namespace corvella

@@ -100,6 +100,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void focusRingStandsOutClearOfTheContent_data();
     void focusRingStandsOutClearOfTheContent();
+    void keyboardMovesToTheWindowBehindWhenOneCloses_data();
+    void keyboardMovesToTheWindowBehindWhenOneCloses();
 
 private:
     std::unique_ptr<HelpHarness> harness_;
@@ -224,6 +226,46 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
             }
         }
     }
+}
+
+void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses_data() {
+    QTest::addColumn<QList<WindowId>>("opened");  // in this order, each in front of the last
+    QTest::addColumn<QString>("button");          // pressed with Return in the front window
+    QTest::addColumn<WindowId>("behind");         // where the keyboard must go on
+    QTest::newRow("Finished, back to the welcome window")
+        << QList<WindowId>{WindowId::Splash, WindowId::Instructions} << "Command12"
+        << WindowId::Splash;
+    QTest::newRow("Finished Looking, back to the instructions")
+        << QList<WindowId>{WindowId::Splash, WindowId::Instructions, WindowId::Example}
+        << "Command1" << WindowId::Instructions;
+    QTest::newRow("Exit of the main window, back to the example")
+        << QList<WindowId>{WindowId::Example, WindowId::Main} << "Exit" << WindowId::Example;
+}
+
+// Neither X without a window manager nor openbox for a window without a taskbar button gives the
+// keyboard to another window when the focused one closes: a keyboard user would be left with
+// no window to type into.
+void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses() {
+    QFETCH(QList<WindowId>, opened);
+    QFETCH(QString, button);
+    QFETCH(WindowId, behind);
+    QWidget* front = nullptr;
+    for (WindowId id : opened) {
+        front = harness_->open(id);
+        QVERIFY(QTest::qWaitForWindowActive(front));
+    }
+    auto* pressed = harness_->control<QAbstractButton>(opened.last(), qPrintable(button));
+    pressed->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), pressed);
+
+    QTest::keyClick(pressed, Qt::Key_Return);
+
+    QWidget* next = harness_->find(behind);
+    QTRY_COMPARE(QApplication::activeWindow(), next);
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != nullptr);
+    QCOMPARE(QApplication::focusWidget()->window(), next);
 }
 
 QTEST_MAIN(TestKeyboard)

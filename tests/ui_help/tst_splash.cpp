@@ -43,8 +43,8 @@ private:
 void TestSplash::hasNoTitleBarNorTaskbarButtonAndAFixedSize() {
     QWidget* splash = harness_->open(WindowId::Splash);
     QCOMPARE(splash->objectName(), QStringLiteral("frmSplash"));
-    // A tool window has no taskbar button; without the title hint it has no title bar.
-    QCOMPARE(splash->windowType(), Qt::Tool);
+    // A splash screen has neither a title bar nor a taskbar button.
+    QCOMPARE(splash->windowType(), Qt::SplashScreen);
     QVERIFY(!(splash->windowFlags() & Qt::WindowTitleHint));
     QVERIFY(!(splash->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(splash->windowTitle().isEmpty());

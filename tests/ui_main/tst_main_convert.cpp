@@ -83,6 +83,8 @@ private slots:
     void replacingItsOwnSourceCancelledKeepsTheQuiz_data();
     void replacingItsOwnSourceCancelledKeepsTheQuiz();
     void labelStyleChosenWithArrowKeys();
+    void keyboardComesBackAfterAMessage_data();
+    void keyboardComesBackAfterAMessage();
     void latin1FolderAndFileNamesGiveThePageBesideTheFile();
 
 private:
@@ -448,6 +450,39 @@ void TestMainConvert::replacingItsOwnSourceCancelledKeepsTheQuiz() {
     QVERIFY(harness_->windowAlive());
     QCOMPARE(MainWindowHarness::read(pathOf("same.html")), TwoQuestions);
     QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
+}
+
+void TestMainConvert::keyboardComesBackAfterAMessage_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("quiz");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("failure, OK by Enter") << "short.txt" << TwoQuestions + "Three?\r\n3 1\r\n"
+                                          << "ConversionFailed"
+                                          << "Enter";
+    QTest::newRow("ungradable page, cancelled by Escape")
+        << "single.txt" << QByteArray("Only?\r\n1 1\r\nYes\r\n") << "UngradablePage"
+        << "Escape";
+    QTest::newRow("LF line ends, cancelled by Escape")
+        << "linux.txt" << QByteArray("One?\n2 1\nyes\nno\n") << "ReadLinesAtLf"
+        << "Escape";
+}
+
+// Without a window manager the keyboard would stay with the closed box, out of every window.
+void TestMainConvert::keyboardComesBackAfterAMessage() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, quiz);
+    QFETCH(QString, box);
+    QFETCH(QString, answer);
+    chooseFile(file, quiz);
+    auto* doit = harness_->control<QPushButton>("Doit");
+    doit->setFocus(Qt::TabFocusReason);
+    MessageBoxAnswerer answerer(box, [answer](QMessageBox& shown) { Answer(shown, answer); });
+    QTest::keyClick(doit, Qt::Key_Return);
+    QTRY_VERIFY(answerer.answered());
+    QVERIFY(harness_->windowAlive());
+    QTRY_COMPARE(QApplication::activeWindow(), harness_->window());
+    QCOMPARE(QApplication::focusWidget(), doit);
 }
 
 void TestMainConvert::labelStyleChosenWithArrowKeys() {

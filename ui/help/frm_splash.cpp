@@ -14,11 +14,15 @@
 namespace corvella {
 
 FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint), windows_(windows), state_(state) {
+    : QWidget(parent, Qt::SplashScreen | Qt::CustomizeWindowHint),
+      windows_(windows),
+      state_(state) {
     const BuiltControls controls = BuildWindow(this, SplashWindowLayout());
     setWindowIcon(ProgramIcon());
     CentreOnScreen(this);
-    // Without a title bar there is nothing to move it by, and it has no taskbar button.
+    // Without a title bar there is nothing to move it by, and it has no taskbar button. Its
+    // splash type matters to window managers that take close and minimise from the type alone,
+    // such as openbox, which disregards the Motif hints for those two.
     KeepOffTheTaskbar(this);
     OfferNoWindowActions(this);
 

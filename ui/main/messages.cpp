@@ -32,6 +32,13 @@ QString ProblemList(const std::vector<GradingProblem>& problems) {
     return list;
 }
 
+// Shows `box` and gives the keyboard back to the window it came up over: without a window
+// manager the keyboard would stay with the closed box.
+void Run(QWidget* parent, QMessageBox& box) {
+    box.exec();
+    if (parent != nullptr && parent->isVisible()) parent->activateWindow();
+}
+
 // The one choice a question offers beside Cancel.
 struct Choice {
     QString caption;
@@ -49,7 +56,7 @@ bool Ask(QWidget* parent, const char* name, const QString& text, const QString& 
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(choice.isDefault ? chosen : cancel);
     box.setEscapeButton(cancel);
-    box.exec();
+    Run(parent, box);
     return box.clickedButton() == chosen;
 }
 
@@ -58,7 +65,7 @@ bool Ask(QWidget* parent, const char* name, const QString& text, const QString& 
 void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
     QMessageBox box(QMessageBox::Warning, MainWindowCaption, text, QMessageBox::Ok, parent);
     box.setObjectName(name);
-    box.exec();
+    Run(parent, box);
 }
 
 bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
