@@ -1,8 +1,9 @@
-// The manual page and --help describe one program: the same command forms and the same options.
+// The manual page and --help describe one program: the same command forms and
+// the same options.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,12 +21,23 @@ std::string ManualPageSource() {
     return text.str();
 }
 
-// A line of roff source as the reader sees its words: no requests, no font changes.
-std::string RoffWords(std::string line) {
-    line = std::regex_replace(line, std::regex(R"(^\.(B|BI|BR|IR|I) )"), "");
-    line = std::regex_replace(line, std::regex(R"(\\f[BIRP])"), "");
-    line = std::regex_replace(line, std::regex(R"(\\-)"), "-");
-    return std::regex_replace(line, std::regex("\""), "");
+// A line of roff source as the reader sees its words: no font request, no font changes, no
+// quotes, "\-" as "-".
+std::string RoffWords(const std::string& line) {
+    std::size_t i = 0;
+    if (line.rfind(".B", 0) == 0 || line.rfind(".I", 0) == 0) i = line.find(' ') + 1;
+    std::string words;
+    for (; i < line.size(); ++i) {
+        if (line.compare(i, 2, "\\f") == 0) {
+            i += 2;  // the font letter
+        } else if (line.compare(i, 2, "\\-") == 0) {
+            words += '-';
+            ++i;
+        } else if (line[i] != '"') {
+            words += line[i];
+        }
+    }
+    return words;
 }
 
 // The command forms of the SYNOPSIS section, one per form, as plain words.
@@ -56,16 +68,20 @@ std::vector<std::string> HelpSynopsis() {
     std::vector<std::string> forms;
     std::string line;
     while (std::getline(usage, line)) {
-        forms.push_back(std::regex_replace(line, std::regex(R"(^(Usage:)?\s+)"), ""));
+        if (line.rfind("Usage:", 0) == 0) line.erase(0, 6);
+        forms.push_back(line.substr(line.find_first_not_of(' ')));
     }
     return forms;
 }
 
+// Every "--name" that starts a word or follows "[".
 std::set<std::string> OptionsIn(const std::string& text) {
     std::set<std::string> options;
-    const std::regex option(R"((^|[\s\[])(--[a-z]+))");
-    for (std::sregex_iterator it(text.begin(), text.end(), option), end; it != end; ++it) {
-        options.insert((*it)[2]);
+    for (auto at = text.find("--"); at != std::string::npos; at = text.find("--", at + 2)) {
+        if (at > 0 && text[at - 1] != ' ' && text[at - 1] != '\n' && text[at - 1] != '[') continue;
+        std::size_t end = at + 2;
+        while (end < text.size() && std::islower(static_cast<unsigned char>(text[end]))) ++end;
+        if (end > at + 2) options.insert(text.substr(at, end - at));
     }
     return options;
 }
