@@ -1,11 +1,13 @@
 // Every label of the help windows shows all of its text: wrapped texts take no more lines than
-// their box holds, and labels that size themselves are as large as their text.
+// their box holds, and labels that size themselves are as large as their text. Every button's
+// designed caption is drawn whole on its face, in all four windows.
 
 #include <QLabel>
 #include <QTest>
 #include <memory>
 
 #include "help_harness.h"
+#include "ui/controls/face_button.h"
 #include "ui/controls/wrapped_label.h"
 
 using corvella::WindowId;
@@ -25,6 +27,8 @@ private slots:
     void everyLabelShowsAllItsText_data();
     void everyLabelShowsAllItsText();
     void longestExplanationFitsTheExplanationBox();
+    void everyButtonCaptionIsDrawnWhole_data();
+    void everyButtonCaptionIsDrawnWhole();
 
 private:
     std::unique_ptr<HelpHarness> harness_;
@@ -59,6 +63,28 @@ void TestTextFits::longestExplanationFitsTheExplanationBox() {
         const QByteArray name = "Command" + QByteArray::number(line);
         harness_->click(WindowId::Instructions, name.constData());
         QVERIFY2(box->textHeight() <= box->contentsRect().height(), name);
+    }
+}
+
+void TestTextFits::everyButtonCaptionIsDrawnWhole_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::newRow("welcome window") << WindowId::Splash;
+    QTest::newRow("instructions window") << WindowId::Instructions;
+    QTest::newRow("example window") << WindowId::Example;
+    QTest::newRow("main window") << WindowId::Main;
+}
+
+void TestTextFits::everyButtonCaptionIsDrawnWhole() {
+    QFETCH(WindowId, window);
+    QWidget* shown = harness_->open(window);
+    const QList<corvella::FaceButton*> buttons = shown->findChildren<corvella::FaceButton*>();
+    QVERIFY(!buttons.isEmpty());
+    for (corvella::FaceButton* button : buttons) {
+        const QString drawn = button->shownCaption();
+        const QByteArray name = (button->objectName() + ": " + drawn).toUtf8();
+        QVERIFY2(QString(drawn).replace(u'\n', u' ') == button->text(), name);
+        const int lines = static_cast<int>(drawn.count(u'\n')) + 1;
+        QVERIFY2(lines * button->fontMetrics().lineSpacing() <= button->height(), name);
     }
 }
 

@@ -60,6 +60,7 @@ private slots:
     void longPageNameLosesItsMiddleOnTheConvertButton();
     void longDriveRootLosesItsMiddle();
     void longTitleShowsItsStart();
+    void pageNameOfManyWordsKeepsBothEndsOfTheCaption();
     void longFileNamesAreToldApartInTheList();
     void dirListOpensOnDoubleClickOrEnterOnly();
     void folderThatVanishedGivesAMessage();
@@ -398,6 +399,20 @@ void TestMainFileChooser::longDriveRootLosesItsMiddle() {
     QCOMPARE(drive1->itemData(1, Qt::ToolTipRole).toString(), longRoot);
     drive1->setCurrentIndex(0);
     QCOMPARE(drive1->shownDrive(), QStringLiteral("/"));
+}
+
+void TestMainFileChooser::pageNameOfManyWordsKeepsBothEndsOfTheCaption() {
+    const QString name = "a review of the causes and the consequences of the french revolution.txt";
+    harness_->write(name, "Q\r\n");
+    harness_->open();
+    auto* doit = harness_->control<corvella::FaceButton>("Doit");
+    harness_->clickFile(name);
+    const QStringList lines = doit->shownCaption().split(u'\n');
+    QVERIFY2(lines.size() * doit->fontMetrics().lineSpacing() <= doit->height() - 4,
+             qPrintable(doit->shownCaption()));
+    QVERIFY2(lines.first().startsWith("Click here to create:"), qPrintable(lines.first()));
+    QVERIFY2(lines.last().endsWith("ION.HTML") && lines.last().contains(QChar(0x2026)),
+             qPrintable(lines.last()));
 }
 
 // The title is the start of the name; a box showing only its end hides which quiz it is.

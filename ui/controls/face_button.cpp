@@ -14,7 +14,8 @@ namespace {
 
 constexpr int Edge = 2;
 
-QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int width) {
+QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, QSize area) {
+    const int width = area.width();
     QStringList lines;
     QString line;
     for (const QString& word : caption.split(u' ')) {
@@ -27,6 +28,14 @@ QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, int wi
         }
     }
     lines.append(line);
+    // More lines than the face holds: the last line that fits takes all the rest, so that the
+    // caption's start and its end (".HTML") still show.
+    const int fitting = std::max(1, area.height() / metrics.lineSpacing());
+    if (lines.size() > fitting) {
+        const QString rest = lines.mid(fitting - 1).join(u' ');
+        lines.resize(fitting - 1);
+        lines.append(rest);
+    }
     // A word wider than the face loses its middle, so that its start and its end (".HTML")
     // still show.
     for (QString& shown : lines) shown = metrics.elidedText(shown, Qt::ElideMiddle, width);
@@ -91,7 +100,7 @@ void FaceButton::paintEvent(QPaintEvent*) {
 QRect FaceButton::captionArea() const { return rect().adjusted(Edge, Edge, -Edge, -Edge); }
 
 QString FaceButton::shownCaption() const {
-    return WrapAtSpaces(text(), fontMetrics(), captionArea().width());
+    return WrapAtSpaces(text(), fontMetrics(), captionArea().size());
 }
 
 }  // namespace corvella

@@ -9,13 +9,15 @@ namespace corvella {
 // style's own buttons would tint it with a gradient), inside the classic raised 3-D edge that
 // sinks while the button is pressed. The caption wraps at its spaces only, so a name such as
 // QUIZ-EG.HTML is never split at its hyphen; a word wider than the face is shortened in its
-// middle. A disabled caption is grey, engraved, and still readable on the face.
+// middle, and so is the last line that fits when the caption needs more lines than fit. A disabled
+// caption is grey, engraved, and still readable on the face.
 class FaceButton : public QPushButton {
     Q_OBJECT
 public:
     FaceButton(const QString& caption, const QColor& face, QWidget* parent = nullptr);
 
-    // The caption as drawn: its lines, each shortened in the middle when too wide.
+    // The caption as drawn: at most the lines that fit, each shortened in the middle when too
+    // wide.
     QString shownCaption() const;
 
 protected:
