@@ -38,22 +38,30 @@ ConversionOutcome Failed(std::string reason) {
 
 std::string SystemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
+// What messages call the file a conversion reads.
+std::string SourceKind(SourceFormat format) {
+    return format == SourceFormat::Aiken ? "Aiken file" : "quiz file";
+}
+
 // The source's length in bytes, opened and closed again at once; or why that failed.
-ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length) {
+ConversionOutcome MeasureSource(const std::string& path, SourceFormat format,
+                                std::uintmax_t& length) {
     const std::string quoted = QuotedText(path);
+    const std::string kind = SourceKind(format);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status)) {
-        return Failed("The quiz file " + quoted + " is a folder, not a text file.");
+        return Failed("The " + kind + " " + quoted + " is a folder, not a text file.");
     }
     // A pipe or a device has no length and may never end; reading one would hang the program.
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return Failed("The quiz file " + quoted + " is not a regular file (a pipe or a device).");
+        return Failed("The " + kind + " " + quoted +
+                      " is not a regular file (a pipe or a device).");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        return Failed("The quiz file " + quoted + " could not be opened: " + SystemReason(errno) +
-                      ".");
+        return Failed("The " + kind + " " + quoted +
+                      " could not be opened: " + SystemReason(errno) + ".");
     }
     // Some files, such as those under /proc, open but cannot be wound to their end.
     errno = 0;
@@ -61,7 +69,7 @@ ConversionOutcome MeasureSource(const std::string& path, std::uintmax_t& length)
     const auto end = file.tellg();
     if (!file || end < 0) {
         const int seekError = errno;
-        return Failed("The length of the quiz file " + quoted + " could not be measured" +
+        return Failed("The length of the " + kind + " " + quoted + " could not be measured" +
                       (seekError != 0 ? ": " + SystemReason(seekError) : std::string()) + ".");
     }
     length = static_cast<std::uintmax_t>(end);
@@ -106,7 +114,7 @@ ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc
 ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
                           const ConfirmUngradablePage& confirm) {
     std::uintmax_t length = 0;
-    ConversionOutcome measured = MeasureSource(request.sourcePath, length);
+    ConversionOutcome measured = MeasureSource(request.sourcePath, request.sourceFormat, length);
     if (measured.kind == Kind::Failed) return measured;
     if (length == 0) return Outcome(Kind::Empty);
 
@@ -124,7 +132,8 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     const OutputFormat format = request.outputFormat;
     if (const ExportProblems cannot = PrepareForFormat(format, doc, settings); !cannot.empty()) {
         ConversionOutcome refused =
-            Failed("The quiz file " + QuotedText(request.sourcePath) + " was not written as " +
+            Failed("The " + SourceKind(request.sourceFormat) + " " +
+                   QuotedText(request.sourcePath) + " was not written as " +
                    std::string(FormatName(format)) + ", which cannot hold it as it stands (" +
                    Count(cannot.size(), "problem") + "). Nothing was changed.");
         for (const ExportProblem& problem : cannot) {
@@ -160,8 +169,9 @@ ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& do
         // Reading a large quiz can run out of memory as well as writing its page; the page has
         // not been touched either way.
         doc.QuestionCount = 0;
-        return Failed("There is not enough memory to convert the quiz file " +
-                      QuotedText(request.sourcePath) + ". Nothing was changed.");
+        return Failed("There is not enough memory to convert the " +
+                      SourceKind(request.sourceFormat) + " " + QuotedText(request.sourcePath) +
+                      ". Nothing was changed.");
     }
 }
 

@@ -272,6 +272,22 @@ TEST_F(ConvertQuizTest, ReasonOfAQuizErrorNamesTheQuizFile) {
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.txt"}));
 }
 
+// An Aiken file that cannot be read is called an Aiken file, as every other message of its
+// read calls it, whichever way the read fails.
+TEST_F(ConvertQuizTest, AnAikenSourceThatCannotBeReadIsNamedAsAnAikenFile) {
+    std::filesystem::create_directory(folder.path() / "a folder");
+    for (const char* source : {"missing.txt", "a folder"}) {
+        ConversionRequest request = Request(folder / source, folder / "quiz.html");
+        request.sourceFormat = SourceFormat::Aiken;
+
+        const ConversionOutcome outcome = Convert(request);
+
+        EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed) << source;
+        EXPECT_THAT(outcome.reason, HasSubstr("The Aiken file \"" + folder / source + "\""));
+    }
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"a folder"}));
+}
+
 TEST_F(ConvertQuizTest, AnLfOnlyQuizFailsSayingSoUnlessLfEndsLines) {
     WriteBytes(folder / "quiz-eg.txt", WithLfLineEnds(SampleText));
     WriteBytes(folder / "quiz-eg.html", OldPage);
