@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
@@ -61,6 +62,7 @@ private slots:
     void longDriveRootLosesItsMiddle();
     void longTitleShowsItsStart();
     void pageNameOfManyWordsKeepsBothEndsOfTheCaption();
+    void longFileNamesAreToldApartInTheList_data();
     void longFileNamesAreToldApartInTheList();
     void dirListOpensOnDoubleClickOrEnterOnly();
     void folderThatVanishedGivesAMessage();
@@ -431,14 +433,28 @@ void TestMainFileChooser::longTitleShowsItsStart() {
 }
 
 // Names that differ only near their end must not look the same in the list.
+void TestMainFileChooser::longFileNamesAreToldApartInTheList_data() {
+    QTest::addColumn<QString>("alsoListed");  // after the two, or nothing
+    QTest::addColumn<int>("shortNames");      // more files after them, enough to scroll
+    QTest::newRow("two long names") << QString() << 0;
+    QTest::newRow("beside a name of 200 letters") << QString(200, u'z') + ".txt" << 0;
+    QTest::newRow("beside a name of 200 letters, in a list that scrolls")
+        << QString(200, u'z') + ".txt" << 12;
+}
+
 void TestMainFileChooser::longFileNamesAreToldApartInTheList() {
+    QFETCH(QString, alsoListed);
+    QFETCH(int, shortNames);
     const QString first = "chapter-twelve-photosynthesis-review-part-one.txt";
     const QString second = "chapter-twelve-photosynthesis-review-part-two.txt";
     harness_->write(first, "Q\r\n");
     harness_->write(second, "Q\r\n");
+    if (!alsoListed.isEmpty()) harness_->write(alsoListed, "Q\r\n");
+    for (int i = 0; i < shortNames; ++i) harness_->write(QString("zz%1.txt").arg(i), "Q\r\n");
     harness_->open();
     corvella::FileList* list = file1();
-    QCOMPARE(list->fileNames(), (QStringList{first, second}));
+    QCOMPARE(list->fileNames().mid(0, 2), (QStringList{first, second}));
+    QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
     QVERIFY(list->fontMetrics().horizontalAdvance(first) > list->viewport()->width());
 
     const QImage shown = list->viewport()->grab().toImage();

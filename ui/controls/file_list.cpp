@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
 #include <QTimer>
 #include <QToolTip>
 #include <algorithm>
@@ -30,6 +31,25 @@ constexpr int IdleShareOfRefresh = 2;
 
 constexpr const char* AllFiles = "*.*";
 
+// No entry is wider than the list: a long name is shortened to fit instead of widening the list
+// to scroll sideways, which would cut every name at the right.
+class FittingDelegate : public QStyledItemDelegate {
+public:
+    explicit FittingDelegate(QListView* list) : QStyledItemDelegate(list), list_(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        // The list is laid out before it knows whether it scrolls: leave room for the bar.
+        const int room =
+            list_->maximumViewportSize().width() - list_->verticalScrollBar()->sizeHint().width();
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::min(size.width(), room));
+        return size;
+    }
+
+private:
+    QListView* list_;
+};
+
 }  // namespace
 
 FileList::FileList(QWidget* parent)
@@ -42,6 +62,7 @@ FileList::FileList(QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTextElideMode(Qt::ElideMiddle);
+    setItemDelegate(new FittingDelegate(this));
     refresh_->setSingleShot(true);
     refresh_->setInterval(RefreshDelayMs);
     connect(refresh_, &QTimer::timeout, this, &FileList::folderChangedOnDisk);
