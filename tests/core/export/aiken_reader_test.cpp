@@ -22,6 +22,15 @@ AikenReadResult ReadAikenText(const std::string& text, QuizDocument& doc) {
     return ReadAiken(in, doc);
 }
 
+// Every problem of a read as "LINE: reason", in the order reported.
+std::vector<std::string> ProblemLines(const AikenReadResult& result) {
+    std::vector<std::string> lines;
+    for (const LineProblem& problem : result.problems) {
+        lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
+    }
+    return lines;
+}
+
 struct AikenCase {
     const char* name;
     std::string text;
@@ -117,22 +126,19 @@ TEST(AikenReader, ReportsEveryProblemOfTheFileInOnePassInLineOrder) {
 
     const AikenReadResult result = ReadAikenText(text, *doc);
 
-    std::vector<std::string> lines;
-    for (const LineProblem& problem : result.problems) {
-        lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "1: answer A has no question line before it",
-                         "4: answer C of question 1 where answer B is due",
-                         "5: answer C of question 1 has no text",
-                         "6: \"ANSWER: D\" names no answer of question 1, whose answers are A to C",
-                         "8: question 2 has no \"ANSWER:\" line naming its correct answer",
-                         "11: a line of one character, which Aiken's readers skip",
-                         "14: question 3 has 1 answer; an Aiken question has at least two",
-                         "15: \"ANSWER:\" line with no question before it",
-                         "19: \"ANSWER:\" of question 4 needs a capital letter, \"B\", not \"b\"",
-                         "20: question 5 has no \"ANSWER:\" line naming its correct answer",
-                     }));
+    EXPECT_EQ(ProblemLines(result),
+              (std::vector<std::string>{
+                  "1: answer A has no question line before it",
+                  "4: answer C of question 1 where answer B is due",
+                  "5: answer C of question 1 has no text",
+                  "6: \"ANSWER: D\" names no answer of question 1, whose answers are A to C",
+                  "8: question 2 has no \"ANSWER:\" line naming its correct answer",
+                  "11: a line of one character, which Aiken's readers skip",
+                  "14: question 3 has 1 answer; an Aiken question has at least two",
+                  "15: \"ANSWER:\" line with no question before it",
+                  "19: \"ANSWER:\" of question 4 needs a capital letter, \"B\", not \"b\"",
+                  "20: question 5 has no \"ANSWER:\" line naming its correct answer",
+              }));
 }
 
 // Small letters and a missing space or colon where an answer or the "ANSWER:" line is due are
@@ -158,23 +164,20 @@ TEST(AikenReader, NamesSlipsInLabelsAndTheAnswerKeyAtTheirLine) {
 
     const AikenReadResult result = ReadAikenText(text, *doc);
 
-    std::vector<std::string> lines;
-    for (const LineProblem& problem : result.problems) {
-        lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
-    }
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         "2: answer line \"a)\" begins with a small letter; Aiken's answer lines "
-                         "begin with a capital, as \"A)\"",
-                         "4: answer line \"c.\" begins with a small letter; Aiken's answer lines "
-                         "begin with a capital, as \"C.\"",
-                         "5: \"D)four\" needs a space after \"D)\" to be an answer line",
-                         "6: answer line \"e)\" begins with a small letter; Aiken's answer lines "
-                         "begin with a capital, as \"E)\"",
-                         "6: \"e)five\" needs a space after \"e)\" to be an answer line",
-                         "7: \"Answer:\" must be written \"ANSWER:\", in capitals, with its colon",
-                         "11: \"ANSWER:\" of question 2 needs a capital letter, \"A\", not \"a\"",
-                         "15: \"ANSWER\" must be written \"ANSWER:\", in capitals, with its colon",
-                     }));
+    EXPECT_EQ(ProblemLines(result),
+              (std::vector<std::string>{
+                  "2: answer line \"a)\" begins with a small letter; Aiken's answer lines "
+                  "begin with a capital, as \"A)\"",
+                  "4: answer line \"c.\" begins with a small letter; Aiken's answer lines "
+                  "begin with a capital, as \"C.\"",
+                  "5: \"D)four\" needs a space after \"D)\" to be an answer line",
+                  "6: answer line \"e)\" begins with a small letter; Aiken's answer lines "
+                  "begin with a capital, as \"E)\"",
+                  "6: \"e)five\" needs a space after \"e)\" to be an answer line",
+                  "7: \"Answer:\" must be written \"ANSWER:\", in capitals, with its colon",
+                  "11: \"ANSWER:\" of question 2 needs a capital letter, \"A\", not \"a\"",
+                  "15: \"ANSWER\" must be written \"ANSWER:\", in capitals, with its colon",
+              }));
     EXPECT_EQ(doc->QuestionCount, 3);
     EXPECT_EQ(doc->QuestionText[2], "a. lower");
     // Read as the capitals meant, so that what else is wrong with them is still found.
