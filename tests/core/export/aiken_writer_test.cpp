@@ -15,10 +15,7 @@ using fixtures::QuestionFixture;
 using fixtures::SampleQuestions;
 
 std::string Aiken(const QuizDocument& doc) {
-    std::string bytes;
-    OutputWriter out(bytes);
-    WriteAiken(out, doc);
-    return bytes;
+    return fixtures::Written([&](OutputWriter& out) { WriteAiken(out, doc); });
 }
 
 TEST(AikenWriter, WritesTheSampleQuestionByQuestion) {

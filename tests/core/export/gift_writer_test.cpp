@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "support/quiz_fixtures.h"
 
@@ -13,10 +13,7 @@ using fixtures::MakeDocument;
 using fixtures::SampleQuestions;
 
 std::string Gift(const QuizDocument& doc) {
-    std::string bytes;
-    OutputWriter out(bytes);
-    WriteGift(out, doc);
-    return bytes;
+    return fixtures::Written([&](OutputWriter& out) { WriteGift(out, doc); });
 }
 
 TEST(GiftWriter, WritesTheSampleAsTwoMultipleChoiceQuestions) {

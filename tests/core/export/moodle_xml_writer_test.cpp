@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "support/quiz_fixtures.h"
 
@@ -14,10 +14,7 @@ using fixtures::MakeDocument;
 using ::testing::HasSubstr;
 
 std::string Xml(const QuizDocument& doc, const MoodleXmlSettings& settings) {
-    std::string bytes;
-    OutputWriter out(bytes);
-    WriteMoodleXml(out, doc, settings);
-    return bytes;
+    return fixtures::Written([&](OutputWriter& out) { WriteMoodleXml(out, doc, settings); });
 }
 
 TEST(MoodleXmlWriter, WritesTheCategoryAndOneMultichoicePerQuestion) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <string>
 
 #include "support/quiz_fixtures.h"
 
@@ -14,10 +14,7 @@ using fixtures::QuestionFixture;
 using fixtures::QuestionsOf;
 
 std::string QuizText(const QuizDocument& doc) {
-    std::string bytes;
-    OutputWriter out(bytes);
-    WriteQuizText(out, doc);
-    return bytes;
+    return fixtures::Written([&](OutputWriter& out) { WriteQuizText(out, doc); });
 }
 
 TEST(QuizTextWriter, WritesTheSampleBackByteForByte) {

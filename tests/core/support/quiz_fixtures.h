@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "quiz/output_writer.h"
 #include "quiz/page_writer.h"
 #include "quiz/quiz_document.h"
 #include "quiz/quiz_reader.h"
@@ -15,6 +16,15 @@ namespace corvella::fixtures {
 template <std::size_t N>
 std::string Bytes(const char (&literal)[N]) {
     return std::string(literal, N - 1);
+}
+
+// The bytes that `write` gives the OutputWriter it is called with.
+template <typename Write>
+std::string Written(Write write) {
+    std::string bytes;
+    OutputWriter out(bytes);
+    write(out);
+    return bytes;
 }
 
 // The page of the sample quiz, built by hand line by line from the page's layout.
