@@ -23,4 +23,7 @@ struct LineProblem {
 // "question 2" for answer 0, "answer 3 of question 2" otherwise: how a reason names its text.
 std::string QuizTextName(int question, int answer);
 
+// "0x81": how a reason names a byte.
+std::string ByteName(unsigned char byte);
+
 }  // namespace corvella

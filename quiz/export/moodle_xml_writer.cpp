@@ -1,6 +1,5 @@
 #include "quiz/export/moodle_xml_writer.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace corvella {
@@ -14,9 +13,7 @@ std::string XmlProblem(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "0x%02X", c);
-            return std::string("holds the control character ") + hex + ", which XML cannot hold";
+            return "holds the control character " + ByteName(c) + ", which XML cannot hold";
         }
         // U+FFFE and U+FFFF, EF BF BE and EF BF BF in UTF-8, are no characters to XML.
         if (c == 0xEF && i + 2 < text.size() && text[i + 1] == '\xBF' &&

@@ -1,6 +1,5 @@
 #include "quiz/export/utf8_quiz.h"
 
-#include <cstdio>
 #include <vector>
 
 #include "quiz/export/utf8_text.h"
@@ -18,14 +17,13 @@ void ForEachText(Document& doc, Visit visit) {
     }
 }
 
-}  // namespace
-
+// "holds the byte 0x81, which is a character neither in UTF-8 nor in Windows-1252"
 std::string UndefinedByteReason(unsigned char byte) {
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", byte);
-    return std::string("holds the byte ") + hex +
+    return "holds the byte " + ByteName(byte) +
            ", which is a character neither in UTF-8 nor in Windows-1252";
 }
+
+}  // namespace
 
 ExportProblems MakeQuizUtf8(QuizDocument& doc) {
     if (doc.QuestionCount > 0 && StartsWithByteOrderMark(doc.QuestionText[1])) {

@@ -19,7 +19,4 @@ ExportProblems MakeQuizUtf8(QuizDocument& doc);
 // Windows-1252.
 std::optional<std::string> TextAsUtf8(const std::string& text);
 
-// "holds the byte 0x81, which is a character neither in UTF-8 nor in Windows-1252"
-std::string UndefinedByteReason(unsigned char byte);
-
 }  // namespace corvella
