@@ -64,16 +64,11 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
             if (slots_[i].window == watched) cameToFront(static_cast<WindowId>(i));
         }
     }
-    if (event->type() == QEvent::Close && !checkQueued_) {
+    if (event->type() == QEvent::Close && !afterCloseQueued_) {
         // The window is hidden only once the close has been accepted, and the handler that
-        // closed it may still open another window: count after the event has been handled.
-        checkQueued_ = true;
-        QMetaObject::invokeMethod(this, &WindowRegistry::checkForLastWindow, Qt::QueuedConnection);
-    }
-    if (event->type() == QEvent::Close && !activationQueued_) {
-        activationQueued_ = true;
-        QMetaObject::invokeMethod(this, &WindowRegistry::activateWindowBehind,
-                                  Qt::QueuedConnection);
+        // closed it may still open another window: look after the event has been handled.
+        afterCloseQueued_ = true;
+        QMetaObject::invokeMethod(this, &WindowRegistry::afterClose, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -107,10 +102,15 @@ void WindowRegistry::cameToFront(WindowId id) {
     frontToBack_.insert(frontToBack_.begin(), id);
 }
 
+void WindowRegistry::afterClose() {
+    afterCloseQueued_ = false;
+    checkForLastWindow();
+    activateWindowBehind();
+}
+
 // Without a window manager the keyboard stays with a closed window, and openbox gives it to no
 // window without a taskbar button; either way typing would go nowhere.
 void WindowRegistry::activateWindowBehind() {
-    activationQueued_ = false;
     const QWidget* active = QApplication::activeWindow();
     if (active != nullptr && active->isVisible()) return;
     for (WindowId id : frontToBack_) {
@@ -122,7 +122,6 @@ void WindowRegistry::activateWindowBehind() {
 }
 
 void WindowRegistry::checkForLastWindow() {
-    checkQueued_ = false;
     for (const Slot& slot : slots_) {
         if (isOpen(slot)) return;
     }

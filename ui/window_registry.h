@@ -53,6 +53,7 @@ private:
     QWidget* create(WindowId id);
     static bool isOpen(const Slot& slot);
     Slot& slotOf(WindowId id);
+    void afterClose();
     void checkForLastWindow();
     void cameToFront(WindowId id);
     void activateWindowBehind();
@@ -62,8 +63,7 @@ private:
     std::array<Slot, 4> slots_;
     std::vector<WindowId> frontToBack_;       // the order in which the windows were last in front
     std::vector<QPointer<QWidget>> created_;  // every window made, so that none outlives us
-    bool checkQueued_ = false;
-    bool activationQueued_ = false;
+    bool afterCloseQueued_ = false;
 };
 
 }  // namespace corvella

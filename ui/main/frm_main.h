@@ -28,8 +28,8 @@ class FrmMain : public QWidget {
 public:
     FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent = nullptr);
 
-    // The base name of the file last clicked; empty until a file is clicked. Named as the
-    // design names the field, unlike the other member functions.
+    // The base name of the file last clicked; empty until a file is clicked. Capitalised like
+    // the shared state's fields (SourcePath, TargetPath), unlike the other member functions.
     QString TransformedFileName() const { return transformedFileName_; }
 
 private:
