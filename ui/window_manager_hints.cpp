@@ -42,7 +42,8 @@ void KeepOffTheTaskbar(QWidget* window) {
 void OfferNoWindowActions(QWidget* window) {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr) return;
-    // flags, functions, decorations, input mode, status: the functions are given, and none.
+    // flags, functions, decorations, input mode, status: the functions and the decorations are
+    // given, and both are none, so the window has neither actions nor a frame.
     constexpr std::uint32_t FunctionsGiven = 1u << 0;
     constexpr std::uint32_t DecorationsGiven = 1u << 1;
     const std::array<std::uint32_t, 5> hints = {FunctionsGiven | DecorationsGiven, 0, 0, 0, 0};

@@ -12,7 +12,8 @@ namespace corvella {
 void KeepOffTheTaskbar(QWidget* window);
 
 // None of the window manager's own ways to move, resize, minimise, maximise or close the window,
-// such as Alt+drag (the Motif hints' functions, all left out).
+// such as Alt+drag, and no frame round it (the Motif hints' functions and decorations, all left
+// out).
 void OfferNoWindowActions(QWidget* window);
 
 }  // namespace corvella
