@@ -152,14 +152,12 @@ private:
             return;
         }
         const char due = static_cast<char>('A' + count);
+        const std::string answer =
+            "answer " + std::string(1, letter) + " of " + QuizTextName(open_, 0);
         if (checkLetter && letter != due) {
-            problem(number, "answer " + std::string(1, letter) + " of " + QuizTextName(open_, 0) +
-                                " where answer " + std::string(1, due) + " is due");
+            problem(number, answer + " where answer " + std::string(1, due) + " is due");
         }
-        if (text.empty()) {
-            problem(number, "answer " + std::string(1, letter) + " of " + QuizTextName(open_, 0) +
-                                " has no text");
-        }
+        if (text.empty()) problem(number, answer + " has no text");
         doc_.AnswerCount[open_] = static_cast<std::int16_t>(count + 1);
         doc_.AnswerText[open_][count + 1] = std::string(text);
         result_.lines.set(open_, count + 1, number);
@@ -187,9 +185,7 @@ private:
         const int count = doc_.AnswerCount[question];
         const int index = value[0] - 'A';
         if (count < 2) {
-            problem(number, QuizTextName(question, 0) + " has " + std::to_string(count) +
-                                (count == 1 ? " answer" : " answers") +
-                                "; an Aiken question has at least two");
+            problem(number, QuizTextName(question, 0) + " " + TooFewAikenAnswers(count));
         } else if (index >= count) {
             problem(number, "\"ANSWER: " + value + "\" names no answer of " +
                                 QuizTextName(question, 0) + ", whose answers are A to " +

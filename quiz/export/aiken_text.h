@@ -27,4 +27,10 @@ inline bool IsAikenAnswerStart(std::string_view line) {
 // The keyword that starts the line naming the correct answer.
 inline constexpr std::string_view AikenAnswerKey = "ANSWER:";
 
+// Why a question of `count` answers, fewer than two, is no Aiken question: "has 1 answer; ...".
+inline std::string TooFewAikenAnswers(int count) {
+    return "has " + std::to_string(count) + (count == 1 ? " answer" : " answers") +
+           "; an Aiken question has at least two";
+}
+
 }  // namespace corvella

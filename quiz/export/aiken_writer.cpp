@@ -48,9 +48,7 @@ ExportProblems FindAikenProblems(const QuizDocument& doc) {
         }
         const int count = doc.AnswerCount[q];
         if (count < 2) {
-            add(q, 0,
-                "has " + std::to_string(count) + (count == 1 ? " answer" : " answers") +
-                    "; an Aiken question has at least two");
+            add(q, 0, TooFewAikenAnswers(count));
         } else if (doc.CorrectIndex[q] < 0 || doc.CorrectIndex[q] >= count) {
             add(q, 0,
                 "has no correct answer among its answers, and Aiken's \"ANSWER:\" line must "
