@@ -90,18 +90,13 @@ std::string Apply(CommandLine& line, const std::string& name, const std::string&
         if (value.empty()) return "--output needs a file name";
         return once(line.outputPath, value);
     }
-    if (name == "--to" || name == "--from") {
-        const bool to = name == "--to";
-        const bool known = to ? Chosen(OutputFormats, value).has_value()
-                              : Chosen(SourceFormats, value).has_value();
-        if (!known) {
-            return name + " needs " +
-                   (to ? ChoiceNames(OutputFormats) : ChoiceNames(SourceFormats)) + ", not " +
-                   QuotedText(value);
-        }
-        return to ? once(line.outputFormat, *Chosen(OutputFormats, value))
-                  : once(line.sourceFormat, *Chosen(SourceFormats, value));
-    }
+    auto choose = [&](const auto& choices, auto& slot) -> std::string {
+        const auto chosen = Chosen(choices, value);
+        if (!chosen) return name + " needs " + ChoiceNames(choices) + ", not " + QuotedText(value);
+        return once(slot, *chosen);
+    };
+    if (name == "--to") return choose(OutputFormats, line.outputFormat);
+    if (name == "--from") return choose(SourceFormats, line.sourceFormat);
     if (name == "--background" || name == "--text") {
         const auto code = ColorCode(value);
         if (!code) {
