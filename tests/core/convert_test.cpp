@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/answer_labels.h"
-#include "quiz/page_writer.h"
 #include "support/quiz_fixtures.h"
 #include "tests/support/files.h"
 
@@ -144,10 +143,8 @@ TEST_P(ConvertQuizWithoutQuestions, AsksThenWritesThePageWithoutQuestions) {
     ASSERT_EQ(confirmations.size(), 1u);
     ASSERT_EQ(confirmations[0].size(), 1u);
     EXPECT_EQ(confirmations[0][0].questionNumber, 0);
-    std::string expected;
-    OutputWriter out(expected);
-    WriteQuizPage(out, *fixtures::MakeDocument({}), fixtures::SamplePageSettings());
-    EXPECT_EQ(ReadBytes(folder / "blank.html"), expected);
+    EXPECT_EQ(ReadBytes(folder / "blank.html"),
+              fixtures::WritePage(*fixtures::MakeDocument({}), fixtures::SamplePageSettings()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ConvertQuizWithoutQuestions,
@@ -182,10 +179,8 @@ TEST_F(ConvertQuizTest, AcceptingAnUngradablePageWritesItUnchanged) {
     EXPECT_EQ(outcome.questionCount, 2);
     EXPECT_EQ(confirmations.size(), 1u);
     auto expectedDoc = fixtures::MakeDocument({{"Q1", 0, {"a", "b"}}, {"Q2", 0, {"only"}}});
-    std::string expected;
-    OutputWriter out(expected);
-    WriteQuizPage(out, *expectedDoc, fixtures::SamplePageSettings());
-    EXPECT_EQ(ReadBytes(folder / "quiz.html"), expected);
+    EXPECT_EQ(ReadBytes(folder / "quiz.html"),
+              fixtures::WritePage(*expectedDoc, fixtures::SamplePageSettings()));
 }
 
 // A conversion that fails: how the folder is prepared, which path the reason must name, and what

@@ -19,13 +19,7 @@ using fixtures::MakeDocument;
 using fixtures::QuestionFixture;
 using fixtures::SamplePageSettings;
 using fixtures::SplitCrLfLines;
-
-std::string WritePage(const QuizDocument& doc, const PageSettings& settings) {
-    std::string page;
-    OutputWriter out(page);
-    WriteQuizPage(out, doc, settings);
-    return page;
-}
+using fixtures::WritePage;
 
 std::string JoinCrLf(const std::vector<std::string>& lines) {
     std::string bytes;

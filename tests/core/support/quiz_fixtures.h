@@ -27,6 +27,11 @@ std::string Written(Write write) {
     return bytes;
 }
 
+// The page that WriteQuizPage writes for `doc` with `settings`.
+inline std::string WritePage(const QuizDocument& doc, const PageSettings& settings) {
+    return Written([&](OutputWriter& out) { WriteQuizPage(out, doc, settings); });
+}
+
 // The page of the sample quiz, built by hand line by line from the page's layout.
 std::string GoldenSamplePage();
 
