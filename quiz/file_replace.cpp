@@ -1,7 +1,9 @@
 #include "quiz/file_replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 
 #include "quiz/interrupt_cleanup.h"
 #include "quiz/quoted_text.h"
+#include "quiz/temporary_names.h"
 
 namespace corvella {
 
@@ -78,13 +81,29 @@ FileWriteResult ResolveTarget(const std::string& targetPath, const Reasons& reas
     return {true, {}};
 }
 
-// A short hidden name, so that a page's own name may be as long as the file system allows.
+// A hidden name that says which host and process made the file (quiz/temporary_names.h).
 std::string ShortHiddenName() {
     static std::mt19937 random{std::random_device{}()};
-    static constexpr char Digits[] = "0123456789abcdef";
-    std::string name = ".cv";
-    for (std::uint32_t bits = random(), i = 0; i < 8; ++i, bits >>= 4) name += Digits[bits & 15];
-    return name;
+    return TemporaryFileName(::getpid(), static_cast<std::uint32_t>(random()));
+}
+
+// Removes the temporary files that killed runs of this host left in the folder: those whose
+// process is gone. Another live run's file, another host's and every other name stay.
+void RemoveLeftTemporaryFiles(int folderFd) {
+    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return;
+    DIR* const folder = ::fdopendir(listFd);
+    if (folder == nullptr) {
+        ::close(listFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        const pid_t owner = TemporaryFileOwner(entry->d_name);
+        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+            ::unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(folder);
 }
 
 class Descriptor {
@@ -100,16 +119,17 @@ public:
         if (fd_ >= 0) ::close(fd_);
         fd_ = fd;
     }
-    // Closes and reports the close's own error, which can be the first sign of a failed write.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
 private:
     int fd_;
 };
+
+// Closes a copy of `fd` and reports the close's own error, which can be the first sign of a
+// failed write (as on NFS); the file itself stays open for the link that names it.
+int CloseCopy(int fd) {
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return errno;
+    return ::close(copy) == 0 ? 0 : errno;
+}
 
 // A new file in the folder `folderFd`, unnamed where possible. `name` is left empty for an
 // unnamed file and holds the short hidden name otherwise.
@@ -184,6 +204,7 @@ FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view file
 
     Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd.get() < 0) return reasons.couldNotWrite(errno);
+    RemoveLeftTemporaryFiles(folderFd.get());
 
     // Created private; an existing file's bits are copied before the file gets a name.
     std::string name;
@@ -212,16 +233,18 @@ FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view file
     }
     if (const int error = WriteAll(file.get(), write); error != 0) return failWith(error);
     if (::fsync(file.get()) != 0) return failWith(errno);
-    if (name.empty()) {
-        const InterruptsHeld held;
-        if (const int error = LinkUnnamedFile(file.get(), folderFd.get(), folder, name);
-            error != 0) {
-            return failWith(error);
-        }
-    }
-    if (const int error = file.close(); error != 0) return failWith(error);
+    if (const int error = CloseCopy(file.get()); error != 0) return failWith(error);
     {
+        // Naming the file and renaming it over the target follow each other at once: a kill
+        // between the two leaves the complete file under its hidden name, which a later replace
+        // in this folder removes.
         const InterruptsHeld held;
+        if (name.empty()) {
+            if (const int error = LinkUnnamedFile(file.get(), folderFd.get(), folder, name);
+                error != 0) {
+                return failWith(error);
+            }
+        }
         if (::renameat(folderFd.get(), name.c_str(), folderFd.get(), finalName.c_str()) != 0) {
             return failWith(errno);
         }

@@ -23,8 +23,9 @@ using WriteContents = std::function<void(OutputWriter&)>;
 
 // How the new file is made before it gets the target's name.
 enum class TemporaryFile {
-    // Unnamed (O_TMPFILE) where the file system allows it, so nothing is left behind when the
-    // process is killed; otherwise a short hidden name beside the target.
+    // Unnamed (O_TMPFILE) where the file system allows it, named only for the two calls that
+    // give it a name and rename it over the target; otherwise a short hidden name beside the
+    // target for the whole write.
     UnnamedWhereSupported,
     // Always the short hidden name, as on file systems without unnamed files.
     Named,
@@ -42,7 +43,10 @@ enum class TemporaryFile {
 //   folder and the link stays; a link to nothing is reported, not replaced;
 // - a folder, device, FIFO or socket at the path is not replaced.
 // `fileKind` names the file in the reason ("page" gives `The page "PATH" ...`).
-// A named temporary file is remembered for RemoveTemporaryFileOnInterrupt while it exists.
+// A named temporary file is remembered for RemoveTemporaryFileOnInterrupt while it exists. Its
+// name says which host and process made it (quiz/temporary_names.h), and every replace first
+// removes from the folder such files of its own host whose process is gone, as a run that was
+// killed (SIGKILL, a power cut) leaves them; another live run's file and any other name stay.
 FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view fileKind,
                             const WriteContents& write,
                             TemporaryFile temporary = TemporaryFile::UnnamedWhereSupported);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -156,6 +157,74 @@ TEST(Interruption, KilledInTheMiddleOfAWriteLeavesOnlyTheQuizAndTheOldPage) {
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
     EXPECT_EQ(ReadBytes(folder / "quiz.html"), OldPage);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.html", "quiz.txt"}));
+}
+
+// Runs corvella-convert under strace, which kills it with SIGKILL as it enters one of
+// `syscalls`. Returns the shell's status: 137 for the kill.
+int ConvertKilledAt(const std::string& syscalls, const fs::path& folder) {
+    const std::string command = "cd '" + folder.string() +
+                                "' && strace -o /dev/null -e inject=" + syscalls +
+                                ":signal=SIGKILL " CORVELLA_CONVERT_PATH
+                                " quiz.txt >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Why strace cannot kill a process here, or empty when it can.
+std::string WhyStraceCannotRun() {
+    if (std::system("command -v strace >/dev/null 2>&1") != 0) return "strace is not installed";
+    if (std::system("strace -o /dev/null true >/dev/null 2>&1") != 0) {
+        return "strace cannot trace a process here (ptrace is refused)";
+    }
+    return {};
+}
+
+// The gap between naming the new page and renaming it over the old one: a kill there leaves
+// the complete page under its hidden name, which the next conversion removes; a kill before
+// the name is given leaves nothing.
+TEST(Interruption, KilledBetweenNamingAndRenamingTheNextConversionCleansUp) {
+    if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+    const struct {
+        const char* syscalls;
+        bool leavesTheNewPage;
+    } cases[] = {{"?renameat,?renameat2", true}, {"linkat", false}};
+    const std::string newPage = ReferencePage(SampleQuizText(), "QUIZ");
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.syscalls);
+        TemporaryFolder folder;
+        WriteBytes(folder / "quiz.txt", SampleQuizText());
+        WriteBytes(folder / "quiz.html", OldPage);
+
+        ASSERT_EQ(ConvertKilledAt(c.syscalls, folder.path()), 128 + SIGKILL);
+
+        EXPECT_EQ(ReadBytes(folder / "quiz.html"), OldPage);
+        Entries left = FolderEntries(folder.path());
+        left.erase("quiz.html");
+        left.erase("quiz.txt");
+        std::string liveRun;
+        if (c.leavesTheNewPage) {
+            ASSERT_EQ(left.size(), 1u);
+            const std::string leftName = *left.begin();
+            EXPECT_TRUE(ReadBytes(folder / leftName) == newPage) << leftName;
+            // The same name with the id of a live process (this test's): a run still writing.
+            const auto pidEnd = leftName.rfind('-');
+            const auto pidStart = leftName.rfind('-', pidEnd - 1) + 1;
+            liveRun = leftName.substr(0, pidStart) + std::to_string(::getpid()) +
+                      leftName.substr(pidEnd);
+            WriteBytes(folder / liveRun, "a live run's page, half written");
+        } else {
+            EXPECT_EQ(left, Entries{});
+        }
+
+        const ProcessResult run = RunConverter({"quiz.txt"}, folder.path());
+
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_TRUE(ReadBytes(folder / "quiz.html") == newPage);
+        Entries expected{"quiz.html", "quiz.txt"};
+        if (!liveRun.empty()) expected.insert(liveRun);
+        EXPECT_EQ(FolderEntries(folder.path()), expected);
+    }
 }
 
 }  // namespace

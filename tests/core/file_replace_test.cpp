@@ -20,6 +20,7 @@
 #include <system_error>
 
 #include "quiz/interrupt_cleanup.h"
+#include "quiz/temporary_names.h"
 #include "tests/support/files.h"
 
 namespace corvella {
@@ -97,7 +98,7 @@ TEST_P(ReplaceFileTest, AnExistingFileKeepsItsPermissionBits) {
     }
 }
 
-TEST_P(ReplaceFileTest, WhileWritingOnlyANamedTemporaryFileShowsAndItsNameIsShort) {
+TEST_P(ReplaceFileTest, WhileWritingOnlyANamedTemporaryFileShowsAndItsNameSaysWhose) {
     WriteBytes(folder / "page.html", OldContent);
     Entries during;
 
@@ -110,8 +111,9 @@ TEST_P(ReplaceFileTest, WhileWritingOnlyANamedTemporaryFileShowsAndItsNameIsShor
     during.erase("page.html");
     if (GetParam() == TemporaryFile::Named) {
         ASSERT_EQ(during.size(), 1u);
-        EXPECT_THAT(*during.begin(), StartsWith("."));
-        EXPECT_LE(during.begin()->size(), 11u);
+        EXPECT_THAT(*during.begin(), StartsWith(".cv-"));
+        EXPECT_EQ(TemporaryFileOwner(*during.begin()), ::getpid()) << *during.begin();
+        EXPECT_LE(during.begin()->size(), 60u) << "short beside a long page name";
     } else {
         EXPECT_TRUE(during.empty()) << *during.begin();
     }
@@ -239,10 +241,87 @@ TEST_P(ReplaceFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
     }
 }
 
+// A named temporary file that SIGKILL left half written goes with the next replace in its folder.
+TEST_P(ReplaceFileTest, APartialFileOfAKilledRunGoesWithTheNextReplace) {
+    WriteBytes(folder / "page.html", OldContent);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ReplaceFile(
+            folder / "page.html", "page",
+            [&](OutputWriter& out) {
+                out << std::string(300000, 'x');
+                out.flush();
+                (void)!::write(ready[1], "w", 1);
+                for (;;) ::pause();
+            },
+            TemporaryFile::Named);
+        ::_exit(3);
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    ASSERT_EQ(FolderEntries(folder.path()).size(), 2u) << "the killed run left its file";
+
+    const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
+
+    ASSERT_TRUE(result.written) << result.reason;
+    EXPECT_EQ(ReadBytes(folder / "page.html"), NewContent);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ReplaceFileTest,
                          ::testing::Values(TemporaryFile::UnnamedWhereSupported,
                                            TemporaryFile::Named),
                          [](const auto& info) { return ::testing::PrintToString(info.param); });
+
+// A process that has ended and been waited for: its id names no process.
+pid_t EndedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+// Which names beside the target a replace removes: only this host's temporary files whose
+// process is gone, matched exactly.
+TEST(ReplaceFileLeftovers, OnlyThisHostsFilesOfEndedProcessesGo) {
+    const pid_t ended = EndedProcess();
+    const std::string endedRun = TemporaryFileName(ended, 0x0123abcd);
+    const std::string pidAndSerial = std::to_string(ended) + "-0123abcd";
+    const std::string ownPrefix = endedRun.substr(0, endedRun.size() - pidAndSerial.size());
+    const struct {
+        const char* what;
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"this host's file of an ended run", endedRun, true},
+        {"a live run's file", TemporaryFileName(::getpid(), 0x0123abcd), false},
+        {"a process of another user, alive", TemporaryFileName(1, 0x0123abcd), false},
+        {"another host's", ownPrefix.substr(0, ownPrefix.size() - 1) + "x-" + pidAndSerial, false},
+        {"a longer name", endedRun + ".html", false},
+        {"capital hexadecimal digits", ownPrefix + std::to_string(ended) + "-0123ABCD", false},
+        {"seven digits of serial", ownPrefix + std::to_string(ended) + "-0123abc", false},
+        {"a process id with a leading zero", ownPrefix + "0" + pidAndSerial, false},
+        {"no process id", ownPrefix + "-0123abcd", false},
+        {"the old short name", ".cv0123abcd", false},
+    };
+    fixtures::TemporaryFolder folder;
+    for (const auto& c : cases) WriteBytes(folder / c.name, c.what);
+
+    const FileWriteResult result = ReplaceFile(folder / "page.html", "page", Writes(NewContent));
+
+    ASSERT_TRUE(result.written) << result.reason;
+    const Entries after = FolderEntries(folder.path());
+    for (const auto& c : cases) {
+        EXPECT_EQ(after.count(c.name) == 0, c.removed) << c.what << ": " << c.name;
+    }
+}
 
 // Paths that are not replaced: what is there, and what the reason says after the path.
 struct RefusalCase {
