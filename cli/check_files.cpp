@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "cli/command_line.h"
+#include "cli/file_report.h"
 #include "quiz/format_check.h"
 
 namespace corvella {
@@ -12,13 +13,26 @@ int CheckFiles(const std::vector<std::string>& files, LineEnds lineEnds, std::os
     int status = 0;
     for (const std::string& file : files) {
         const FormatReport report = CheckQuizFile(file, *doc, lineEnds);
-        for (const FormatFinding& finding : report.findings) {
-            out << FormatFindingLine(file, finding);
-            if (report.linesSeemToEndWithLf && finding.kind == FormatFinding::Kind::Error) {
-                out << LfOptionHint();
+        FileReport lines(file);
+        // An error, when there is one, is the last finding: the reason the file fails.
+        const auto& findings = report.findings;
+        const bool fails = !findings.empty() && findings.back().kind == FormatFinding::Kind::Error;
+        std::string failure;
+        for (std::size_t i = 0; i < findings.size(); ++i) {
+            const FormatFinding& finding = findings[i];
+            std::string line = FormatFindingLine(file, finding);
+            if (finding.kind == FormatFinding::Kind::Error && report.linesSeemToEndWithLf) {
+                line += LfOptionHint();
             }
-            out << '\n';
+            if (finding.kind == FormatFinding::Kind::Note) {
+                lines.addLine(line);
+            } else if (fails && i + 1 == findings.size()) {
+                failure = std::move(line);
+            } else {
+                lines.addProblem(line);
+            }
         }
+        out << (fails ? lines.finishWith(failure) : lines.finish());
         if (report.hasErrors()) status = 1;
     }
     out.flush();

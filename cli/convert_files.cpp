@@ -7,6 +7,7 @@
 
 #include "app/color_steps.h"
 #include "app/startup.h"
+#include "cli/file_report.h"
 #include "cli/output_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
@@ -95,8 +96,10 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
     for (const std::string& file : commandLine.files) {
         const ConversionRequest request = RequestFor(commandLine, file, defaults);
         const std::string kind(FileKind(request.outputFormat));
+        FileReport report(file);
+        // The file's messages go out at once, before its line on standard output.
         auto fail = [&](const std::string& reason) {
-            err << file << ": error: " << reason << '\n';
+            err << report.finishWith(report.prefix() + " error: " + reason);
             status = 1;
         };
 
@@ -120,30 +123,38 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         const ConversionOutcome outcome =
             ConvertQuiz(request, *doc, [&](const std::vector<GradingProblem>& problems) {
                 for (const GradingProblem& problem : problems) {
-                    err << file << ": warning: " << GradingWarningText(problem) << '\n';
+                    report.addProblem(report.prefix() + " warning: " +
+                                      GradingWarningText(problem));
                 }
                 return true;
             });
 
         switch (outcome.kind) {
-            case Kind::Converted:
+            case Kind::Converted: {
                 pagesWritten[target] = file;
+                const std::string converted =
+                    EscapedText(file) + " -> " +
+                    (request.toStandardOutput ? "standard output"
+                                              : EscapedText(request.targetPath)) +
+                    ": " + Questions(outcome.questionCount) + '\n';
                 // Standard output carries the page itself, so its line goes with the messages.
-                (request.toStandardOutput ? err : out)
-                    << file << " -> "
-                    << (request.toStandardOutput ? "standard output" : request.targetPath) << ": "
-                    << Questions(outcome.questionCount) << '\n';
+                if (request.toStandardOutput) {
+                    err << report.finish() + converted;
+                } else {
+                    err << report.finish();
+                    out << converted;
+                }
                 break;
+            }
             case Kind::Empty:
                 fail("the file contains no data; no " + kind + " was written");
                 break;
             case Kind::Cancelled:  // the callback above never declines
             case Kind::Failed:
                 for (const LineProblem& problem : outcome.problems) {
-                    err << file;
-                    if (problem.line > 0) err << ':' << problem.line;
-                    err << ": error: " << problem.reason << '\n';
+                    report.addProblem(report.prefix(problem.line) + " error: " + problem.reason);
                 }
+                report.addProblemsLeftOut(outcome.problemsLeftOut);
                 fail(outcome.reason + (outcome.linesSeemToEndWithLf ? LfOptionHint() : ""));
                 break;
         }

@@ -1,10 +1,11 @@
 #include "quiz/convert.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <new>
 #include <system_error>
 
@@ -43,9 +44,8 @@ std::string SourceKind(SourceFormat format) {
     return format == SourceFormat::Aiken ? "Aiken file" : "quiz file";
 }
 
-// The source's length in bytes, opened and closed again at once; or why that failed.
-ConversionOutcome MeasureSource(const std::string& path, SourceFormat format,
-                                std::uintmax_t& length) {
+// Whether the source holds anything, opened and closed again at once; or why that is unknown.
+ConversionOutcome MeasureSource(const std::string& path, SourceFormat format, bool& holdsData) {
     const std::string quoted = QuotedText(path);
     const std::string kind = SourceKind(format);
     std::error_code error;
@@ -58,21 +58,31 @@ ConversionOutcome MeasureSource(const std::string& path, SourceFormat format,
         return Failed("The " + kind + " " + quoted +
                       " is not a regular file (a pipe or a device).");
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         return Failed("The " + kind + " " + quoted +
                       " could not be opened: " + SystemReason(errno) + ".");
     }
-    // Some files, such as those under /proc, open but cannot be wound to their end.
-    errno = 0;
-    file.seekg(0, std::ios::end);
-    const auto end = file.tellg();
-    if (!file || end < 0) {
-        const int seekError = errno;
-        return Failed("The length of the " + kind + " " + quoted + " could not be measured" +
-                      (seekError != 0 ? ": " + SystemReason(seekError) : std::string()) + ".");
+    struct stat opened {};
+    if (::fstat(fd, &opened) == 0 && opened.st_size > 0) {
+        holdsData = true;
+        ::close(fd);
+        return Outcome(Kind::Converted);
     }
-    length = static_cast<std::uintmax_t>(end);
+    // Some files tell no length (0 for /proc/self/cmdline, and no end to seek to for
+    // /proc/self/status); reading tells whether they hold anything.
+    char byte = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(fd, &byte, 1);
+    } while (got < 0 && errno == EINTR);
+    const int readError = errno;
+    ::close(fd);
+    if (got < 0) {
+        return Failed("The " + kind + " " + quoted +
+                      " could not be read: " + SystemReason(readError) + ".");
+    }
+    holdsData = got == 1;
     return Outcome(Kind::Converted);
 }
 
@@ -92,7 +102,8 @@ ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc
             ConversionOutcome failed = Failed("The Aiken file " + QuotedText(path) +
                                               " was not converted: it does not fit the "
                                               "Aiken format (" +
-                                              Count(read.problems.size(), "problem") + ").");
+                                              Count(read.problemCount, "problem") + ").");
+            failed.problemsLeftOut = read.problemCount - read.problems.size();
             failed.problems = std::move(read.problems);
             return failed;
         }
@@ -113,10 +124,11 @@ ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc
 
 ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
                           const ConfirmUngradablePage& confirm) {
-    std::uintmax_t length = 0;
-    ConversionOutcome measured = MeasureSource(request.sourcePath, request.sourceFormat, length);
+    bool holdsData = false;
+    ConversionOutcome measured =
+        MeasureSource(request.sourcePath, request.sourceFormat, holdsData);
     if (measured.kind == Kind::Failed) return measured;
-    if (length == 0) return Outcome(Kind::Empty);
+    if (!holdsData) return Outcome(Kind::Empty);
 
     SourceLines lines;
     if (ConversionOutcome read = ReadSource(request, doc, lines); read.kind == Kind::Failed) {

@@ -29,7 +29,7 @@ struct ConversionRequest {
 
 struct ConversionOutcome {
     enum class Kind {
-        Empty,      // the quiz file is 0 bytes long; nothing was read or written
+        Empty,      // the quiz file holds nothing; nothing was read or written
         Converted,  // the page, or the output of another format, was written
         Cancelled,  // the caller declined to write a page the browser cannot grade
         Failed,     // nothing was written; `reason` names the file and why
@@ -41,8 +41,10 @@ struct ConversionOutcome {
     // reading it again with LineEnds::CrLfCrOrLf may convert it.
     bool linesSeemToEndWithLf = false;
     // For Failed: the lines of the source that do not fit its format, or whose texts the output
-    // format cannot hold, every one of them; `reason` then sums them up.
+    // format cannot hold; `reason` then sums them up. An Aiken file's are the first
+    // ProblemsShownPerFile of them, and `problemsLeftOut` counts the others.
     std::vector<LineProblem> problems;
+    std::size_t problemsLeftOut = 0;
 };
 
 // Asked before a page is written whose grading will not work; returns true to write it anyway.

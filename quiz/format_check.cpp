@@ -9,6 +9,7 @@
 
 #include "quiz/line_reader.h"
 #include "quiz/quiz_reader.h"
+#include "quiz/quoted_text.h"
 
 namespace corvella {
 
@@ -189,7 +190,7 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc, LineEnds 
 }
 
 std::string FormatFindingLine(const std::string& name, const FormatFinding& finding) {
-    std::string line = name + ":";
+    std::string line = EscapedText(name) + ":";
     if (finding.line > 0) line += std::to_string(finding.line) + ":";
     line += " ";
     if (finding.kind == Kind::Warning) line += "warning: ";

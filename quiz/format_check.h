@@ -44,7 +44,7 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc,
 std::string GradingWarningText(const GradingProblem& problem);
 
 // "NAME:LINE: text", "NAME:LINE: warning: text" or "NAME:LINE: error: text", the form that
-// editors and terminals turn into a link to the line.
+// editors and terminals turn into a link to the line. The name is escaped as EscapedText does.
 std::string FormatFindingLine(const std::string& name, const FormatFinding& finding);
 
 }  // namespace corvella

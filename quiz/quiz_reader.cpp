@@ -60,7 +60,7 @@ QuizReadResult Incomplete(const QuizDocument& doc, const LineReader& lines, int 
             "end with CR LF or CR.";
     }
     if (twoDigitCount.lineNumber > 0) {
-        reason += " The scoring code " + QuotedText(twoDigitCount.code) + " on line " +
+        reason += " The scoring code " + QuotedExcerpt(twoDigitCount.code) + " on line " +
                   std::to_string(twoDigitCount.lineNumber) + " reads as " +
                   std::to_string(twoDigitCount.answerCount) +
                   (twoDigitCount.answerCount == 1 ? " answer" : " answers") +

@@ -73,7 +73,7 @@ public:
                                     QuotedText(label));
             }
             if (!IsAikenAnswerStart(Capitalized(line))) {
-                problem(number, QuotedText(std::string(line)) + " needs a space after " +
+                problem(number, QuotedExcerpt(line) + " needs a space after " +
                                     QuotedText(std::string(line.substr(0, 2))) +
                                     " to be an answer line");
             }
@@ -88,16 +88,20 @@ public:
         return true;
     }
 
-    void finish() {
-        closeUnanswered();
-        std::stable_sort(
-            result_.problems.begin(), result_.problems.end(),
-            [](const LineProblem& a, const LineProblem& b) { return a.line < b.line; });
-    }
+    void finish() { closeUnanswered(); }
 
 private:
+    // Kept in line order, each after those of its line found before it; only the first
+    // ProblemsShownPerFile are kept.
     void problem(int line, std::string reason) {
-        result_.problems.push_back({line, std::move(reason)});
+        ++result_.problemCount;
+        std::vector<LineProblem>& kept = result_.problems;
+        if (kept.size() == ProblemsShownPerFile && line >= kept.back().line) return;
+        const auto place = std::upper_bound(
+            kept.begin(), kept.end(), line,
+            [](int line, const LineProblem& problem) { return line < problem.line; });
+        kept.insert(place, {line, std::move(reason)});
+        if (kept.size() > ProblemsShownPerFile) kept.pop_back();
     }
 
     // A question still open when the next one starts, or the file ends, lacks its "ANSWER:".
@@ -175,11 +179,11 @@ private:
         if (value != given) {
             problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
                                 " needs a capital letter, " + QuotedText(value) + ", not " +
-                                QuotedText(std::string(given)));
+                                QuotedText(given));
         }
         if (value.size() != 1 || value[0] < 'A' || value[0] > 'Z') {
             problem(number, "\"ANSWER:\" of " + QuizTextName(question, 0) +
-                                " needs the letter of one answer, not " + QuotedText(value));
+                                " needs the letter of one answer, not " + QuotedExcerpt(value));
             return;
         }
         const int count = doc_.AnswerCount[question];

@@ -11,7 +11,9 @@
 namespace corvella {
 
 struct AikenReadResult {
-    std::vector<LineProblem> problems;  // every problem of the file, in line order
+    // The problems of the file in line order, the first ProblemsShownPerFile of them.
+    std::vector<LineProblem> problems;
+    std::size_t problemCount = 0;  // all of them, kept or not
     SourceLines lines;                  // where each question and answer was read
     bool readFailed = false;            // the file could not be opened or read to its end
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ struct LineProblem {
     int line = 0;  // counted from 1; 0 when the problem concerns no one line (the title)
     std::string reason;
 };
+
+// The problems of one file that a report shows: as many as a person reads. A file of millions of
+// broken lines would otherwise fill the memory and the terminal.
+inline constexpr std::size_t ProblemsShownPerFile = 100;
 
 // "question 2" for answer 0, "answer 3 of question 2" otherwise: how a reason names its text.
 std::string QuizTextName(int question, int answer);

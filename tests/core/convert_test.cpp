@@ -121,6 +121,21 @@ TEST_F(ConvertQuizTest, AnEmptyFileCreatesNoPage) {
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"empty.txt"}));
 }
 
+// Files whose length the system does not tell are read, and reported by what they hold: the
+// command line of this test and its status are one incomplete question each.
+TEST_F(ConvertQuizTest, AFileThatTellsNoLengthIsReadForWhatItHolds) {
+    for (const char* path : {"/proc/self/cmdline", "/proc/self/status"}) {
+        SCOPED_TRACE(path);
+        const ConversionOutcome outcome = Convert(Request(path, folder / "proc.html"));
+
+        EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
+        EXPECT_THAT(outcome.reason,
+                    HasSubstr("The quiz file \"" + std::string(path) +
+                              "\" was not converted. Question 1 is incomplete"));
+        EXPECT_EQ(FolderEntries(folder.path()), Entries{});
+    }
+}
+
 struct BlankFileCase {
     const char* name;
     const char* bytes;
@@ -249,12 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "line 12", false},
         FailureCase{"more_than_a_thousand_questions", OverCapacityQuiz(), "quiz.txt", "quiz.html",
                     "line 2001", false},
-        // It opens, but the system cannot wind it to its end to tell its length.
-        FailureCase{"source_length_cannot_be_measured", SampleText, "/proc/self/status",
-                    "quiz.html",
-                    "length of the quiz file \"/proc/self/status\" could not be "
-                    "measured",
-                    false, EINVAL}),
+        // It opens, but its bytes cannot be read.
+        FailureCase{"source_cannot_be_read", SampleText, "/proc/self/mem", "quiz.html",
+                    "The quiz file \"/proc/self/mem\" could not be read", false, EIO}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConvertQuizTest, ReasonOfAQuizErrorNamesTheQuizFile) {
