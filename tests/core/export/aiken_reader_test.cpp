@@ -143,6 +143,23 @@ TEST(AikenReader, ReportsEveryProblemOfTheFileInOnePassInLineOrder) {
 
 // Small letters and a missing space or colon where an answer or the "ANSWER:" line is due are
 // named at their own line, not taken for a new question whose predecessor lacks its "ANSWER:".
+// A file of countless problems keeps the first ProblemsShownPerFile by line and counts all;
+// the question's own problem, found at the end, is the first of them.
+TEST(AikenReader, KeepsTheFirstProblemsByLineAndCountsTheRest) {
+    std::string text = "Which?\n";
+    for (int i = 0; i < 150; ++i) text += "x\n";
+    QuizDocument doc;
+
+    const AikenReadResult result = ReadAikenText(text, doc);
+
+    EXPECT_EQ(result.problemCount, 151u);
+    const std::vector<std::string> lines = ProblemLines(result);
+    ASSERT_EQ(lines.size(), ProblemsShownPerFile);
+    EXPECT_EQ(lines.front(), "1: question 1 has no \"ANSWER:\" line naming its correct answer");
+    EXPECT_EQ(lines[1], "2: a line of one character, which Aiken's readers skip");
+    EXPECT_EQ(lines.back(), "100: a line of one character, which Aiken's readers skip");
+}
+
 TEST(AikenReader, NamesSlipsInLabelsAndTheAnswerKeyAtTheirLine) {
     const std::string text =
         "Q1?\n"        // 1
