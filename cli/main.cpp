@@ -42,9 +42,9 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const corvella::CommandLineParse parse = corvella::ParseCommandLine(arguments);
     if (!parse.usageError.empty()) {
-        std::cerr << "corvella-convert: " << parse.usageError << '\n'
-                  << corvella::ShortUsageText()
-                  << "Run \"corvella-convert --help\" for the options.\n";
+        // One write, as every report of the tool.
+        std::cerr << "corvella-convert: " + parse.usageError + '\n' + corvella::ShortUsageText() +
+                         "Run \"corvella-convert --help\" for the options.\n";
         return 2;
     }
 
