@@ -18,12 +18,24 @@ bool IsKeptInTag(char c) {
            c == '.' || c == '-';
 }
 
-// The host's name as it stands in a temporary name. A name that cannot stand there as it is
-// gets a hash of the whole, so that two hosts that share a folder do not share a tag.
-std::string MakeHostTag() {
-    char host[HOST_NAME_MAX + 1] = {};
-    if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
-    const std::string_view name(host);
+// ".cv-HOST-": the part of every temporary name of this host before its process.
+const std::string& OwnPrefix() {
+    static const std::string prefix = [] {
+        char host[HOST_NAME_MAX + 1] = {};
+        if (::gethostname(host, sizeof host - 1) != 0) host[0] = '\0';
+        return ".cv-" + HostTag(host) + "-";
+    }();
+    return prefix;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsSmallHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
+
+}  // namespace
+
+// A name that cannot stand in a temporary name as it is gets a hash of the whole, so that two
+// hosts that share a folder do not share a tag.
+std::string HostTag(std::string_view name) {
     std::string tag;
     bool changed = false;
     for (const char c : name) {
@@ -39,17 +51,6 @@ std::string MakeHostTag() {
     tag.resize(std::min(tag.size(), LongestHostTag - 9));
     return tag + suffix;
 }
-
-// ".cv-HOST-": the part of every temporary name of this host before its process.
-const std::string& OwnPrefix() {
-    static const std::string prefix = ".cv-" + MakeHostTag() + "-";
-    return prefix;
-}
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSmallHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
-
-}  // namespace
 
 std::string TemporaryFileName(pid_t pid, std::uint32_t serial) {
     char rest[40];

@@ -15,6 +15,9 @@ namespace corvella {
 // beside a file whose own name is as long as the file system allows.
 std::string TemporaryFileName(pid_t pid, std::uint32_t serial);
 
+// HOST of those names for the host named `hostName`.
+std::string HostTag(std::string_view hostName);
+
 // The process whose temporary file `name` is, when `name` is exactly of that form and of this
 // host; 0 for every other name.
 pid_t TemporaryFileOwner(std::string_view name);

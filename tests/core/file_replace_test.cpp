@@ -323,6 +323,38 @@ TEST(ReplaceFileLeftovers, OnlyThisHostsFilesOfEndedProcessesGo) {
     }
 }
 
+// Host names as they stand in temporary names: plain ones as they are, any other cut short and
+// told apart by a hash, so that two hosts sharing a folder never share a tag.
+TEST(TemporaryNames, HostTagsAreSafeShortAndDistinct) {
+    const std::string longest(32, 'h');
+    const struct {
+        std::string host;
+        std::string tag;  // empty: any tag of the hashed form
+    } cases[] = {
+        {"vm", "vm"},
+        {"build-07.example.org", "build-07.example.org"},
+        {longest, longest},
+        {longest + "h", ""},
+        {longest + "i", ""},
+        {"a_b", ""},
+        {"a b", ""},
+        {"a\x1b" "b", ""},
+        {"", ""},
+    };
+    std::set<std::string> tags;
+    for (const auto& c : cases) {
+        const std::string tag = HostTag(c.host);
+        SCOPED_TRACE(c.host + " -> " + tag);
+        if (!c.tag.empty()) {
+            EXPECT_EQ(tag, c.tag);
+        } else {
+            EXPECT_THAT(tag, ::testing::MatchesRegex("[A-Za-z0-9._-]{0,23}~[0-9a-f]{8}"));
+        }
+        EXPECT_LE(tag.size(), 32u);
+        EXPECT_TRUE(tags.insert(tag).second) << "shared by two hosts";
+    }
+}
+
 // Paths that are not replaced: what is there, and what the reason says after the path.
 struct RefusalCase {
     const char* name;
