@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -225,6 +226,28 @@ TEST(Interruption, KilledBetweenNamingAndRenamingTheNextConversionCleansUp) {
         if (!liveRun.empty()) expected.insert(liveRun);
         EXPECT_EQ(FolderEntries(folder.path()), expected);
     }
+}
+
+// The new page is given its name and renamed over the old one by two calls in a row, with no
+// other call (such as the close that once came between) to widen the gap.
+TEST(Interruption, TheNewPageIsRenamedRightAfterItIsNamed) {
+    if (const std::string why = WhyStraceCannotRun(); !why.empty()) GTEST_SKIP() << why;
+    TemporaryFolder folder;
+    TemporaryFolder traceFolder;
+    WriteBytes(folder / "quiz.txt", SampleQuizText());
+    WriteBytes(folder / "quiz.html", OldPage);
+    const std::string command = "cd '" + folder.path().string() + "' && strace -o '" +
+                                (traceFolder / "trace") + "' " CORVELLA_CONVERT_PATH
+                                " quiz.txt >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+
+    const std::vector<std::string> calls = SplitLfLines(ReadBytes(traceFolder / "trace"));
+    const auto link = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
+        return call.rfind("linkat(", 0) == 0;
+    });
+    ASSERT_NE(link, calls.end()) << "the page was written without an unnamed file";
+    ASSERT_NE(link + 1, calls.end());
+    EXPECT_THAT(*(link + 1), ::testing::MatchesRegex("renameat2?\\(.*\"quiz.html\".*= 0"));
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,6 @@ namespace {
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-std::vector<std::string> LinesOf(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 // A name with LF, CR, ESC, a tab and a backslash, and how every report writes it.
 const std::string HostileName = "a\nb\rc\x1b[31md\te\\f.txt";
@@ -53,7 +45,7 @@ TEST(FileNames, AreEscapedInTheReportLineTheCheckAndAnError) {
         const ProcessResult run = RunConverter(c.arguments, folder.path());
 
         const std::string& printed = c.onStandardOutput ? run.out : run.err;
-        const std::vector<std::string> lines = LinesOf(printed);
+        const std::vector<std::string> lines = SplitLfLines(printed);
         ASSERT_FALSE(lines.empty());
         EXPECT_EQ(lines[0], c.firstLine);
         EXPECT_EQ(printed.find_first_of("\r\x1b\t"), std::string::npos) << printed;
@@ -115,7 +107,7 @@ TEST(ProblemLimit, AHundredProblemsAreShownAndTheRestCounted) {
 
         const ProcessResult run = RunConverter(c.arguments, folder.path());
 
-        const std::vector<std::string> lines = LinesOf(c.onStandardOutput ? run.out : run.err);
+        const std::vector<std::string> lines = SplitLfLines(c.onStandardOutput ? run.out : run.err);
         std::size_t problems = 0;
         std::vector<std::string> summaries;
         for (const std::string& line : lines) {
@@ -143,7 +135,7 @@ TEST(ProblemLimit, CheckStillReportsEveryLine) {
 
     const ProcessResult run = RunConverter({"--check", "quiz.txt"}, folder.path());
 
-    const std::vector<std::string> lines = LinesOf(run.out);
+    const std::vector<std::string> lines = SplitLfLines(run.out);
     // 1999 line notes, 99 warnings, the summary and the error that the quiz is incomplete.
     ASSERT_EQ(lines.size(), 1999u + 99 + 1 + 1);
     EXPECT_EQ(lines[1998], "quiz.txt:1999: question 1000");
@@ -161,7 +153,7 @@ TEST(ProblemLimit, AHugeLineIsQuotedByItsEnds) {
     const ProcessResult run =
         RunConverter({"--from", "aiken", "--to", "gift", "quiz.txt"}, folder.path());
 
-    const std::vector<std::string> lines = LinesOf(run.err);
+    const std::vector<std::string> lines = SplitLfLines(run.err);
     ASSERT_EQ(lines.size(), 2u) << run.err.substr(0, 1000);
     EXPECT_EQ(lines[0], "quiz.txt:4: error: \"ANSWER:\" of question 1 needs the letter of one "
                         "answer, not \"" + std::string(40, 'B') + "\"...\"" +

@@ -69,19 +69,29 @@ std::set<std::string> FolderEntries(const std::filesystem::path& folder) {
     return names;
 }
 
-std::vector<std::string> SplitCrLfLines(const std::string& bytes) {
+namespace {
+
+std::vector<std::string> SplitLines(const std::string& bytes, const std::string& lineEnd) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < bytes.size()) {
-        const std::size_t end = bytes.find("\r\n", start);
+        const std::size_t end = bytes.find(lineEnd, start);
         if (end == std::string::npos) {
             lines.push_back(bytes.substr(start));
             break;
         }
         lines.push_back(bytes.substr(start, end - start));
-        start = end + 2;
+        start = end + lineEnd.size();
     }
     return lines;
 }
+
+}  // namespace
+
+std::vector<std::string> SplitCrLfLines(const std::string& bytes) {
+    return SplitLines(bytes, "\r\n");
+}
+
+std::vector<std::string> SplitLfLines(const std::string& bytes) { return SplitLines(bytes, "\n"); }
 
 }  // namespace corvella::fixtures

@@ -62,4 +62,7 @@ std::set<std::string> FolderEntries(const std::filesystem::path& folder);
 // returned as a last line, so a missing line end shows in a comparison.
 std::vector<std::string> SplitCrLfLines(const std::string& bytes);
 
+// The same for text whose lines end in LF, such as what a program prints.
+std::vector<std::string> SplitLfLines(const std::string& bytes);
+
 }  // namespace corvella::fixtures

@@ -9,6 +9,7 @@ namespace corvella::test {
 using fixtures::FileSizeLimit;
 using fixtures::FolderEntries;
 using fixtures::ReadBytes;
+using fixtures::SplitLfLines;
 using fixtures::TemporaryFolder;
 using fixtures::WriteBytes;
 
