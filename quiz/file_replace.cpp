@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <new>
 #include <random>
+#include <set>
 #include <system_error>
+#include <tuple>
 
 #include "quiz/interrupt_cleanup.h"
 #include "quiz/quoted_text.h"
@@ -88,8 +90,15 @@ std::string ShortHiddenName() {
 }
 
 // Removes the temporary files that killed runs of this host left in the folder: those whose
-// process is gone. Another live run's file, another host's and every other name stay.
-void RemoveLeftTemporaryFiles(int folderFd) {
+// process is gone. Another live run's file, another host's and every other name stay. Once per
+// folder and process, so that a batch into a folder of many files lists it only once.
+void RemoveLeftTemporaryFiles(int folderFd, const std::string& folderPath) {
+    static std::set<std::tuple<dev_t, ino_t, std::string>> swept;
+    struct stat status {};
+    if (::fstat(folderFd, &status) != 0 ||
+        !swept.emplace(status.st_dev, status.st_ino, folderPath).second) {
+        return;
+    }
     const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0) return;
     DIR* const folder = ::fdopendir(listFd);
@@ -204,7 +213,7 @@ FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view file
 
     Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd.get() < 0) return reasons.couldNotWrite(errno);
-    RemoveLeftTemporaryFiles(folderFd.get());
+    RemoveLeftTemporaryFiles(folderFd.get(), folder);
 
     // Created private; an existing file's bits are copied before the file gets a name.
     std::string name;

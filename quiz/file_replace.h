@@ -44,9 +44,10 @@ enum class TemporaryFile {
 // - a folder, device, FIFO or socket at the path is not replaced.
 // `fileKind` names the file in the reason ("page" gives `The page "PATH" ...`).
 // A named temporary file is remembered for RemoveTemporaryFileOnInterrupt while it exists. Its
-// name says which host and process made it (quiz/temporary_names.h), and every replace first
-// removes from the folder such files of its own host whose process is gone, as a run that was
-// killed (SIGKILL, a power cut) leaves them; another live run's file and any other name stay.
+// name says which host and process made it (quiz/temporary_names.h), and a process's first
+// replace in each folder removes from it such files of its own host whose process is gone, as a
+// run that was killed (SIGKILL, a power cut) leaves them; another live run's file and any other
+// name stay.
 FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view fileKind,
                             const WriteContents& write,
                             TemporaryFile temporary = TemporaryFile::UnnamedWhereSupported);

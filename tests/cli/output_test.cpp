@@ -160,15 +160,21 @@ TEST(Interruption, KilledInTheMiddleOfAWriteLeavesOnlyTheQuizAndTheOldPage) {
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.html", "quiz.txt"}));
 }
 
+// Runs corvella-convert on quiz.txt in `folder` under strace with `options`, and returns the
+// shell's status. LeakSanitizer cannot work under ptrace, so a sanitized build runs without it.
+int ConvertUnderStrace(const std::string& options, const fs::path& folder) {
+    const std::string command =
+        "cd '" + folder.string() +
+        "' && ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" strace " + options +
+        " " CORVELLA_CONVERT_PATH " quiz.txt >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 // Runs corvella-convert under strace, which kills it with SIGKILL as it enters one of
 // `syscalls`. Returns the shell's status: 137 for the kill.
 int ConvertKilledAt(const std::string& syscalls, const fs::path& folder) {
-    const std::string command = "cd '" + folder.string() +
-                                "' && strace -o /dev/null -e inject=" + syscalls +
-                                ":signal=SIGKILL " CORVELLA_CONVERT_PATH
-                                " quiz.txt >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ConvertUnderStrace("-o /dev/null -e inject=" + syscalls + ":signal=SIGKILL", folder);
 }
 
 // Why strace cannot kill a process here, or empty when it can.
@@ -236,10 +242,7 @@ TEST(Interruption, TheNewPageIsRenamedRightAfterItIsNamed) {
     TemporaryFolder traceFolder;
     WriteBytes(folder / "quiz.txt", SampleQuizText());
     WriteBytes(folder / "quiz.html", OldPage);
-    const std::string command = "cd '" + folder.path().string() + "' && strace -o '" +
-                                (traceFolder / "trace") + "' " CORVELLA_CONVERT_PATH
-                                " quiz.txt >/dev/null 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    ASSERT_EQ(ConvertUnderStrace("-o '" + (traceFolder / "trace") + "'", folder.path()), 0);
 
     const std::vector<std::string> calls = SplitLfLines(ReadBytes(traceFolder / "trace"));
     const auto link = std::find_if(calls.begin(), calls.end(), [](const std::string& call) {
