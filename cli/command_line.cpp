@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "quiz/quoted_text.h"
+#include "quiz/io/quoted_text.h"
 
 namespace corvella {
 

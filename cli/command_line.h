@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/answer_labels.h"
-#include "quiz/export/quiz_format.h"
-#include "quiz/line_reader.h"
+#include "quiz/formats/quiz_format.h"
+#include "quiz/io/line_reader.h"
+#include "quiz/model/answer_labels.h"
 
 namespace corvella {
 

@@ -5,13 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "app/color_steps.h"
-#include "app/startup.h"
 #include "cli/output_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
-#include "quiz/page_names.h"
-#include "quiz/quoted_text.h"
+#include "quiz/io/quoted_text.h"
+#include "quiz/model/page_defaults.h"
+#include "quiz/model/page_names.h"
 
 namespace corvella {
 
@@ -21,21 +20,17 @@ namespace {
 
 using Kind = ConversionOutcome::Kind;
 
-// The main window's choices before the user changes anything: its start-up defaults.
-struct WindowDefaults {
+// The page's look where the command line chooses none: the main window's start-up defaults.
+struct PageDefaults {
     std::string backgroundCode;
     std::string textCode;
     AnswerLabelSet answerLabels;
 };
 
-WindowDefaults ReadWindowDefaults() {
-    ConverterState state;
-    SetStartupDefaults(state);
-    return {ColorStepText(state.BGRedStep) + ColorStepText(state.BGGreenStep) +
-                ColorStepText(state.BGBlueStep),
-            ColorStepText(state.TxtRedStep) + ColorStepText(state.TxtGreenStep) +
-                ColorStepText(state.TxtBlueStep),
-            state.AnswerLabels};
+PageDefaults ReadPageDefaults() {
+    return {ColorCode(DefaultBackgroundStep, DefaultBackgroundStep, DefaultBackgroundStep),
+            ColorCode(DefaultTextStep, DefaultTextStep, DefaultTextStep),
+            AnswerLabelsFor(DefaultAnswerLabelStyle)};
 }
 
 // Moodle's names for the three label styles.
@@ -52,7 +47,7 @@ std::string MoodleAnswerNumbering(std::optional<AnswerLabelStyle> style) {
 }
 
 ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
-                             const WindowDefaults& defaults) {
+                             const PageDefaults& defaults) {
     // The page goes beside the quiz: into the folder part of the path as given.
     const auto slash = file.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
@@ -87,7 +82,7 @@ std::string FileIdentity(const std::string& path) {
 }  // namespace
 
 int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    const WindowDefaults defaults = ReadWindowDefaults();
+    const PageDefaults defaults = ReadPageDefaults();
     auto doc = std::make_unique<QuizDocument>();
     std::map<std::string, std::string> pagesWritten;  // output identity -> the quiz it came from
     int status = 0;

@@ -6,7 +6,7 @@
 #include "cli/check_files.h"
 #include "cli/command_line.h"
 #include "cli/convert_files.h"
-#include "quiz/interrupt_cleanup.h"
+#include "quiz/io/interrupt_cleanup.h"
 
 namespace {
 

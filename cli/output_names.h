@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quiz/export/quiz_format.h"
+#include "quiz/formats/quiz_format.h"
 
 namespace corvella {
 

@@ -8,12 +8,12 @@
 #include <new>
 #include <system_error>
 
-#include "quiz/export/aiken_reader.h"
-#include "quiz/export/source_lines.h"
-#include "quiz/file_replace.h"
-#include "quiz/page_writer.h"
-#include "quiz/quiz_reader.h"
-#include "quiz/quoted_text.h"
+#include "quiz/formats/aiken_reader.h"
+#include "quiz/formats/page_writer.h"
+#include "quiz/formats/quiz_reader.h"
+#include "quiz/formats/source_lines.h"
+#include "quiz/io/file_replace.h"
+#include "quiz/io/quoted_text.h"
 
 namespace corvella {
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "quiz/answer_label_set.h"
-#include "quiz/export/export_problem.h"
-#include "quiz/export/quiz_format.h"
-#include "quiz/grading_check.h"
-#include "quiz/line_reader.h"
-#include "quiz/quiz_document.h"
+#include "quiz/formats/export_problem.h"
+#include "quiz/formats/quiz_format.h"
+#include "quiz/io/line_reader.h"
+#include "quiz/model/answer_label_set.h"
+#include "quiz/model/grading_check.h"
+#include "quiz/model/quiz_document.h"
 
 namespace corvella {
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <system_error>
 
-#include "quiz/line_reader.h"
-#include "quiz/quiz_reader.h"
+#include "quiz/formats/quiz_reader.h"
+#include "quiz/io/line_reader.h"
 
 namespace corvella {
 

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/answer_labels.h"
+#include "quiz/model/answer_labels.h"
 #include "support/quiz_fixtures.h"
 #include "tests/support/files.h"
 

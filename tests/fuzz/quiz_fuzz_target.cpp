@@ -17,20 +17,20 @@
 #include <string>
 #include <vector>
 
-#include "app/answer_labels.h"
 #include "quiz/convert.h"
-#include "quiz/export/aiken_reader.h"
-#include "quiz/export/aiken_writer.h"
-#include "quiz/export/gift_writer.h"
-#include "quiz/export/moodle_xml_writer.h"
-#include "quiz/export/quiz_text_writer.h"
-#include "quiz/export/utf8_quiz.h"
-#include "quiz/file_replace.h"
 #include "quiz/format_check.h"
-#include "quiz/grading_check.h"
-#include "quiz/page_writer.h"
-#include "quiz/quiz_document.h"
-#include "quiz/quiz_reader.h"
+#include "quiz/formats/aiken_reader.h"
+#include "quiz/formats/aiken_writer.h"
+#include "quiz/formats/gift_writer.h"
+#include "quiz/formats/moodle_xml_writer.h"
+#include "quiz/formats/page_writer.h"
+#include "quiz/formats/quiz_reader.h"
+#include "quiz/formats/quiz_text_writer.h"
+#include "quiz/formats/utf8_quiz.h"
+#include "quiz/io/file_replace.h"
+#include "quiz/model/answer_labels.h"
+#include "quiz/model/grading_check.h"
+#include "quiz/model/quiz_document.h"
 
 namespace corvella {
 namespace {

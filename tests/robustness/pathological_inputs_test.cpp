@@ -12,10 +12,10 @@
 #include <random>
 #include <string>
 
-#include "app/answer_labels.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
-#include "quiz/page_writer.h"
+#include "quiz/formats/page_writer.h"
+#include "quiz/model/answer_labels.h"
 #include "tests/robustness/large_files.h"
 #include "tests/support/files.h"
 #include "tests/support/sample_quiz.h"

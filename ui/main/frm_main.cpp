@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/answer_labels.h"
+#include "app/answer_label_option.h"
 #include "quiz/convert.h"
 #include "ui/controls/dir_list.h"
 #include "ui/controls/drive_list.h"
