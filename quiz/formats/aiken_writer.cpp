@@ -3,13 +3,12 @@
 #include <string>
 
 #include "quiz/formats/aiken_text.h"
+#include "quiz/formats/text_escaping.h"
 #include "quiz/formats/utf8_text.h"
 
 namespace corvella {
 
 namespace {
-
-constexpr std::string_view LineEnd = "\r\n";
 
 char Letter(int answer) { return static_cast<char>('A' + answer - 1); }
 

@@ -3,38 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "quiz/formats/text_escaping.h"
+
 namespace corvella {
 
 namespace {
-
-constexpr std::string_view LineEnd = "\r\n";
-
-// GIFT's special characters take a backslash; a line feed becomes GIFT's "\n", since a real
-// one could end the question.
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '~':
-            case '=':
-            case '#':
-            case '{':
-            case '}':
-            case ':':
-            case '\\':
-                escaped += '\\';
-                escaped += c;
-                break;
-            case '\n':
-                escaped += "\\n";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
-}
 
 // GIFT reads "%50%" at the start of an answer as its weight and "[plain]" as its text format,
 // and gift-pegjs reads a first answer that holds "->" as the pair of a matching question. The
@@ -50,7 +23,7 @@ std::string AnswerText(std::string_view text) {
          arrow = shown.find("->", arrow)) {
         shown.replace(arrow + 1, 1, "&gt;");
     }
-    return Escaped(shown);
+    return GiftEscaped(shown);
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
@@ -73,7 +46,8 @@ ExportProblems FindGiftProblems(const QuizDocument& doc) {
 void WriteGift(OutputWriter& out, const QuizDocument& doc) {
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         if (q > 1) out << LineEnd;
-        out << "::Question " << q << "::[html]" << Escaped(doc.QuestionText[q]) << '{' << LineEnd;
+        out << "::Question " << q << "::[html]" << GiftEscaped(doc.QuestionText[q]) << '{'
+            << LineEnd;
         for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
             out << (a - 1 == doc.CorrectIndex[q] ? '=' : '~') << AnswerText(doc.AnswerText[q][a])
                 << LineEnd;

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "quiz/formats/text_escaping.h"
+
 namespace corvella {
 
 namespace {
-
-constexpr std::string_view LineEnd = "\r\n";
 
 // Why XML 1.0 cannot hold `text`, or nothing when it can.
 std::string XmlProblem(std::string_view text) {
@@ -23,40 +23,6 @@ std::string XmlProblem(std::string_view text) {
         }
     }
     return {};
-}
-
-// The text inside a CDATA section; a "]]>" in it is split over two sections.
-std::string CData(std::string_view text) {
-    std::string section = "<![CDATA[";
-    std::size_t start = 0;
-    for (auto end = text.find("]]>"); end != std::string_view::npos;
-         end = text.find("]]>", start)) {
-        section.append(text.substr(start, end + 2 - start));
-        section += "]]><![CDATA[";
-        start = end + 2;
-    }
-    section.append(text.substr(start));
-    return section + "]]>";
-}
-
-std::string Escaped(std::string_view text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
 }
 
 // Moodle's category path: "/" parts its levels, so a "/" of the title itself is doubled.
@@ -99,19 +65,20 @@ void WriteMoodleXml(OutputWriter& out, const QuizDocument& doc, const MoodleXmlS
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << LineEnd << "<quiz>" << LineEnd;
     if (!settings.category.empty()) {
         out << "  <question type=\"category\">" << LineEnd << "    <category>" << LineEnd
-            << "      <text>" << Escaped(CategoryPath(settings.category)) << "</text>" << LineEnd
+            << "      <text>" << XmlEscaped(CategoryPath(settings.category)) << "</text>" << LineEnd
             << "    </category>" << LineEnd << "  </question>" << LineEnd;
     }
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         out << "  <question type=\"multichoice\">" << LineEnd << "    <name>" << LineEnd
             << "      <text>Question " << q << "</text>" << LineEnd << "    </name>" << LineEnd
             << "    <questiontext format=\"html\">" << LineEnd << "      <text>"
-            << CData(doc.QuestionText[q]) << "</text>" << LineEnd << "    </questiontext>"
+            << XmlCData(doc.QuestionText[q]) << "</text>" << LineEnd << "    </questiontext>"
             << LineEnd;
         for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
             out << "    <answer fraction=\"" << (a - 1 == doc.CorrectIndex[q] ? "100" : "0")
-                << "\" format=\"html\">" << LineEnd << "      <text>" << CData(doc.AnswerText[q][a])
-                << "</text>" << LineEnd << "    </answer>" << LineEnd;
+                << "\" format=\"html\">" << LineEnd << "      <text>"
+                << XmlCData(doc.AnswerText[q][a]) << "</text>" << LineEnd << "    </answer>"
+                << LineEnd;
         }
         // The page lists the answers in the author's order, so Moodle must not shuffle them.
         out << "    <single>true</single>" << LineEnd

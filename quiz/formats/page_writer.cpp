@@ -4,17 +4,18 @@
 #include <string_view>
 
 #include "quiz/formats/maker_contact.h"
+#include "quiz/formats/text_escaping.h"
 #include "quiz/model/text_trim.h"
 
 namespace corvella {
 
 namespace {
 
-// One page line: its pieces written one after another, then CR LF. The pieces go straight to the
-// writer, so no line is ever assembled in a string of its own.
+// One page line: its pieces written one after another, then the line end. The pieces go straight to
+// the writer, so no line is ever assembled in a string of its own.
 template <typename... Pieces>
 void Line(OutputWriter& out, const Pieces&... pieces) {
-    (out << ... << pieces) << "\r\n";
+    (out << ... << pieces) << LineEnd;
 }
 
 void WriteHead(OutputWriter& out, const std::string& title) {
@@ -113,12 +114,6 @@ void WriteQuizPage(OutputWriter& out, const QuizDocument& doc, const PageSetting
     WriteBodyTop(out, doc, settings);
     for (int q = 1; q <= doc.QuestionCount; ++q) WriteQuestionRows(out, doc, labels, q);
     WriteEnd(out);
-}
-
-long PageLineCount(const QuizDocument& doc) {
-    long answers = 0;
-    for (int q = 1; q <= doc.QuestionCount; ++q) answers += doc.AnswerCount[q];
-    return 41 + 11L * doc.QuestionCount + 3 * answers;
 }
 
 }  // namespace corvella

@@ -20,7 +20,4 @@ struct PageSettings {
 // `out` to ask.
 void WriteQuizPage(OutputWriter& out, const QuizDocument& doc, const PageSettings& settings);
 
-// The number of lines WriteQuizPage writes for `doc`: 41 + 11 n + 3 A.
-long PageLineCount(const QuizDocument& doc);
-
 }  // namespace corvella

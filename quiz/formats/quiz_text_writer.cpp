@@ -1,9 +1,10 @@
 #include "quiz/formats/quiz_text_writer.h"
 
+#include "quiz/formats/text_escaping.h"
+
 namespace corvella {
 
 void WriteQuizText(OutputWriter& out, const QuizDocument& doc) {
-    constexpr const char* LineEnd = "\r\n";
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         out << doc.QuestionText[q] << LineEnd << doc.AnswerCount[q] << ' '
             << doc.CorrectIndex[q] + 1 << LineEnd;

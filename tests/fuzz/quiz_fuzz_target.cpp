@@ -31,6 +31,7 @@
 #include "quiz/model/answer_labels.h"
 #include "quiz/model/grading_check.h"
 #include "quiz/model/quiz_document.h"
+#include "tests/support/page_line_count.h"
 
 namespace corvella {
 namespace {
@@ -173,7 +174,7 @@ std::string WithCrLfLineEnds(const std::string& text) {
     return out;
 }
 
-// The page has exactly PageLineCount lines, each ended by CR LF. Texts from the quiz hold no CR
+// The page has exactly ExpectedPageLineCount lines, each ended by CR LF. Texts from the quiz hold no CR
 // (it always ends a line) but may hold a lone LF, so lines are counted by their CR.
 void CheckPage(const std::string& page, const QuizDocument& doc) {
     long lines = 0;
@@ -181,7 +182,7 @@ void CheckPage(const std::string& page, const QuizDocument& doc) {
         Check(i + 1 < page.size() && page[i + 1] == '\n', "every CR is followed by LF");
         ++lines;
     }
-    Check(lines == PageLineCount(doc), "page line count", PageLineCount(doc), lines);
+    Check(lines == test::ExpectedPageLineCount(doc), "page line count", test::ExpectedPageLineCount(doc), lines);
     Check(page.compare(0, 8, "<HTML>\r\n") == 0, "the page starts with <HTML> and no BOM");
     const std::string last = "</HTML>\r\n";
     Check(page.size() >= last.size() &&

@@ -10,6 +10,7 @@
 #include "quiz/model/answer_labels.h"
 #include "support/quiz_fixtures.h"
 #include "tests/support/files.h"
+#include "tests/support/page_line_count.h"
 
 namespace corvella {
 namespace {
@@ -77,7 +78,7 @@ TEST(WriteQuizPage, SampleQuizGivesTheGoldenPageByteForByte) {
 
     ExpectCrLfPage(page, 81);
     ExpectSamePage(page, GoldenSamplePage());
-    EXPECT_EQ(PageLineCount(*doc), 81);
+    EXPECT_EQ(test::ExpectedPageLineCount(*doc), 81);
 }
 
 TEST(WriteQuizPage, NoQuestionsGivesFortyOneLinesDividingByZero) {
@@ -94,7 +95,7 @@ TEST(WriteQuizPage, NoQuestionsGivesFortyOneLinesDividingByZero) {
 
     ExpectCrLfPage(page, 41);
     ExpectSamePage(page, JoinCrLf(expected));
-    EXPECT_EQ(PageLineCount(*doc), 41);
+    EXPECT_EQ(test::ExpectedPageLineCount(*doc), 41);
 }
 
 struct LineCountCase {
@@ -113,7 +114,7 @@ TEST_P(PageLines, FollowTheFormulaWrittenAndCounted) {
     const std::string page = WritePage(*doc, SamplePageSettings());
 
     ExpectCrLfPage(page, GetParam().lines);
-    EXPECT_EQ(PageLineCount(*doc), GetParam().lines);
+    EXPECT_EQ(test::ExpectedPageLineCount(*doc), GetParam().lines);
 }
 
 std::vector<QuestionFixture> TwelveQuestionsOfMixedSize() {
