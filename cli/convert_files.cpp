@@ -52,7 +52,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
     const auto slash = file.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const PageNames names = DerivePageNames(file.substr(0, nameStart), file.substr(nameStart));
-    const OutputFormat format = line.outputFormat.value_or(OutputFormat::Page);
+    const Format format = line.outputFormat.value_or(Format::Page);
     ConversionRequest request{
         file,
         line.outputPath.value_or(OutputPathFor(names.targetPath, format)),
@@ -62,7 +62,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
         line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
     request.lineEnds = line.lineEnds;
     request.toStandardOutput = line.outputPath == StandardOutputPath;
-    request.sourceFormat = line.sourceFormat.value_or(SourceFormat::QuizText);
+    request.sourceFormat = line.sourceFormat.value_or(Format::QuizText);
     request.outputFormat = format;
     request.answerNumbering = MoodleAnswerNumbering(line.labelStyle);
     return request;

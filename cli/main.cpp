@@ -42,9 +42,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const corvella::CommandLineParse parse = corvella::ParseCommandLine(arguments);
     if (!parse.usageError.empty()) {
-        std::cerr << "corvella-convert: " << parse.usageError << '\n'
-                  << corvella::ShortUsageText()
-                  << "Run \"corvella-convert --help\" for the options.\n";
+        std::cerr << corvella::UsageErrorText(parse.usageError);
         return 2;
     }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "quiz/formats/export_problem.h"
-#include "quiz/formats/quiz_format.h"
+#include "quiz/formats/format_table.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/model/answer_label_set.h"
 #include "quiz/model/grading_check.h"
@@ -22,8 +22,8 @@ struct ConversionRequest {
     AnswerLabelSet answerLabels;
     bool toStandardOutput = false;  // write the page to standard output instead of targetPath
     LineEnds lineEnds = LineEnds::CrLfOrCr;
-    SourceFormat sourceFormat = SourceFormat::QuizText;
-    OutputFormat outputFormat = OutputFormat::Page;
+    Format sourceFormat = Format::QuizText;  // a format the table reads
+    Format outputFormat = Format::Page;      // a format the table writes
     std::string answerNumbering = "ABCD";  // Moodle XML's name for the answer labels
 };
 

@@ -237,4 +237,21 @@ AikenReadResult ReadAikenFile(const std::string& path, QuizDocument& doc) {
     return ReadAiken(in, doc);
 }
 
+SourceRead ReadAikenSource(const std::string& path, QuizDocument& doc, LineEnds) {
+    AikenReadResult read = ReadAikenFile(path, doc);
+    SourceRead source;
+    if (read.readFailed) {
+        source.reason = "The Aiken file " + QuotedText(path) + " could not be read.";
+    } else if (!read.problems.empty()) {
+        source.reason = "The Aiken file " + QuotedText(path) +
+                        " was not converted: it does not fit the Aiken format (" +
+                        ProblemCount(read.problems.size()) + ").";
+        source.problems = std::move(read.problems);
+    } else {
+        source.read = true;
+        source.lines = std::move(read.lines);
+    }
+    return source;
+}
+
 }  // namespace corvella

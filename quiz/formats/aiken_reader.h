@@ -6,6 +6,8 @@
 
 #include "quiz/formats/export_problem.h"
 #include "quiz/formats/source_lines.h"
+#include "quiz/formats/source_read.h"
+#include "quiz/io/line_reader.h"
 #include "quiz/model/quiz_document.h"
 
 namespace corvella {
@@ -25,5 +27,9 @@ AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc);
 
 // Opens the file at `path`, reads it with ReadAiken and closes it before returning.
 AikenReadResult ReadAikenFile(const std::string& path, QuizDocument& doc);
+
+// ReadAikenFile as the table of formats reads a source: a sentence that names the file for a
+// failure. An Aiken file's lines end as ReadAiken says, whatever `lineEnds` asks.
+SourceRead ReadAikenSource(const std::string& path, QuizDocument& doc, LineEnds lineEnds);
 
 }  // namespace corvella

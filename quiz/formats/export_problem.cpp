@@ -9,6 +9,10 @@ std::string QuizTextName(int question, int answer) {
     return answer == 0 ? ofQuestion : "answer " + std::to_string(answer) + " of " + ofQuestion;
 }
 
+std::string ProblemCount(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " problem" : " problems");
+}
+
 std::string ByteName(unsigned char byte) {
     char hex[8];
     std::snprintf(hex, sizeof hex, "0x%02X", byte);

@@ -23,6 +23,9 @@ struct LineProblem {
 // "question 2" for answer 0, "answer 3 of question 2" otherwise: how a reason names its text.
 std::string QuizTextName(int question, int answer);
 
+// "1 problem", "3 problems": how a sentence counts the problems it sums up.
+std::string ProblemCount(std::size_t count);
+
 // "0x81": how a reason names a byte.
 std::string ByteName(unsigned char byte);
 

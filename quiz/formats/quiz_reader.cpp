@@ -8,6 +8,7 @@
 
 #include "quiz/io/line_reader.h"
 #include "quiz/io/quoted_text.h"
+#include "quiz/io/system_reason.h"
 #include "quiz/model/text_trim.h"
 
 namespace corvella {
@@ -136,7 +137,7 @@ QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc, QuizRead
         doc.QuestionCount = 0;
         return {ReadStatus::CannotRead, 0, 0,
                 "The file " + QuotedText(path) +
-                    " could not be opened: " + std::generic_category().message(errno) + "."};
+                    " could not be opened: " + SystemReason(errno) + "."};
     }
     errno = 0;
     QuizReadResult result = ReadQuiz(file, doc, observer, lineEnds);
@@ -146,9 +147,24 @@ QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc, QuizRead
         const int linesRead = result.lineNumber - 1;
         result.reason = "The file " + QuotedText(path) + " could not be read" +
                         (linesRead > 0 ? " past line " + std::to_string(linesRead) : "") +
-                        (error != 0 ? ": " + std::generic_category().message(error) : "") + ".";
+                        (error != 0 ? ": " + SystemReason(error) : "") + ".";
     }
     return result;
+}
+
+SourceRead ReadQuizTextSource(const std::string& path, QuizDocument& doc, LineEnds lineEnds) {
+    const QuizReadResult read = ReadQuizFile(path, doc, nullptr, lineEnds);
+    SourceRead source;
+    if (read.status == ReadStatus::CannotRead) {
+        source.reason = read.reason;
+    } else if (read.status != ReadStatus::Complete) {
+        source.reason = "The quiz file " + QuotedText(path) + " was not converted. " + read.reason;
+        source.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
+    } else {
+        source.read = true;
+        source.lines = SourceLines::OfQuizText(doc);
+    }
+    return source;
 }
 
 }  // namespace corvella

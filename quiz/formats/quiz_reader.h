@@ -3,6 +3,7 @@
 #include <istream>
 #include <string>
 
+#include "quiz/formats/source_read.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/model/quiz_document.h"
 
@@ -48,5 +49,9 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
 QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc,
                             QuizReadObserver* observer = nullptr,
                             LineEnds lineEnds = LineEnds::CrLfOrCr);
+
+// ReadQuizFile as the table of formats reads a source: a sentence that names the file for a
+// failure, and the lines of the questions and answers read.
+SourceRead ReadQuizTextSource(const std::string& path, QuizDocument& doc, LineEnds lineEnds);
 
 }  // namespace corvella

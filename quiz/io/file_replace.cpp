@@ -9,17 +9,17 @@
 #include <cerrno>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include "quiz/io/interrupt_cleanup.h"
 #include "quiz/io/quoted_text.h"
+#include "quiz/io/system_reason.h"
 
 namespace corvella {
 
 namespace {
-
-std::string SystemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
 
 class Reasons {
 public:
@@ -45,12 +45,15 @@ struct Target {
     struct stat status {};
 };
 
+// Why a target must not be replaced; nothing when it may be.
+using Refusal = std::optional<FileWriteResult>;
+
 // Finds the file to replace, or the reason it must not be replaced.
-FileWriteResult ResolveTarget(const std::string& targetPath, const Reasons& reasons,
-                              Target& target) {
+Refusal ResolveTarget(const std::string& targetPath, const Reasons& reasons,
+                      Target& target) {
     target.path = targetPath;
     if (::lstat(targetPath.c_str(), &target.status) != 0) {
-        if (errno == ENOENT) return {true, {}};
+        if (errno == ENOENT) return std::nullopt;
         return reasons.couldNotWrite(errno);
     }
     if (S_ISLNK(target.status.st_mode)) {
@@ -75,7 +78,7 @@ FileWriteResult ResolveTarget(const std::string& targetPath, const Reasons& reas
     if (S_ISSOCK(mode)) return reasons.refused("is a socket, not a file.");
     if (!S_ISREG(mode)) return reasons.refused("is not a regular file.");
     if ((mode & 0222) == 0) return reasons.refused("is read-only.");
-    return {true, {}};
+    return std::nullopt;
 }
 
 // A short hidden name, so that a page's own name may be as long as the file system allows.
@@ -173,9 +176,7 @@ FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view file
                             const WriteContents& write, TemporaryFile temporary) {
     const Reasons reasons(fileKind, targetPath);
     Target target;
-    if (FileWriteResult resolved = ResolveTarget(targetPath, reasons, target); !resolved.written) {
-        return resolved;
-    }
+    if (const Refusal refused = ResolveTarget(targetPath, reasons, target)) return *refused;
 
     const std::filesystem::path resolvedPath(target.path);
     std::string folder = resolvedPath.parent_path().string();

@@ -273,7 +273,7 @@ TEST_F(ConvertQuizTest, AnAikenSourceThatCannotBeReadIsNamedAsAnAikenFile) {
     std::filesystem::create_directory(folder.path() / "a folder");
     for (const char* source : {"missing.txt", "a folder"}) {
         ConversionRequest request = Request(folder / source, folder / "quiz.html");
-        request.sourceFormat = SourceFormat::Aiken;
+        request.sourceFormat = Format::Aiken;
 
         const ConversionOutcome outcome = Convert(request);
 
