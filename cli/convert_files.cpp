@@ -9,6 +9,7 @@
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
 #include "quiz/io/quoted_text.h"
+#include "quiz/io/same_file.h"
 #include "quiz/model/page_defaults.h"
 #include "quiz/model/page_names.h"
 
@@ -97,9 +98,7 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
 
         // A batch over a folder's every file would otherwise turn an earlier page into a page
         // of itself, or let two quizzes of one base name overwrite each other's page.
-        std::error_code error;
-        if (!request.toStandardOutput &&
-            fs::equivalent(request.sourcePath, request.targetPath, error)) {
+        if (!request.toStandardOutput && IsSameFile(request.sourcePath, request.targetPath)) {
             fail("its " + kind + " " + QuotedText(request.targetPath) +
                  " would replace the quiz file itself; nothing was written");
             continue;
