@@ -182,18 +182,16 @@ std::string CheckCombination(const CommandLine& line) {
                " reports every problem of an Aiken file as it converts";
     }
     // Options that the chosen output would not use are refused rather than dropped unseen.
-    const Format output = line.outputFormat.value_or(Format::Page);
-    const bool page = output == Format::Page;
-    const bool titled = page || output == Format::MoodleXml;
-    const std::optional<Option> unused = (line.backgroundCode && !page) ? Option::Background
-                                         : (line.textCode && !page)     ? Option::Text
-                                         : (line.title && !titled)      ? Option::Title
-                                         : (line.labelStyle && !titled)
-                                             ? std::optional<Option>(Option::Labels)
-                                             : std::nullopt;
+    const FormatRow& output = corvella::RowOf(line.outputFormat.value_or(Format::Page));
+    const std::optional<Option> unused =
+        (line.backgroundCode && !output.uses.colours) ? Option::Background
+        : (line.textCode && !output.uses.colours)     ? Option::Text
+        : (line.title && !output.uses.title)          ? Option::Title
+        : (line.labelStyle && !output.uses.labels)    ? std::optional<Option>(Option::Labels)
+                                                      : std::nullopt;
     if (unused) {
         return Dashed(*unused) + " is not used by " + Dashed(Option::To) + " " +
-               std::string(corvella::RowOf(output).name);
+               std::string(output.name);
     }
     if (line.files.size() > 1 && line.title) return Dashed(Option::Title) + " is for one file only";
     if (line.files.size() > 1 && line.outputPath) {

@@ -52,16 +52,20 @@ void WriteQuizTextFile(OutputWriter& out, const QuizDocument& doc, const OutputS
     WriteQuizText(out, doc);
 }
 
+constexpr UsedSettings None{};
+constexpr UsedSettings AllOfThem{true, true, true};
+constexpr UsedSettings TitleAndLabels{true, false, true};
+
 constexpr FormatRow Rows[] = {
-    {Format::Page, "page", "page", "", "the page", ".html", nullptr, nullptr, WritePage},
-    {Format::Gift, "gift", "GIFT file", "", "GIFT", ".gift.txt", nullptr,
+    {Format::Page, "page", "page", "", "the page", ".html", AllOfThem, nullptr, nullptr, WritePage},
+    {Format::Gift, "gift", "GIFT file", "", "GIFT", ".gift.txt", None, nullptr,
      PrepareUtf8<FindGiftProblems>, WriteGiftFile},
-    {Format::Aiken, "aiken", "Aiken file", "Aiken file", "Aiken", ".aiken.txt", ReadAikenSource,
-     PrepareUtf8<FindAikenProblems>, WriteAikenFile},
-    {Format::MoodleXml, "moodle-xml", "Moodle XML file", "", "Moodle XML", ".xml", nullptr,
-     PrepareMoodleXml, WriteMoodleXmlFile},
+    {Format::Aiken, "aiken", "Aiken file", "Aiken file", "Aiken", ".aiken.txt", None,
+     ReadAikenSource, PrepareUtf8<FindAikenProblems>, WriteAikenFile},
+    {Format::MoodleXml, "moodle-xml", "Moodle XML file", "", "Moodle XML", ".xml", TitleAndLabels,
+     nullptr, PrepareMoodleXml, WriteMoodleXmlFile},
     {Format::QuizText, "quiz", "quiz text file", "quiz file", "Corvella's quiz text", ".quiz.txt",
-     ReadQuizTextSource, nullptr, WriteQuizTextFile},
+     None, ReadQuizTextSource, nullptr, WriteQuizTextFile},
 };
 
 }  // namespace

@@ -27,6 +27,14 @@ using PrepareFormat = ExportProblems (*)(QuizDocument& doc, OutputSettings& sett
 using WriteFormat = void (*)(OutputWriter& out, const QuizDocument& doc,
                              const OutputSettings& settings);
 
+// Which of the page's settings a format writes; the command line refuses the others rather
+// than drop them unseen.
+struct UsedSettings {
+    bool title = false;    // the page's title, Moodle XML's category
+    bool colours = false;  // the background and text colours
+    bool labels = false;   // the answer labels, Moodle XML's answer numbering
+};
+
 // One row of the table: what a format is called and how it is read and written. Adding a
 // format is adding its row and the files of its reader or writer.
 struct FormatRow {
@@ -38,6 +46,7 @@ struct FormatRow {
     // The end of the file name that says the format, so that every output says what it is and
     // the quiz text never takes the name of the quiz it is made from.
     std::string_view extension;
+    UsedSettings uses;      // what it takes of the page's settings when written
     ReadFormat read;        // nullptr for a format that is only written
     PrepareFormat prepare;  // nullptr for a format that holds any quiz as it is
     WriteFormat write;      // nullptr for a format that is only read
