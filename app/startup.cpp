@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "quiz/io/quoted_text.h"
+#include "quiz/io/system_reason.h"
 #include "quiz/model/page_defaults.h"
 
 namespace corvella {
@@ -46,7 +47,7 @@ SampleQuizOutcome Failure(const std::string& path, const std::string& reason) {
 SampleQuizOutcome Failure(const std::string& path, int errorNumber) {
     // Exclusive creation fails with "File exists" for a dangling link; say what it means.
     if (errorNumber == EEXIST) return Failure(path, "something of that name is in the way");
-    return Failure(path, std::generic_category().message(errorNumber));
+    return Failure(path, SystemReason(errorNumber));
 }
 
 }  // namespace

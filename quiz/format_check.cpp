@@ -9,6 +9,7 @@
 
 #include "quiz/formats/quiz_reader.h"
 #include "quiz/io/line_reader.h"
+#include "quiz/io/system_reason.h"
 
 namespace corvella {
 
@@ -182,7 +183,7 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc, LineEnds 
     if (!file) {
         report.findings.push_back(
             {Kind::Error, 0, 0,
-             "the file could not be opened: " + std::generic_category().message(errno)});
+             "the file could not be opened: " + SystemReason(errno)});
         return report;
     }
     return CheckQuizText(file, doc, lineEnds);
