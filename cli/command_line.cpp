@@ -222,7 +222,9 @@ std::string Refused(const std::string& argument, int refusedOption, bool valueMi
         return "unknown option -" + std::string(1, static_cast<char>(refusedOption));
     }
     const std::string name = argument.substr(0, argument.find('='));
-    const std::vector<const OptionRow*> matches = OptionsStartingWith(name.substr(2));
+    // "--=x" names no option at all, though every name starts with its empty one.
+    const std::vector<const OptionRow*> matches =
+        name.size() > 2 ? OptionsStartingWith(name.substr(2)) : std::vector<const OptionRow*>();
     if (matches.size() > 1) {
         std::string names;
         for (std::size_t i = 0; i < matches.size(); ++i) {

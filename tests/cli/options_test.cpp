@@ -173,6 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--te=x", "a.txt"},
                   "--text needs six hexadecimal digits such as FFFFFF, not \"x\""},
         UsageCase{"abbreviation_of_no_option", {"--tox", "a.txt"}, "unknown option --tox"},
+        UsageCase{"empty_option_name", {"--=x", "a.txt"}, "unknown option --"},
         UsageCase{"abbreviated_switch_with_a_value", {"--ch=1", "a.txt"}, "--check takes no value"},
         UsageCase{"abbreviation_given_twice_as_its_option",
                   {"--lab", "none", "--labels", "none", "a.txt"},
