@@ -24,7 +24,7 @@ struct ConversionRequest {
     LineEnds lineEnds = LineEnds::CrLfOrCr;
     Format sourceFormat = Format::QuizText;  // a format the table reads
     Format outputFormat = Format::Page;      // a format the table writes
-    std::string answerNumbering = "ABCD";  // Moodle XML's name for the answer labels
+    std::string answerNumbering = "ABCD";    // Moodle XML's name for the answer labels
 };
 
 struct ConversionOutcome {
@@ -50,7 +50,7 @@ using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProble
 
 // Converts the quiz file at request.sourcePath, in its source format, into the page or another
 // output format at request.targetPath, reading into `doc`. The output replaces the target by
-// ReplaceFile (quiz/file_replace.h), so an existing file is replaced only by a complete new
+// ReplaceFile (quiz/io/file_replace.h), so an existing file is replaced only by a complete new
 // one. The source is read and closed before anything is written, so source and target may be
 // the same file.
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,

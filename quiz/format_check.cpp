@@ -182,8 +182,7 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc, LineEnds 
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         report.findings.push_back(
-            {Kind::Error, 0, 0,
-             "the file could not be opened: " + SystemReason(errno)});
+            {Kind::Error, 0, 0, "the file could not be opened: " + SystemReason(errno)});
         return report;
     }
     return CheckQuizText(file, doc, lineEnds);

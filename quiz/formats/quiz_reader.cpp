@@ -135,9 +135,9 @@ QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc, QuizRead
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         doc.QuestionCount = 0;
-        return {ReadStatus::CannotRead, 0, 0,
-                "The file " + QuotedText(path) +
-                    " could not be opened: " + SystemReason(errno) + "."};
+        return {
+            ReadStatus::CannotRead, 0, 0,
+            "The file " + QuotedText(path) + " could not be opened: " + SystemReason(errno) + "."};
     }
     errno = 0;
     QuizReadResult result = ReadQuiz(file, doc, observer, lineEnds);

@@ -49,8 +49,7 @@ struct Target {
 using Refusal = std::optional<FileWriteResult>;
 
 // Finds the file to replace, or the reason it must not be replaced.
-Refusal ResolveTarget(const std::string& targetPath, const Reasons& reasons,
-                      Target& target) {
+Refusal ResolveTarget(const std::string& targetPath, const Reasons& reasons, Target& target) {
     target.path = targetPath;
     if (::lstat(targetPath.c_str(), &target.status) != 0) {
         if (errno == ENOENT) return std::nullopt;

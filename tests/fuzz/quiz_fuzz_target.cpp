@@ -174,15 +174,16 @@ std::string WithCrLfLineEnds(const std::string& text) {
     return out;
 }
 
-// The page has exactly ExpectedPageLineCount lines, each ended by CR LF. Texts from the quiz hold no CR
-// (it always ends a line) but may hold a lone LF, so lines are counted by their CR.
+// The page has exactly ExpectedPageLineCount lines, each ended by CR LF. Texts from the quiz hold
+// no CR (it always ends a line) but may hold a lone LF, so lines are counted by their CR.
 void CheckPage(const std::string& page, const QuizDocument& doc) {
     long lines = 0;
     for (std::size_t i = page.find('\r'); i != std::string::npos; i = page.find('\r', i + 1)) {
         Check(i + 1 < page.size() && page[i + 1] == '\n', "every CR is followed by LF");
         ++lines;
     }
-    Check(lines == test::ExpectedPageLineCount(doc), "page line count", test::ExpectedPageLineCount(doc), lines);
+    Check(lines == test::ExpectedPageLineCount(doc), "page line count",
+          test::ExpectedPageLineCount(doc), lines);
     Check(page.compare(0, 8, "<HTML>\r\n") == 0, "the page starts with <HTML> and no BOM");
     const std::string last = "</HTML>\r\n";
     Check(page.size() >= last.size() &&
