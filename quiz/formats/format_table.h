@@ -52,8 +52,8 @@ struct FormatRow {
     WriteFormat write;      // nullptr for a format that is only read
 };
 
-// The table's rows, in the order the command line lists the formats: `for (const FormatRow& row
-// : FormatTable())`.
+// The table's rows, in the order the command line lists them after its default:
+//     for (const FormatRow& row : FormatTable()) ...
 class FormatTable {
 public:
     const FormatRow* begin() const;
@@ -65,9 +65,6 @@ const FormatRow& RowOf(Format format);
 
 // How a message names a file written in the format: "page", "GIFT file", "quiz text file".
 inline std::string_view FileKind(Format format) { return RowOf(format).fileKind; }
-
-// The format's name in a sentence: "the page", "GIFT", "Moodle XML".
-inline std::string_view FormatName(Format format) { return RowOf(format).sentenceName; }
 
 // ".html", ".gift.txt", ".aiken.txt", ".xml", ".quiz.txt".
 inline std::string_view FormatExtension(Format format) { return RowOf(format).extension; }
