@@ -218,9 +218,8 @@ std::string Refused(const std::string& argument, int refusedOption, bool valueMi
         const std::string name = Dashed(Options[row]);
         return name + (valueMissing ? " needs a value" : " takes no value");
     }
-    if (argument.compare(0, 2, "--") != 0) {
-        return "unknown option -" + std::string(1, static_cast<char>(refusedOption));
-    }
+    // A short option is named as the whole argument it came in, "-hx" as "-hx".
+    if (argument.compare(0, 2, "--") != 0) return "unknown option " + argument;
     const std::string name = argument.substr(0, argument.find('='));
     // "--=x" names no option at all, though every name starts with its empty one.
     const std::vector<const OptionRow*> matches =

@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--labels is given more than once"},
         UsageCase{"unknown_long_option", {"--colour", "a.txt"}, "unknown option --colour"},
         UsageCase{"unknown_short_option", {"-x"}, "unknown option -x"},
-        UsageCase{"unknown_short_option_after_help", {"-hx"}, "unknown option -x"},
+        UsageCase{"unknown_short_option_after_help", {"-hx"}, "unknown option -hx"},
         UsageCase{"ambiguous_abbreviation",
                   {"--t", "x", "a.txt"},
                   "ambiguous option --t, which could be --title, --text or --to"},
