@@ -3,12 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "quiz/answer_label_set.h"
+#include "quiz/model/answer_label_set.h"
+#include "quiz/model/color_steps.h"
 
 namespace corvella {
-
-// A channel level from 1 to 6; see app/color_steps.h for its text and value.
-using ColorStep = std::int16_t;
 
 // The program-wide record that carries the user's choices between windows until a conversion
 // uses them. One instance lives for the whole run; windows reach it by reference. Nothing in it

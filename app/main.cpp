@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/startup.h"
-#include "quiz/quiz_document.h"
+#include "quiz/model/quiz_document.h"
 #include "ui/fonts.h"
 #include "ui/help/sample_quiz_report.h"
 #include "ui/program_icon.h"

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "quiz/quoted_text.h"
+#include "quiz/io/quoted_text.h"
+#include "quiz/io/system_reason.h"
+#include "quiz/model/page_defaults.h"
 
 namespace corvella {
 
@@ -45,31 +47,31 @@ SampleQuizOutcome Failure(const std::string& path, const std::string& reason) {
 SampleQuizOutcome Failure(const std::string& path, int errorNumber) {
     // Exclusive creation fails with "File exists" for a dangling link; say what it means.
     if (errorNumber == EEXIST) return Failure(path, "something of that name is in the way");
-    return Failure(path, std::generic_category().message(errorNumber));
+    return Failure(path, SystemReason(errorNumber));
 }
 
 }  // namespace
 
 void SetStartupDefaults(ConverterState& state) {
-    state.BGRedStep = 6;
-    state.BGRedValue = 255;
-    state.BGGreenStep = 6;
-    state.BGGreenValue = 255;
-    state.BGBlueStep = 6;
-    state.BGBlueValue = 255;
+    state.BGRedStep = DefaultBackgroundStep;
+    state.BGRedValue = ColorStepValue(DefaultBackgroundStep);
+    state.BGGreenStep = DefaultBackgroundStep;
+    state.BGGreenValue = ColorStepValue(DefaultBackgroundStep);
+    state.BGBlueStep = DefaultBackgroundStep;
+    state.BGBlueValue = ColorStepValue(DefaultBackgroundStep);
 
-    state.TxtRedStep = 1;
-    state.TxtRedValue = 0;
-    state.TxtGreenStep = 1;
-    state.TxtGreenValue = 0;
-    state.TxtBlueStep = 1;
-    state.TxtBlueValue = 0;
+    state.TxtRedStep = DefaultTextStep;
+    state.TxtRedValue = ColorStepValue(DefaultTextStep);
+    state.TxtGreenStep = DefaultTextStep;
+    state.TxtGreenValue = ColorStepValue(DefaultTextStep);
+    state.TxtBlueStep = DefaultTextStep;
+    state.TxtBlueValue = ColorStepValue(DefaultTextStep);
 
     state.FaceClickCount = 0;
     state.LogoClickCount = 0;
 
-    const char* letters[] = {"A)", "B)", "C)", "D)", "E)", "F)", "G)", "H)", "I)"};
-    for (int k = 0; k < 9; ++k) state.AnswerLabels[k] = letters[k];
+    const AnswerLabelSet labels = AnswerLabelsFor(DefaultAnswerLabelStyle);
+    for (int k = 0; k < 9; ++k) state.AnswerLabels[k] = labels[k];
 
     state.TargetPath = SampleQuizFileName;
 }

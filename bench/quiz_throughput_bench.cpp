@@ -14,11 +14,11 @@
 #include <streambuf>
 #include <string>
 
-#include "app/answer_labels.h"
 #include "bench/replace_baseline.h"
 #include "quiz/convert.h"
-#include "quiz/page_writer.h"
-#include "quiz/quiz_reader.h"
+#include "quiz/formats/page_writer.h"
+#include "quiz/formats/quiz_reader.h"
+#include "quiz/model/answer_labels.h"
 
 namespace corvella {
 namespace {

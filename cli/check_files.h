@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/line_reader.h"
+#include "quiz/io/line_reader.h"
 
 namespace corvella {
 

@@ -1,14 +1,76 @@
 #include "cli/command_line.h"
 
-#include <cctype>
+#include <getopt.h>
 
-#include "quiz/quoted_text.h"
+#include <cctype>
+#include <cstring>
+#include <iterator>
+
+#include "quiz/io/quoted_text.h"
 
 namespace corvella {
 
 namespace {
 
 using Mode = CommandLine::Mode;
+
+// Every option of corvella-convert. The enumerators index the table below, in its order.
+enum class Option { Title, Background, Text, Labels, Output, To, From, Lf, Check, Help, Version };
+
+// One option: the parser, --help and the usage lines all come from these rows, so each name is
+// written here once. In a help text "{name}" stands for the option of that name.
+struct OptionRow {
+    Option option;
+    const char* name;
+    const char* value;  // what --help calls its value; nullptr for an option without one
+    const char* help;   // one line per "\n"
+};
+
+constexpr OptionRow Options[] = {
+    {Option::Title, "title", "TEXT", "the page title (one file only)"},
+    {Option::Background, "background", "RRGGBB",
+     "the background color, six hexadecimal digits (FFFFFF)"},
+    {Option::Text, "text", "RRGGBB", "the text color, six hexadecimal digits (000000)"},
+    {Option::Labels, "labels", "STYLE", "answer labels: letters (A), numbers (1) or none (--)"},
+    {Option::Output, "output", "PATH",
+     "where to write the page or the {to} output (one file\nonly); - for standard output"},
+    {Option::To, "to", "FORMAT",
+     "write FORMAT instead of the page: gift, aiken, moodle-xml\n(for Moodle and other learning "
+     "platforms, in UTF-8) or\nquiz (Corvella's quiz text); named like the page but\n"
+     "NAME.gift.txt, NAME.aiken.txt, NAME.xml, NAME.quiz.txt"},
+    {Option::From, "from", "aiken", "read each FILE as Moodle's Aiken format"},
+    {Option::Lf, "lf", nullptr,
+     "end lines at LF alone too, as files from Linux or macOS\neditors have them (without it "
+     "only CR LF and CR do)"},
+    {Option::Check, "check", nullptr,
+     "convert nothing; report what each line of each FILE reads\nas, and every problem, as "
+     "FILE:LINE: ..."},
+    {Option::Help, "help", nullptr, "show this text"},
+    {Option::Version, "version", nullptr, "show the version"},
+};
+
+constexpr int FirstOptionValue = 256;
+
+const OptionRow& RowOf(Option option) { return Options[static_cast<int>(option)]; }
+
+// "--title": how messages and texts name an option.
+std::string Dashed(Option option) { return std::string("--") + RowOf(option).name; }
+std::string Dashed(const OptionRow& row) { return std::string("--") + row.name; }
+
+// A help text with each "{name}" written as "--name".
+std::string Expanded(const char* text) {
+    std::string expanded;
+    for (const char* c = text; *c != '\0'; ++c) {
+        const char* close = *c == '{' ? std::strchr(c, '}') : nullptr;
+        if (close == nullptr) {
+            expanded += *c;
+            continue;
+        }
+        expanded += "--" + std::string(c + 1, close);
+        c = close;
+    }
+    return expanded;
+}
 
 bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
@@ -30,83 +92,79 @@ std::optional<AnswerLabelStyle> LabelStyle(const std::string& value) {
     return std::nullopt;
 }
 
-// The names an option such as --to accepts, each with what it stands for.
-template <typename Value>
-struct Choice {
-    const char* name;
-    Value value;
-};
-
-constexpr Choice<OutputFormat> OutputFormats[] = {
-    {"page", OutputFormat::Page},     {"gift", OutputFormat::Gift},
-    {"aiken", OutputFormat::Aiken},   {"moodle-xml", OutputFormat::MoodleXml},
-    {"quiz", OutputFormat::QuizText},
-};
-constexpr Choice<SourceFormat> SourceFormats[] = {
-    {"quiz", SourceFormat::QuizText},
-    {"aiken", SourceFormat::Aiken},
-};
-
-template <typename Value, std::size_t N>
-std::optional<Value> Chosen(const Choice<Value> (&choices)[N], const std::string& name) {
-    for (const Choice<Value>& choice : choices) {
-        if (name == choice.name) return choice.value;
+// The formats --to or --from may name: those the table of formats writes, or reads. The
+// default comes first, then the others in the table's order.
+std::vector<const FormatRow*> FormatChoices(Format byDefault, bool toRead) {
+    std::vector<const FormatRow*> choices{&corvella::RowOf(byDefault)};
+    for (const FormatRow& row : FormatTable()) {
+        if (row.format != byDefault && (toRead ? row.read != nullptr : row.write != nullptr)) {
+            choices.push_back(&row);
+        }
     }
-    return std::nullopt;
-}
-
-template <typename Value, std::size_t N>
-std::string NameOf(const Choice<Value> (&choices)[N], Value value) {
-    for (const Choice<Value>& choice : choices) {
-        if (choice.value == value) return choice.name;
-    }
-    return {};
+    return choices;
 }
 
 // "page, gift, aiken, moodle-xml or quiz"
-template <typename Value, std::size_t N>
-std::string ChoiceNames(const Choice<Value> (&choices)[N]) {
+std::string ChoiceNames(const std::vector<const FormatRow*>& choices) {
     std::string names;
-    for (std::size_t i = 0; i < N; ++i) {
-        names += (i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(choices[i].name);
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        names += (i == 0                    ? ""
+                  : i + 1 == choices.size() ? " or "
+                                            : ", ") +
+                 std::string(choices[i]->name);
     }
     return names;
 }
 
-bool TakesValue(const std::string& name) {
-    return name == "--title" || name == "--background" || name == "--text" || name == "--labels" ||
-           name == "--output" || name == "--to" || name == "--from";
-}
-
 // Stores one option's value; returns a usage error, or the empty text when it fits.
-std::string Apply(CommandLine& line, const std::string& name, const std::string& value) {
+std::string Apply(CommandLine& line, Option option, const std::string& value) {
+    const std::string name = Dashed(option);
     auto once = [&name](auto& slot, auto parsed) -> std::string {
         if (slot) return name + " is given more than once";
         slot = std::move(parsed);
         return {};
     };
-    if (name == "--title") return once(line.title, value);
-    if (name == "--output") {
-        if (value.empty()) return "--output needs a file name";
-        return once(line.outputPath, value);
-    }
-    auto choose = [&](const auto& choices, auto& slot) -> std::string {
-        const auto chosen = Chosen(choices, value);
-        if (!chosen) return name + " needs " + ChoiceNames(choices) + ", not " + QuotedText(value);
-        return once(slot, *chosen);
-    };
-    if (name == "--to") return choose(OutputFormats, line.outputFormat);
-    if (name == "--from") return choose(SourceFormats, line.sourceFormat);
-    if (name == "--background" || name == "--text") {
-        const auto code = ColorCode(value);
-        if (!code) {
-            return name + " needs six hexadecimal digits such as FFFFFF, not \"" + value + "\"";
+    auto choose = [&](Format byDefault, bool toRead, auto& slot) -> std::string {
+        const auto choices = FormatChoices(byDefault, toRead);
+        for (const FormatRow* row : choices) {
+            if (value == row->name) return once(slot, row->format);
         }
-        return once(name == "--background" ? line.backgroundCode : line.textCode, *code);
+        return name + " needs " + ChoiceNames(choices) + ", not " + QuotedText(value);
+    };
+    switch (option) {
+        case Option::Title:
+            return once(line.title, value);
+        case Option::Output:
+            if (value.empty()) return name + " needs a file name";
+            return once(line.outputPath, value);
+        case Option::To:
+            return choose(Format::Page, false, line.outputFormat);
+        case Option::From:
+            return choose(Format::QuizText, true, line.sourceFormat);
+        case Option::Background:
+        case Option::Text: {
+            const auto code = ColorCode(value);
+            if (!code) {
+                return name + " needs six hexadecimal digits such as FFFFFF, not \"" + value + "\"";
+            }
+            return once(option == Option::Background ? line.backgroundCode : line.textCode, *code);
+        }
+        case Option::Labels: {
+            const auto style = LabelStyle(value);
+            if (!style) return name + " needs letters, numbers or none, not \"" + value + "\"";
+            return once(line.labelStyle, *style);
+        }
+        case Option::Lf:
+            line.lineEnds = LineEnds::CrLfCrOrLf;
+            return {};
+        case Option::Check:
+            line.mode = Mode::Check;
+            return {};
+        case Option::Help:
+        case Option::Version:
+            return {};  // settled once every option is read
     }
-    const auto style = LabelStyle(value);
-    if (!style) return "--labels needs letters, numbers or none, not \"" + value + "\"";
-    return once(line.labelStyle, *style);
+    return {};
 }
 
 std::string CheckCombination(const CommandLine& line) {
@@ -114,28 +172,66 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.files.empty()) return "no quiz file given";
     const bool convertOptions = line.title || line.outputPath || line.backgroundCode ||
                                 line.textCode || line.labelStyle || line.outputFormat;
+    const std::string check = Dashed(Option::Check);
     if (line.mode == Mode::Check && convertOptions) {
-        return "--check converts nothing and takes no conversion options";
+        return check + " converts nothing and takes no conversion options";
     }
-    if (line.mode == Mode::Check && line.sourceFormat == SourceFormat::Aiken) {
-        return "--check reads quiz text only; --from aiken reports every problem of an Aiken "
-               "file as it converts";
+    if (line.mode == Mode::Check && line.sourceFormat == Format::Aiken) {
+        return check + " reads quiz text only; " + Dashed(Option::From) + " " +
+               std::string(corvella::RowOf(Format::Aiken).name) +
+               " reports every problem of an Aiken file as it converts";
     }
     // Options that the chosen output would not use are refused rather than dropped unseen.
-    const OutputFormat output = line.outputFormat.value_or(OutputFormat::Page);
-    const bool page = output == OutputFormat::Page;
-    const bool titled = page || output == OutputFormat::MoodleXml;
-    const char* unused = (line.backgroundCode && !page) ? "--background"
-                         : (line.textCode && !page)     ? "--text"
-                         : (line.title && !titled)      ? "--title"
-                         : (line.labelStyle && !titled) ? "--labels"
-                                                        : nullptr;
-    if (unused != nullptr) {
-        return std::string(unused) + " is not used by --to " + NameOf(OutputFormats, output);
+    const FormatRow& output = corvella::RowOf(line.outputFormat.value_or(Format::Page));
+    const std::optional<Option> unused =
+        (line.backgroundCode && !output.uses.colours) ? Option::Background
+        : (line.textCode && !output.uses.colours)     ? Option::Text
+        : (line.title && !output.uses.title)          ? Option::Title
+        : (line.labelStyle && !output.uses.labels)    ? std::optional<Option>(Option::Labels)
+                                                      : std::nullopt;
+    if (unused) {
+        return Dashed(*unused) + " is not used by " + Dashed(Option::To) + " " +
+               std::string(output.name);
     }
-    if (line.files.size() > 1 && line.title) return "--title is for one file only";
-    if (line.files.size() > 1 && line.outputPath) return "--output is for one file only";
+    if (line.files.size() > 1 && line.title) return Dashed(Option::Title) + " is for one file only";
+    if (line.files.size() > 1 && line.outputPath) {
+        return Dashed(Option::Output) + " is for one file only";
+    }
     return {};
+}
+
+// The options whose names start with what was typed: one for an abbreviation, more for an
+// ambiguous one.
+std::vector<const OptionRow*> OptionsStartingWith(const std::string& typed) {
+    std::vector<const OptionRow*> matches;
+    for (const OptionRow& row : Options) {
+        if (std::string_view(row.name).substr(0, typed.size()) == typed) matches.push_back(&row);
+    }
+    return matches;
+}
+
+// The usage error of an argument that getopt_long refused: `argument` as typed, `optopt` as
+// getopt_long left it.
+std::string Refused(const std::string& argument, int refusedOption, bool valueMissing) {
+    const int row = refusedOption - FirstOptionValue;
+    if (row >= 0 && row < static_cast<int>(std::size(Options))) {
+        const std::string name = Dashed(Options[row]);
+        return name + (valueMissing ? " needs a value" : " takes no value");
+    }
+    // A short option is named as the whole argument it came in, "-hx" as "-hx".
+    if (argument.compare(0, 2, "--") != 0) return "unknown option " + argument;
+    const std::string name = argument.substr(0, argument.find('='));
+    // "--=x" names no option at all, though every name starts with its empty one.
+    const std::vector<const OptionRow*> matches =
+        name.size() > 2 ? OptionsStartingWith(name.substr(2)) : std::vector<const OptionRow*>();
+    if (matches.size() > 1) {
+        std::string names;
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            names += (i == 0 ? "" : i + 1 == matches.size() ? " or " : ", ") + Dashed(*matches[i]);
+        }
+        return "ambiguous option " + name + ", which could be " + names;
+    }
+    return "unknown option " + name;
 }
 
 }  // namespace
@@ -143,54 +239,51 @@ std::string CheckCombination(const CommandLine& line) {
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineParse parse;
     CommandLine& line = parse.commandLine;
-    bool onlyFiles = false;
+
+    // getopt_long reads a C argument vector, and may reorder it: it gets copies.
+    std::vector<std::string> copies{"corvella-convert"};
+    copies.insert(copies.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& copy : copies) argv.push_back(copy.data());
+    argv.push_back(nullptr);
+
+    // Each option's val is its row's index past FirstOptionValue, clear of getopt_long's own
+    // codes (1 for a file, '?', ':') and of the short option 'h'.
+    std::vector<option> longOptions;
+    for (const OptionRow& row : Options) {
+        longOptions.push_back({row.name, row.value ? required_argument : no_argument, nullptr,
+                               FirstOptionValue + static_cast<int>(row.option)});
+    }
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+
+    // "-": files come back in their places among the options, whatever POSIXLY_CORRECT says;
+    // ":": a missing value is told apart from an unknown option; the messages are our own.
+    opterr = 0;
+    optind = 0;
+    const int argc = static_cast<int>(copies.size());
     bool help = false;
     bool version = false;
-
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (onlyFiles || argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
-            if (!onlyFiles && argument.size() > 1 && argument[0] == '-') {
-                parse.usageError = "unknown option " + argument;
-                return parse;
-            }
-            line.files.push_back(argument);
+    for (;;) {
+        const int previous = optind == 0 ? 1 : optind;
+        const int got = getopt_long(argc, argv.data(), "-:h", longOptions.data(), nullptr);
+        if (got == -1) break;
+        if (got == 1) {
+            line.files.push_back(optarg);
             continue;
         }
-        if (argument == "--") {
-            onlyFiles = true;
-            continue;
-        }
-
-        const auto equals = argument.find('=');
-        const std::string name = argument.substr(0, equals);
-        if (name == "--help" || name == "--version" || name == "--check" || name == "--lf") {
-            if (equals != std::string::npos) {
-                parse.usageError = name + " takes no value";
-                return parse;
-            }
-            if (name == "--help") help = true;
-            if (name == "--version") version = true;
-            if (name == "--check") line.mode = Mode::Check;
-            if (name == "--lf") line.lineEnds = LineEnds::CrLfCrOrLf;
-            continue;
-        }
-        if (!TakesValue(name)) {
-            parse.usageError = "unknown option " + name;
+        if (got == '?' || got == ':') {
+            parse.usageError = Refused(copies[previous], optopt, got == ':');
             return parse;
         }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = argument.substr(equals + 1);
-        } else if (i + 1 < arguments.size()) {
-            value = arguments[++i];
-        } else {
-            parse.usageError = name + " needs a value";
-            return parse;
-        }
-        parse.usageError = Apply(line, name, value);
+        const Option option =
+            got == 'h' ? Option::Help : static_cast<Option>(got - FirstOptionValue);
+        help = help || option == Option::Help;
+        version = version || option == Option::Version;
+        parse.usageError = Apply(line, option, optarg != nullptr ? optarg : "");
         if (!parse.usageError.empty()) return parse;
     }
+    // After "--" every argument is a file.
+    for (int i = optind; i < argc; ++i) line.files.push_back(copies[i]);
 
     if (help) {
         line.mode = Mode::Help;
@@ -203,36 +296,42 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string ShortUsageText() {
     return "Usage: corvella-convert [OPTION]... FILE...\n"
-           "       corvella-convert --to FORMAT [--from aiken] [OPTION]... FILE...\n"
-           "       corvella-convert --check [--lf] FILE...\n";
+           "       corvella-convert " +
+           Dashed(Option::To) + " " + RowOf(Option::To).value + " [" + Dashed(Option::From) + " " +
+           RowOf(Option::From).value + "] [OPTION]... FILE...\n" + "       corvella-convert " +
+           Dashed(Option::Check) + " [" + Dashed(Option::Lf) + "] FILE...\n";
+}
+
+std::string UsageErrorText(const std::string& usageError) {
+    return "corvella-convert: " + usageError + "\n" + ShortUsageText() + "Run \"corvella-convert " +
+           Dashed(Option::Help) + "\" for the options.\n";
 }
 
 std::string LfOptionHint() {
-    return " To read lines that end with LF alone as lines, run again with --lf.";
+    return " To read lines that end with LF alone as lines, run again with " + Dashed(Option::Lf) +
+           ".";
 }
 
 std::string UsageText() {
+    std::string options;
+    for (const OptionRow& row : Options) {
+        // "  --background RRGGBB  the background ..."; later lines of the help under its first.
+        std::string left = "  " + Dashed(row) + (row.value ? std::string(" ") + row.value : "");
+        left.resize(23, ' ');
+        const std::string help = Expanded(row.help);
+        std::size_t start = 0;
+        for (std::size_t end; (end = help.find('\n', start)) != std::string::npos;
+             start = end + 1) {
+            options += left + help.substr(start, end - start) + "\n";
+            left.assign(23, ' ');
+        }
+        options += left + help.substr(start) + "\n";
+    }
     return ShortUsageText() +
            "Turns each quiz text FILE into a self-grading page beside it: the name before the\n"
            "first \".\" in lower case with \".html\", titled with that name in upper case.\n"
-           "\n"
-           "  --title TEXT         the page title (one file only)\n"
-           "  --background RRGGBB  the background color, six hexadecimal digits (FFFFFF)\n"
-           "  --text RRGGBB        the text color, six hexadecimal digits (000000)\n"
-           "  --labels STYLE       answer labels: letters (A), numbers (1) or none (--)\n"
-           "  --output PATH        where to write the page or the --to output (one file\n"
-           "                       only); - for standard output\n"
-           "  --to FORMAT          write FORMAT instead of the page: gift, aiken, moodle-xml\n"
-           "                       (for Moodle and other learning platforms, in UTF-8) or\n"
-           "                       quiz (Corvella's quiz text); named like the page but\n"
-           "                       NAME.gift.txt, NAME.aiken.txt, NAME.xml, NAME.quiz.txt\n"
-           "  --from aiken         read each FILE as Moodle's Aiken format\n"
-           "  --lf                 end lines at LF alone too, as files from Linux or macOS\n"
-           "                       editors have them (without it only CR LF and CR do)\n"
-           "  --check              convert nothing; report what each line of each FILE reads\n"
-           "                       as, and every problem, as FILE:LINE: ...\n"
-           "  --help               show this text\n"
-           "  --version            show the version\n"
+           "\n" +
+           options +
            "\n"
            "Exit status: 0 when every file was converted (or checked without error), 1 when\n"
            "any was not, 2 for a usage error.\n";

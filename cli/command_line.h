@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/answer_labels.h"
-#include "quiz/export/quiz_format.h"
-#include "quiz/line_reader.h"
+#include "quiz/formats/format_table.h"
+#include "quiz/io/line_reader.h"
+#include "quiz/model/answer_labels.h"
 
 namespace corvella {
 
@@ -23,9 +23,9 @@ struct CommandLine {
     std::optional<std::string> backgroundCode;  // six hexadecimal digits, upper case
     std::optional<std::string> textCode;        // six hexadecimal digits, upper case
     std::optional<AnswerLabelStyle> labelStyle;
-    LineEnds lineEnds = LineEnds::CrLfOrCr;    // --lf: a lone LF ends a line too
-    std::optional<OutputFormat> outputFormat;  // --to; the page when not given
-    std::optional<SourceFormat> sourceFormat;  // --from; the quiz text when not given
+    LineEnds lineEnds = LineEnds::CrLfOrCr;  // --lf: a lone LF ends a line too
+    std::optional<Format> outputFormat;      // --to; the page when not given
+    std::optional<Format> sourceFormat;      // --from; the quiz text when not given
 };
 
 struct CommandLineParse {
@@ -33,15 +33,20 @@ struct CommandLineParse {
     std::string usageError;  // empty when the arguments make sense
 };
 
-// Parses the arguments after the program name. Options may come before, between or after the
-// files, as "--name VALUE" or "--name=VALUE"; "--" makes every later argument a file.
+// Parses the arguments after the program name by getopt_long's conventions. Options may come
+// before, between or after the files, as "--name VALUE" or "--name=VALUE", abbreviated to any
+// start that names one option; "-h" is "--help"; "--" makes every later argument a file.
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
 
 // The text that --help prints.
 std::string UsageText();
 
-// The two usage lines that a usage error prints after its reason.
+// The command forms that a usage error prints after its reason.
 std::string ShortUsageText();
+
+// What corvella-convert prints for a usage error: the reason, the command forms and where to
+// find the options.
+std::string UsageErrorText(const std::string& usageError);
 
 // Added to the report of a quiz whose lines seem to end with LF alone, read without --lf.
 std::string LfOptionHint();

@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "app/color_steps.h"
-#include "app/startup.h"
 #include "cli/file_report.h"
 #include "cli/output_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
-#include "quiz/page_names.h"
-#include "quiz/quoted_text.h"
+#include "quiz/io/quoted_text.h"
+#include "quiz/io/same_file.h"
+#include "quiz/model/page_defaults.h"
+#include "quiz/model/page_names.h"
 
 namespace corvella {
 
@@ -22,21 +22,17 @@ namespace {
 
 using Kind = ConversionOutcome::Kind;
 
-// The main window's choices before the user changes anything: its start-up defaults.
-struct WindowDefaults {
+// The page's look where the command line chooses none: the main window's start-up defaults.
+struct PageDefaults {
     std::string backgroundCode;
     std::string textCode;
     AnswerLabelSet answerLabels;
 };
 
-WindowDefaults ReadWindowDefaults() {
-    ConverterState state;
-    SetStartupDefaults(state);
-    return {ColorStepText(state.BGRedStep) + ColorStepText(state.BGGreenStep) +
-                ColorStepText(state.BGBlueStep),
-            ColorStepText(state.TxtRedStep) + ColorStepText(state.TxtGreenStep) +
-                ColorStepText(state.TxtBlueStep),
-            state.AnswerLabels};
+PageDefaults ReadPageDefaults() {
+    return {ColorCode(DefaultBackgroundStep, DefaultBackgroundStep, DefaultBackgroundStep),
+            ColorCode(DefaultTextStep, DefaultTextStep, DefaultTextStep),
+            AnswerLabelsFor(DefaultAnswerLabelStyle)};
 }
 
 // Moodle's names for the three label styles.
@@ -53,12 +49,12 @@ std::string MoodleAnswerNumbering(std::optional<AnswerLabelStyle> style) {
 }
 
 ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
-                             const WindowDefaults& defaults) {
+                             const PageDefaults& defaults) {
     // The page goes beside the quiz: into the folder part of the path as given.
     const auto slash = file.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const PageNames names = DerivePageNames(file.substr(0, nameStart), file.substr(nameStart));
-    const OutputFormat format = line.outputFormat.value_or(OutputFormat::Page);
+    const Format format = line.outputFormat.value_or(Format::Page);
     ConversionRequest request{
         file,
         line.outputPath.value_or(OutputPathFor(names.targetPath, format)),
@@ -68,7 +64,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
         line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
     request.lineEnds = line.lineEnds;
     request.toStandardOutput = line.outputPath == StandardOutputPath;
-    request.sourceFormat = line.sourceFormat.value_or(SourceFormat::QuizText);
+    request.sourceFormat = line.sourceFormat.value_or(Format::QuizText);
     request.outputFormat = format;
     request.answerNumbering = MoodleAnswerNumbering(line.labelStyle);
     return request;
@@ -88,7 +84,7 @@ std::string FileIdentity(const std::string& path) {
 }  // namespace
 
 int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
-    const WindowDefaults defaults = ReadWindowDefaults();
+    const PageDefaults defaults = ReadPageDefaults();
     auto doc = std::make_unique<QuizDocument>();
     std::map<std::string, std::string> pagesWritten;  // output identity -> the quiz it came from
     int status = 0;
@@ -105,9 +101,7 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
 
         // A batch over a folder's every file would otherwise turn an earlier page into a page
         // of itself, or let two quizzes of one base name overwrite each other's page.
-        std::error_code error;
-        if (!request.toStandardOutput &&
-            fs::equivalent(request.sourcePath, request.targetPath, error)) {
+        if (!request.toStandardOutput && IsSameFile(request.sourcePath, request.targetPath)) {
             fail("its " + kind + " " + QuotedText(request.targetPath) +
                  " would replace the quiz file itself; nothing was written");
             continue;

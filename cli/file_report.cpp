@@ -1,7 +1,7 @@
 #include "cli/file_report.h"
 
-#include "quiz/export/export_problem.h"
-#include "quiz/quoted_text.h"
+#include "quiz/formats/export_problem.h"
+#include "quiz/io/quoted_text.h"
 
 namespace corvella {
 

@@ -6,7 +6,7 @@
 #include "cli/check_files.h"
 #include "cli/command_line.h"
 #include "cli/convert_files.h"
-#include "quiz/interrupt_cleanup.h"
+#include "quiz/io/interrupt_cleanup.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
     const corvella::CommandLineParse parse = corvella::ParseCommandLine(arguments);
     if (!parse.usageError.empty()) {
         // One write, as every report of the tool.
-        std::cerr << "corvella-convert: " + parse.usageError + '\n' + corvella::ShortUsageText() +
-                         "Run \"corvella-convert --help\" for the options.\n";
+        std::cerr << corvella::UsageErrorText(parse.usageError);
         return 2;
     }
 

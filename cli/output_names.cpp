@@ -4,8 +4,8 @@
 
 namespace corvella {
 
-std::string OutputPathFor(const std::string& pagePath, OutputFormat format) {
-    const std::string_view page = FormatExtension(OutputFormat::Page);
+std::string OutputPathFor(const std::string& pagePath, Format format) {
+    const std::string_view page = FormatExtension(Format::Page);
     std::string path = pagePath;
     if (path.size() >= page.size() &&
         path.compare(path.size() - page.size(), page.size(), page) == 0) {

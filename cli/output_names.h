@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "quiz/export/quiz_format.h"
+#include "quiz/formats/format_table.h"
 
 namespace corvella {
 
 // Where an output of `format` goes beside its quiz: the page's path with ".html" replaced by the
-// format's extension (quiz/export/quiz_format.h).
-std::string OutputPathFor(const std::string& pagePath, OutputFormat format);
+// format's extension (quiz/formats/format_table.h).
+std::string OutputPathFor(const std::string& pagePath, Format format);
 
 }  // namespace corvella

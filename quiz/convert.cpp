@@ -9,12 +9,9 @@
 #include <new>
 #include <system_error>
 
-#include "quiz/export/aiken_reader.h"
-#include "quiz/export/source_lines.h"
-#include "quiz/file_replace.h"
-#include "quiz/page_writer.h"
-#include "quiz/quiz_reader.h"
-#include "quiz/quoted_text.h"
+#include "quiz/io/file_replace.h"
+#include "quiz/io/quoted_text.h"
+#include "quiz/io/system_reason.h"
 
 namespace corvella {
 
@@ -37,37 +34,39 @@ ConversionOutcome Failed(std::string reason) {
     return outcome;
 }
 
-std::string SystemReason(int errorNumber) { return std::generic_category().message(errorNumber); }
-
 // What messages call the file a conversion reads.
-std::string SourceKind(SourceFormat format) {
-    return format == SourceFormat::Aiken ? "Aiken file" : "quiz file";
-}
+std::string SourceKind(Format format) { return std::string(RowOf(format).sourceKind); }
 
-// Whether the source holds anything, opened and closed again at once; or why that is unknown.
-ConversionOutcome MeasureSource(const std::string& path, SourceFormat format, bool& holdsData) {
+// Whether the source holds anything, or why that is unknown.
+struct SourceContent {
+    bool holdsData = false;
+    std::string failure;  // empty when known
+};
+
+SourceContent Unknown(std::string reason) { return {false, std::move(reason)}; }
+
+// Opens the source and closes it again at once to learn whether it holds anything.
+SourceContent MeasureSource(const std::string& path, Format format) {
     const std::string quoted = QuotedText(path);
     const std::string kind = SourceKind(format);
     std::error_code error;
     const fs::file_status status = fs::status(path, error);
     if (fs::is_directory(status)) {
-        return Failed("The " + kind + " " + quoted + " is a folder, not a text file.");
+        return Unknown("The " + kind + " " + quoted + " is a folder, not a text file.");
     }
     // A pipe or a device has no length and may never end; reading one would hang the program.
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return Failed("The " + kind + " " + quoted +
-                      " is not a regular file (a pipe or a device).");
+        return Unknown("The " + kind + " " + quoted + " is not a regular file (a pipe or a device).");
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return Failed("The " + kind + " " + quoted +
-                      " could not be opened: " + SystemReason(errno) + ".");
+        return Unknown("The " + kind + " " + quoted + " could not be opened: " + SystemReason(errno) +
+                       ".");
     }
     struct stat opened {};
     if (::fstat(fd, &opened) == 0 && opened.st_size > 0) {
-        holdsData = true;
         ::close(fd);
-        return Outcome(Kind::Converted);
+        return {true, {}};
     }
     // Some files tell no length (0 for /proc/self/cmdline, and no end to seek to for
     // /proc/self/status); reading tells whether they hold anything.
@@ -79,56 +78,40 @@ ConversionOutcome MeasureSource(const std::string& path, SourceFormat format, bo
     const int readError = errno;
     ::close(fd);
     if (got < 0) {
-        return Failed("The " + kind + " " + quoted +
-                      " could not be read: " + SystemReason(readError) + ".");
+        return Unknown("The " + kind + " " + quoted + " could not be read: " +
+                       SystemReason(readError) + ".");
     }
-    holdsData = got == 1;
-    return Outcome(Kind::Converted);
-}
-
-std::string Count(std::size_t count, const std::string& noun) {
-    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+    return {got == 1, {}};
 }
 
 // Reads the source in its format into `doc`, noting where each text stands in it.
 ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc,
                              SourceLines& lines) {
-    const std::string& path = request.sourcePath;
-    if (request.sourceFormat == SourceFormat::Aiken) {
-        AikenReadResult read = ReadAikenFile(path, doc);
-        if (read.readFailed)
-            return Failed("The Aiken file " + QuotedText(path) + " could not be read.");
-        if (!read.problems.empty()) {
-            ConversionOutcome failed = Failed("The Aiken file " + QuotedText(path) +
-                                              " was not converted: it does not fit the "
-                                              "Aiken format (" +
-                                              Count(read.problemCount, "problem") + ").");
-            failed.problemsLeftOut = read.problemCount - read.problems.size();
-            failed.problems = std::move(read.problems);
-            return failed;
-        }
-        lines = std::move(read.lines);
-        return Outcome(Kind::Converted);
-    }
-    const QuizReadResult read = ReadQuizFile(path, doc, nullptr, request.lineEnds);
-    if (read.status == ReadStatus::CannotRead) return Failed(read.reason);
-    if (read.status != ReadStatus::Complete) {
-        ConversionOutcome failed =
-            Failed("The quiz file " + QuotedText(path) + " was not converted. " + read.reason);
+    SourceRead read = RowOf(request.sourceFormat).read(request.sourcePath, doc, request.lineEnds);
+    if (!read.read) {
+        ConversionOutcome failed = Failed(std::move(read.reason));
+        failed.problems = std::move(read.problems);
+        failed.problemsLeftOut = read.problemsLeftOut;
         failed.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
         return failed;
     }
-    lines = SourceLines::OfQuizText(doc);
+    lines = std::move(read.lines);
     return Outcome(Kind::Converted);
 }
 
 ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
                           const ConfirmUngradablePage& confirm) {
-    bool holdsData = false;
-    ConversionOutcome measured =
-        MeasureSource(request.sourcePath, request.sourceFormat, holdsData);
-    if (measured.kind == Kind::Failed) return measured;
-    if (!holdsData) return Outcome(Kind::Empty);
+    if (!RowOf(request.sourceFormat).read) {
+        return Failed("Corvella reads no quiz from " +
+                      std::string(RowOf(request.sourceFormat).sentenceName) + ".");
+    }
+    if (!RowOf(request.outputFormat).write) {
+        return Failed("Corvella writes no quiz as " +
+                      std::string(RowOf(request.outputFormat).sentenceName) + ".");
+    }
+    const SourceContent content = MeasureSource(request.sourcePath, request.sourceFormat);
+    if (!content.failure.empty()) return Failed(content.failure);
+    if (!content.holdsData) return Outcome(Kind::Empty);
 
     SourceLines lines;
     if (ConversionOutcome read = ReadSource(request, doc, lines); read.kind == Kind::Failed) {
@@ -141,13 +124,14 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     OutputSettings settings{
         {request.title, request.backgroundCode, request.textCode, request.answerLabels},
         request.answerNumbering};
-    const OutputFormat format = request.outputFormat;
-    if (const ExportProblems cannot = PrepareForFormat(format, doc, settings); !cannot.empty()) {
+    const FormatRow& format = RowOf(request.outputFormat);
+    const ExportProblems cannot = format.prepare ? format.prepare(doc, settings) : ExportProblems();
+    if (!cannot.empty()) {
         ConversionOutcome refused =
             Failed("The " + SourceKind(request.sourceFormat) + " " +
                    QuotedText(request.sourcePath) + " was not written as " +
-                   std::string(FormatName(format)) + ", which cannot hold it as it stands (" +
-                   Count(cannot.size(), "problem") + "). Nothing was changed.");
+                   std::string(format.sentenceName) + ", which cannot hold it as it stands (" +
+                   ProblemCount(cannot.size()) + "). Nothing was changed.");
         for (const ExportProblem& problem : cannot) {
             refused.problems.push_back(
                 {lines.lineOf(problem.question, problem.answer), problem.reason});
@@ -156,13 +140,11 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     }
 
     // The source is closed by now, so the output may replace the very file it was read from.
-    const WriteContents writeOutput = [&](OutputWriter& out) {
-        WriteInFormat(out, format, doc, settings);
-    };
+    const WriteContents writeOutput = [&](OutputWriter& out) { format.write(out, doc, settings); };
     const FileWriteResult written =
         request.toStandardOutput
-            ? WriteToDescriptor(STDOUT_FILENO, FileKind(format), "standard output", writeOutput)
-            : ReplaceFile(request.targetPath, FileKind(format), writeOutput);
+            ? WriteToDescriptor(STDOUT_FILENO, format.fileKind, "standard output", writeOutput)
+            : ReplaceFile(request.targetPath, format.fileKind, writeOutput);
     // Standard output may have taken part of the output before it failed.
     if (!written.written) {
         return Failed(request.toStandardOutput ? written.reason

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "quiz/answer_label_set.h"
-#include "quiz/export/export_problem.h"
-#include "quiz/export/quiz_format.h"
-#include "quiz/grading_check.h"
-#include "quiz/line_reader.h"
-#include "quiz/quiz_document.h"
+#include "quiz/formats/export_problem.h"
+#include "quiz/formats/format_table.h"
+#include "quiz/io/line_reader.h"
+#include "quiz/model/answer_label_set.h"
+#include "quiz/model/grading_check.h"
+#include "quiz/model/quiz_document.h"
 
 namespace corvella {
 
@@ -22,9 +22,9 @@ struct ConversionRequest {
     AnswerLabelSet answerLabels;
     bool toStandardOutput = false;  // write the page to standard output instead of targetPath
     LineEnds lineEnds = LineEnds::CrLfOrCr;
-    SourceFormat sourceFormat = SourceFormat::QuizText;
-    OutputFormat outputFormat = OutputFormat::Page;
-    std::string answerNumbering = "ABCD";  // Moodle XML's name for the answer labels
+    Format sourceFormat = Format::QuizText;  // a format the table reads
+    Format outputFormat = Format::Page;      // a format the table writes
+    std::string answerNumbering = "ABCD";    // Moodle XML's name for the answer labels
 };
 
 struct ConversionOutcome {
@@ -52,7 +52,7 @@ using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProble
 
 // Converts the quiz file at request.sourcePath, in its source format, into the page or another
 // output format at request.targetPath, reading into `doc`. The output replaces the target by
-// ReplaceFile (quiz/file_replace.h), so an existing file is replaced only by a complete new
+// ReplaceFile (quiz/io/file_replace.h), so an existing file is replaced only by a complete new
 // one. The source is read and closed before anything is written, so source and target may be
 // the same file.
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,

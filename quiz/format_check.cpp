@@ -7,9 +7,10 @@
 #include <map>
 #include <system_error>
 
-#include "quiz/line_reader.h"
-#include "quiz/quiz_reader.h"
-#include "quiz/quoted_text.h"
+#include "quiz/formats/quiz_reader.h"
+#include "quiz/io/line_reader.h"
+#include "quiz/io/quoted_text.h"
+#include "quiz/io/system_reason.h"
 
 namespace corvella {
 
@@ -182,8 +183,7 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc, LineEnds 
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         report.findings.push_back(
-            {Kind::Error, 0, 0,
-             "the file could not be opened: " + std::generic_category().message(errno)});
+            {Kind::Error, 0, 0, "the file could not be opened: " + SystemReason(errno)});
         return report;
     }
     return CheckQuizText(file, doc, lineEnds);

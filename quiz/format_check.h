@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "quiz/grading_check.h"
-#include "quiz/line_reader.h"
-#include "quiz/quiz_document.h"
+#include "quiz/io/line_reader.h"
+#include "quiz/model/grading_check.h"
+#include "quiz/model/quiz_document.h"
 
 namespace corvella {
 

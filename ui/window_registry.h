@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/converter_state.h"
-#include "quiz/quiz_document.h"
+#include "quiz/model/quiz_document.h"
 
 namespace corvella {
 

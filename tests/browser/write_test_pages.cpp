@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "app/answer_labels.h"
 #include "app/startup.h"
 #include "quiz/convert.h"
-#include "quiz/grading_check.h"
-#include "quiz/quiz_document.h"
+#include "quiz/model/answer_labels.h"
+#include "quiz/model/grading_check.h"
+#include "quiz/model/quiz_document.h"
 
 namespace corvella {
 namespace {

@@ -56,6 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"a.txt"},
                   std::nullopt,
                   StandardOutputPath},
+        ParseCase{"abbreviated_names_both_ways",
+                  {"--ti", "T", "--back=00ff00", "a.txt", "--out", "x.html"},
+                  {"a.txt"},
+                  "T",
+                  "x.html",
+                  "00FF00"},
+        ParseCase{"files_keep_their_order_around_options",
+                  {"b.txt", "--lf", "a.txt", "--", "-c.txt"},
+                  {"b.txt", "a.txt", "-c.txt"}},
         ParseCase{"after_double_dash_everything_is_a_file",
                   {"--", "--title", "-x", "--"},
                   {"--title", "-x", "--"}}),
@@ -64,9 +73,22 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ParsedCommandLine, SwitchesSetTheirModeAndLineEnds) {
     EXPECT_EQ(ParseCommandLine({"--check", "a.txt"}).commandLine.mode, CommandLine::Mode::Check);
     EXPECT_EQ(ParseCommandLine({"a.txt", "--help"}).commandLine.mode, CommandLine::Mode::Help);
+    EXPECT_EQ(ParseCommandLine({"-h"}).commandLine.mode, CommandLine::Mode::Help);
+    EXPECT_EQ(ParseCommandLine({"--he"}).commandLine.mode, CommandLine::Mode::Help);
     EXPECT_EQ(ParseCommandLine({"--version"}).commandLine.mode, CommandLine::Mode::Version);
+    EXPECT_EQ(ParseCommandLine({"--c", "a.txt"}).commandLine.mode, CommandLine::Mode::Check);
     EXPECT_EQ(ParseCommandLine({"--lf", "a.txt"}).commandLine.lineEnds, LineEnds::CrLfCrOrLf);
     EXPECT_EQ(ParseCommandLine({"a.txt"}).commandLine.lineEnds, LineEnds::CrLfOrCr);
+}
+
+// getopt_long keeps its place in globals; every parse must start afresh from the first argument.
+TEST(ParsedCommandLine, StartsAfreshEachTime) {
+    ASSERT_NE(ParseCommandLine({"--bogus"}).usageError, "");
+    ASSERT_EQ(ParseCommandLine({"--title", "T", "a.txt"}).usageError, "");
+    const CommandLineParse again = ParseCommandLine({"a.txt", "--title=U"});
+    EXPECT_EQ(again.usageError, "");
+    EXPECT_EQ(again.commandLine.files, std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(again.commandLine.title, "U");
 }
 
 }  // namespace

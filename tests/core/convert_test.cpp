@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-#include "app/answer_labels.h"
+#include "quiz/model/answer_labels.h"
 #include "support/quiz_fixtures.h"
 #include "tests/support/files.h"
 
@@ -285,7 +285,7 @@ TEST_F(ConvertQuizTest, AnAikenSourceThatCannotBeReadIsNamedAsAnAikenFile) {
     std::filesystem::create_directory(folder.path() / "a folder");
     for (const char* source : {"missing.txt", "a folder"}) {
         ConversionRequest request = Request(folder / source, folder / "quiz.html");
-        request.sourceFormat = SourceFormat::Aiken;
+        request.sourceFormat = Format::Aiken;
 
         const ConversionOutcome outcome = Convert(request);
 

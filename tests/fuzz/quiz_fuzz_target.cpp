@@ -17,20 +17,21 @@
 #include <string>
 #include <vector>
 
-#include "app/answer_labels.h"
 #include "quiz/convert.h"
-#include "quiz/export/aiken_reader.h"
-#include "quiz/export/aiken_writer.h"
-#include "quiz/export/gift_writer.h"
-#include "quiz/export/moodle_xml_writer.h"
-#include "quiz/export/quiz_text_writer.h"
-#include "quiz/export/utf8_quiz.h"
-#include "quiz/file_replace.h"
 #include "quiz/format_check.h"
-#include "quiz/grading_check.h"
-#include "quiz/page_writer.h"
-#include "quiz/quiz_document.h"
-#include "quiz/quiz_reader.h"
+#include "quiz/formats/aiken_reader.h"
+#include "quiz/formats/aiken_writer.h"
+#include "quiz/formats/gift_writer.h"
+#include "quiz/formats/moodle_xml_writer.h"
+#include "quiz/formats/page_writer.h"
+#include "quiz/formats/quiz_reader.h"
+#include "quiz/formats/quiz_text_writer.h"
+#include "quiz/formats/utf8_quiz.h"
+#include "quiz/io/file_replace.h"
+#include "quiz/model/answer_labels.h"
+#include "quiz/model/grading_check.h"
+#include "quiz/model/quiz_document.h"
+#include "tests/support/page_line_count.h"
 
 namespace corvella {
 namespace {
@@ -173,15 +174,16 @@ std::string WithCrLfLineEnds(const std::string& text) {
     return out;
 }
 
-// The page has exactly PageLineCount lines, each ended by CR LF. Texts from the quiz hold no CR
-// (it always ends a line) but may hold a lone LF, so lines are counted by their CR.
+// The page has exactly ExpectedPageLineCount lines, each ended by CR LF. Texts from the quiz hold
+// no CR (it always ends a line) but may hold a lone LF, so lines are counted by their CR.
 void CheckPage(const std::string& page, const QuizDocument& doc) {
     long lines = 0;
     for (std::size_t i = page.find('\r'); i != std::string::npos; i = page.find('\r', i + 1)) {
         Check(i + 1 < page.size() && page[i + 1] == '\n', "every CR is followed by LF");
         ++lines;
     }
-    Check(lines == PageLineCount(doc), "page line count", PageLineCount(doc), lines);
+    Check(lines == test::ExpectedPageLineCount(doc), "page line count",
+          test::ExpectedPageLineCount(doc), lines);
     Check(page.compare(0, 8, "<HTML>\r\n") == 0, "the page starts with <HTML> and no BOM");
     const std::string last = "</HTML>\r\n";
     Check(page.size() >= last.size() &&

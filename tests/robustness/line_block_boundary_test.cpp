@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/quiz_reader.h"
+#include "quiz/formats/quiz_reader.h"
 
 namespace corvella {
 namespace {

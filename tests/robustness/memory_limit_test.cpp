@@ -12,10 +12,10 @@
 #include <set>
 #include <string>
 
-#include "app/answer_labels.h"
 #include "quiz/convert.h"
-#include "quiz/output_writer.h"
-#include "quiz/page_writer.h"
+#include "quiz/formats/page_writer.h"
+#include "quiz/io/output_writer.h"
+#include "quiz/model/answer_labels.h"
 #include "tests/support/files.h"
 
 namespace corvella {

@@ -12,12 +12,13 @@
 #include <random>
 #include <string>
 
-#include "app/answer_labels.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
-#include "quiz/page_writer.h"
+#include "quiz/formats/page_writer.h"
+#include "quiz/model/answer_labels.h"
 #include "tests/robustness/large_files.h"
 #include "tests/support/files.h"
+#include "tests/support/page_line_count.h"
 #include "tests/support/sample_quiz.h"
 
 namespace corvella::robustness {
@@ -194,7 +195,7 @@ protected:
         EXPECT_EQ(doc_->QuestionCount, p.expectedQuestions);
         const std::string page = fixtures::ReadBytes(Target());
         const LineEnds ends = CountLineEnds(page);
-        EXPECT_EQ(ends.crLf, PageLineCount(*doc_));
+        EXPECT_EQ(ends.crLf, test::ExpectedPageLineCount(*doc_));
         EXPECT_FALSE(ends.loneCr);
         EXPECT_EQ(page.compare(0, 8, "<HTML>\r\n"), 0);
         // Every byte of the quiz's texts reaches the page, NUL included; the scoring codes and

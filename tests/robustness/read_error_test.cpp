@@ -11,7 +11,7 @@
 #include <string>
 #include <tuple>
 
-#include "quiz/quiz_reader.h"
+#include "quiz/formats/quiz_reader.h"
 
 namespace corvella {
 namespace {

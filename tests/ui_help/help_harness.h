@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/converter_state.h"
-#include "quiz/quiz_document.h"
+#include "quiz/model/quiz_document.h"
 #include "ui/window_registry.h"
 
 namespace corvella::testing {

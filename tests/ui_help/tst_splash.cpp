@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "help_harness.h"
-#include "quiz/maker_contact.h"
+#include "quiz/formats/maker_contact.h"
 #include "ui/controls/picture_box.h"
 
 using corvella::PictureBox;

@@ -1,6 +1,6 @@
 #include "ui/help/splash_layout.h"
 
-#include "quiz/maker_contact.h"
+#include "quiz/formats/maker_contact.h"
 
 namespace corvella {
 

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/color_steps.h"
+#include "quiz/model/color_steps.h"
 #include "ui/layout_builder.h"
 #include "ui/main/text_bytes.h"
 

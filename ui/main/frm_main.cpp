@@ -9,8 +9,9 @@
 #include <string>
 #include <system_error>
 
-#include "app/answer_labels.h"
+#include "app/answer_label_option.h"
 #include "quiz/convert.h"
+#include "quiz/io/same_file.h"
 #include "ui/controls/dir_list.h"
 #include "ui/controls/drive_list.h"
 #include "ui/controls/file_list.h"
@@ -133,8 +134,7 @@ void FrmMain::convert() {
     request.answerLabels = state_.AnswerLabels;
 
     // A quiz saved under its page's name (listed with "*.*") would be replaced by its own page.
-    std::error_code error;
-    if (std::filesystem::equivalent(request.sourcePath, request.targetPath, error) &&
+    if (IsSameFile(request.sourcePath, request.targetPath) &&
         !AskToReplaceQuizFile(this, FromBytes(request.targetPath))) {
         return;
     }

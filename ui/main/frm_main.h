@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/converter_state.h"
-#include "quiz/quiz_document.h"
+#include "quiz/model/quiz_document.h"
 
 class QLineEdit;
 class QPushButton;

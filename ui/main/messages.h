@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "quiz/grading_check.h"
+#include "quiz/model/grading_check.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "ui/main/source_selection.h"
 
-#include "quiz/page_names.h"
+#include "quiz/model/page_names.h"
 #include "ui/controls/file_name_bytes.h"
 
 namespace corvella {

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "quiz/quoted_text.h"
+#include "quiz/io/quoted_text.h"
 
 namespace corvella {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/answer_labels.h"
+#include "quiz/model/answer_labels.h"
 
 namespace corvella::test {
 

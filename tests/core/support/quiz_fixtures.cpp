@@ -5,7 +5,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "app/answer_labels.h"
+#include "quiz/model/answer_labels.h"
 #include "tests/support/files.h"
 
 namespace corvella::fixtures {

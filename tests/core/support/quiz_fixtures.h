@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "quiz/output_writer.h"
-#include "quiz/page_writer.h"
-#include "quiz/quiz_document.h"
-#include "quiz/quiz_reader.h"
+#include "quiz/formats/page_writer.h"
+#include "quiz/formats/quiz_reader.h"
+#include "quiz/io/output_writer.h"
+#include "quiz/model/quiz_document.h"
 #include "tests/support/sample_quiz.h"
 
 namespace corvella::fixtures {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/converter_state.h"
-#include "quiz/quiz_document.h"
+#include "quiz/model/quiz_document.h"
 #include "ui/main/frm_main.h"
 
 class QAbstractButton;

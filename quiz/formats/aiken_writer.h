@@ -1,0 +1,20 @@
+#pragma once
+
+#include "quiz/formats/export_problem.h"
+#include "quiz/io/output_writer.h"
+#include "quiz/model/quiz_document.h"
+
+namespace corvella {
+
+// Every text and question that Aiken cannot hold so that its readers read back the same quiz:
+// a text holding a line feed, an empty answer, a question of one character or one that reads
+// as an answer or "ANSWER:" line, a text with white space at its ends, a question with fewer
+// than two answers or with no correct answer among them.
+ExportProblems FindAikenProblems(const QuizDocument& doc);
+
+// Writes `doc` in Moodle's Aiken format: the question on one line, its answers as "A. ...",
+// then "ANSWER: X"; a blank line parts the questions. Every line ends with CR LF. Call it only
+// for a document that FindAikenProblems finds nothing in.
+void WriteAiken(OutputWriter& out, const QuizDocument& doc);
+
+}  // namespace corvella

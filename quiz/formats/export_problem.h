@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace corvella {
+
+// A text of the quiz that an export format cannot hold as it stands.
+struct ExportProblem {
+    int question = 0;    // counted from 1; 0 when the problem is the title's
+    int answer = 0;      // counted from 1; 0 for the question's own text
+    std::string reason;  // "answer 3 of question 2 is empty, which Aiken's readers skip"
+};
+
+using ExportProblems = std::vector<ExportProblem>;
+
+// A line of a source file, and why it does not fit or cannot go into the chosen output.
+struct LineProblem {
+    int line = 0;  // counted from 1; 0 when the problem concerns no one line (the title)
+    std::string reason;
+};
+
+// The problems of one file that a report shows: as many as a person reads. A file of millions of
+// broken lines would otherwise fill the memory and the terminal.
+inline constexpr std::size_t ProblemsShownPerFile = 100;
+
+// "question 2" for answer 0, "answer 3 of question 2" otherwise: how a reason names its text.
+std::string QuizTextName(int question, int answer);
+
+// "1 problem", "3 problems": how a sentence counts the problems it sums up.
+std::string ProblemCount(std::size_t count);
+
+// "0x81": how a reason names a byte.
+std::string ByteName(unsigned char byte);
+
+}  // namespace corvella

@@ -1,0 +1,84 @@
+#include "quiz/formats/format_table.h"
+
+#include <iterator>
+
+#include "quiz/formats/aiken_reader.h"
+#include "quiz/formats/aiken_writer.h"
+#include "quiz/formats/gift_writer.h"
+#include "quiz/formats/moodle_xml_writer.h"
+#include "quiz/formats/quiz_reader.h"
+#include "quiz/formats/quiz_text_writer.h"
+#include "quiz/formats/utf8_quiz.h"
+
+namespace corvella {
+
+namespace {
+
+// The learning platforms' formats are UTF-8; the page and the quiz text keep the bytes.
+template <ExportProblems (*FindProblems)(const QuizDocument&)>
+ExportProblems PrepareUtf8(QuizDocument& doc, OutputSettings&) {
+    ExportProblems problems = MakeQuizUtf8(doc);
+    return problems.empty() ? FindProblems(doc) : problems;
+}
+
+ExportProblems PrepareMoodleXml(QuizDocument& doc, OutputSettings& settings) {
+    ExportProblems problems = MakeQuizUtf8(doc);
+    if (auto title = TextAsUtf8(settings.page.title)) {
+        settings.page.title = std::move(*title);
+    } else {
+        problems.push_back({0, 0, "the title is neither UTF-8 nor Windows-1252"});
+    }
+    return problems.empty() ? FindMoodleXmlProblems(doc, settings.page.title) : problems;
+}
+
+void WritePage(OutputWriter& out, const QuizDocument& doc, const OutputSettings& settings) {
+    WriteQuizPage(out, doc, settings.page);
+}
+
+void WriteGiftFile(OutputWriter& out, const QuizDocument& doc, const OutputSettings&) {
+    WriteGift(out, doc);
+}
+
+void WriteAikenFile(OutputWriter& out, const QuizDocument& doc, const OutputSettings&) {
+    WriteAiken(out, doc);
+}
+
+void WriteMoodleXmlFile(OutputWriter& out, const QuizDocument& doc,
+                        const OutputSettings& settings) {
+    WriteMoodleXml(out, doc, {settings.page.title, settings.answerNumbering});
+}
+
+void WriteQuizTextFile(OutputWriter& out, const QuizDocument& doc, const OutputSettings&) {
+    WriteQuizText(out, doc);
+}
+
+constexpr UsedSettings None{};
+constexpr UsedSettings AllOfThem{true, true, true};
+constexpr UsedSettings TitleAndLabels{true, false, true};
+
+constexpr FormatRow Rows[] = {
+    {Format::Page, "page", "page", "", "the page", ".html", AllOfThem, nullptr, nullptr, WritePage},
+    {Format::Gift, "gift", "GIFT file", "", "GIFT", ".gift.txt", None, nullptr,
+     PrepareUtf8<FindGiftProblems>, WriteGiftFile},
+    {Format::Aiken, "aiken", "Aiken file", "Aiken file", "Aiken", ".aiken.txt", None,
+     ReadAikenSource, PrepareUtf8<FindAikenProblems>, WriteAikenFile},
+    {Format::MoodleXml, "moodle-xml", "Moodle XML file", "", "Moodle XML", ".xml", TitleAndLabels,
+     nullptr, PrepareMoodleXml, WriteMoodleXmlFile},
+    {Format::QuizText, "quiz", "quiz text file", "quiz file", "Corvella's quiz text", ".quiz.txt",
+     None, ReadQuizTextSource, nullptr, WriteQuizTextFile},
+};
+
+}  // namespace
+
+const FormatRow* FormatTable::begin() const { return std::begin(Rows); }
+
+const FormatRow* FormatTable::end() const { return std::end(Rows); }
+
+const FormatRow& RowOf(Format format) {
+    for (const FormatRow& row : Rows) {
+        if (row.format == format) return row;
+    }
+    return Rows[0];
+}
+
+}  // namespace corvella

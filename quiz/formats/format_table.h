@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "quiz/formats/export_problem.h"
+#include "quiz/formats/page_writer.h"
+#include "quiz/formats/source_read.h"
+#include "quiz/io/line_reader.h"
+#include "quiz/io/output_writer.h"
+#include "quiz/model/quiz_document.h"
+
+namespace corvella {
+
+// Every format a quiz is read from or written as; each has one row in the table of formats.
+enum class Format { Page, Gift, Aiken, MoodleXml, QuizText };
+
+struct OutputSettings {
+    PageSettings page;            // the page's; Moodle XML takes the title as its category
+    std::string answerNumbering;  // Moodle XML's answer labels: "ABCD", "123" or "none"
+};
+
+// Reads the file at `path` into `doc`.
+using ReadFormat = SourceRead (*)(const std::string& path, QuizDocument& doc, LineEnds lineEnds);
+// Makes `doc` and `settings` ready to be written and lists every text the format cannot hold.
+using PrepareFormat = ExportProblems (*)(QuizDocument& doc, OutputSettings& settings);
+using WriteFormat = void (*)(OutputWriter& out, const QuizDocument& doc,
+                             const OutputSettings& settings);
+
+// Which of the page's settings a format writes; the command line refuses the others rather
+// than drop them unseen.
+struct UsedSettings {
+    bool title = false;    // the page's title, Moodle XML's category
+    bool colours = false;  // the background and text colours
+    bool labels = false;   // the answer labels, Moodle XML's answer numbering
+};
+
+// One row of the table: what a format is called and how it is read and written. Adding a
+// format is adding its row and the files of its reader or writer.
+struct FormatRow {
+    Format format;
+    std::string_view name;          // its name on the command line: "moodle-xml"
+    std::string_view fileKind;      // how a message names a file written in it: "Moodle XML file"
+    std::string_view sourceKind;    // how a message names a file read in it: "quiz file"
+    std::string_view sentenceName;  // its name in a sentence: "the page", "Moodle XML"
+    // The end of the file name that says the format, so that every output says what it is and
+    // the quiz text never takes the name of the quiz it is made from.
+    std::string_view extension;
+    UsedSettings uses;      // what it takes of the page's settings when written
+    ReadFormat read;        // nullptr for a format that is only written
+    PrepareFormat prepare;  // nullptr for a format that holds any quiz as it is
+    WriteFormat write;      // nullptr for a format that is only read
+};
+
+// The table's rows, in the order the command line lists them after its default:
+//     for (const FormatRow& row : FormatTable()) ...
+class FormatTable {
+public:
+    const FormatRow* begin() const;
+    const FormatRow* end() const;
+};
+
+// The row of `format`.
+const FormatRow& RowOf(Format format);
+
+// How a message names a file written in the format: "page", "GIFT file", "quiz text file".
+inline std::string_view FileKind(Format format) { return RowOf(format).fileKind; }
+
+// ".html", ".gift.txt", ".aiken.txt", ".xml", ".quiz.txt".
+inline std::string_view FormatExtension(Format format) { return RowOf(format).extension; }
+
+}  // namespace corvella

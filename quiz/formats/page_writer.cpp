@@ -1,0 +1,119 @@
+#include "quiz/formats/page_writer.h"
+
+#include <array>
+#include <string_view>
+
+#include "quiz/formats/maker_contact.h"
+#include "quiz/formats/text_escaping.h"
+#include "quiz/model/text_trim.h"
+
+namespace corvella {
+
+namespace {
+
+// One page line: its pieces written one after another, then the line end. The pieces go straight to
+// the writer, so no line is ever assembled in a string of its own.
+template <typename... Pieces>
+void Line(OutputWriter& out, const Pieces&... pieces) {
+    (out << ... << pieces) << LineEnd;
+}
+
+void WriteHead(OutputWriter& out, const std::string& title) {
+    Line(out, "<HTML>");
+    Line(out, "<HEAD>");
+    Line(out, "<TITLE>", title, "</TITLE>");
+    Line(out, "</HEAD>");
+    Line(out, "<script language=\"JavaScript\">");
+    Line(out, "<!--");
+    Line(out, "function doform(form) {");
+    Line(out, "if (confirm(\"Are you sure of your answers?\")) {");
+    Line(out, "      score = 0");
+}
+
+void WriteQuestionScript(OutputWriter& out, int q, int correctIndex) {
+    Line(out, "      if (form.ans", q, "[", correctIndex, "].checked) {");
+    Line(out, "         score=score+1; }");
+    Line(out, "      if (form.ans", q, "[", correctIndex, "].checked) {");
+    Line(out, "         form.inco", q, ".value = \"C\" }");
+    Line(out, "        else {");
+    Line(out, "         form.inco", q, ".value = \"X\" }");
+    Line(out);
+}
+
+void WriteBodyTop(OutputWriter& out, const QuizDocument& doc, const PageSettings& settings) {
+    Line(out);
+    Line(out, "form.score.value = (score /  ", doc.QuestionCount, " )*100; {");
+    Line(out, "} } }");
+    Line(out, "//-->");
+    Line(out, "</script>");
+    Line(out);
+    Line(out, "<BODY BGCOLOR=\"#", settings.backgroundCode, "\" TEXT=\"#", settings.textCode,
+         "\">");
+    Line(out, "<FORM ACTION=\"cquiz.asp\" NAME=\"Quiz\" METHOD=\"POST\">");
+    Line(out);
+    Line(out, "<CENTER><H1><U>", settings.title, "</U></H1></CENTER><P>");
+    Line(out);
+    Line(out, "<FONT SIZE=4>");
+    Line(out,
+         "<P><B>Directions:<BR>Select the BEST response alternative for each of the questions "
+         "below.</B><P>");
+    Line(out, "</FONT>");
+    Line(out, "<HR><P>");
+    Line(out);
+    Line(out, "<TABLE>");
+    Line(out);
+}
+
+// Trimmed once per page instead of once per answer row.
+using TrimmedLabels = std::array<std::string_view, MaxAnswersPerQuestion>;
+
+void WriteQuestionRows(OutputWriter& out, const QuizDocument& doc, const TrimmedLabels& labels,
+                       int q) {
+    Line(out, "<TR><TD VALIGN=TOP><INPUT TYPE=\"text\" NAME=\"inco", q,
+         "\" SIZE=\"1\" MAXLENGTH=\"1\"></TD>");
+    Line(out, "<TD VALIGN=TOP><FONT SIZE=5><B>", q, ".</B></FONT></TD>");
+    Line(out, "<TD COLSPAN=2><FONT SIZE=4><B>", doc.QuestionText[q], "</B></FONT></TD></TR>");
+    for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
+        Line(out, "<TR><TD></TD><TD></TD>");
+        Line(out, " <TD NOWRAP VALIGN=TOP WIDTH=\"5%\"><INPUT TYPE=\"Radio\" NAME=\"ans", q,
+             "\"><FONT SIZE=4><B>", labels[a - 1], "</B></FONT></TD>");
+        Line(out, " <TD><FONT SIZE=4>", doc.AnswerText[q][a], "</FONT></TD></TR>");
+    }
+    Line(out);
+}
+
+void WriteEnd(OutputWriter& out) {
+    Line(out, "</TABLE><P><HR><CENTER><B>End of Quiz!</B><BR></CENTER><HR>");
+    Line(out, "<INPUT TYPE=\"button\" VALUE=\"Grade my Quiz!\" ONCLICK=\"doform(this.form)\">");
+    Line(out, "<P>");
+    Line(out, "<FONT SIZE=4>Your score out of 100%:</FONT>");
+    Line(out, "<INPUT TYPE=\"text\" NAME=\"score\" SIZE=4><B>%</B>");
+    Line(out, "<P>");
+    Line(out,
+         "<FONT SIZE=3>The correct answers are marked by a \"C\" in the box before each "
+         "question. The incorrect questions are marked by an \"X\".");
+    Line(out, "</FONT>");
+    Line(out, "<P><HR>");
+    Line(out, "<!-- Made with Corvella 3.0 by Ombrant Software, Inc.: ", MakerContactAddress,
+         " -->");
+    Line(out, "<!-- Corvella turns a plain text quiz into this self-grading page. -->");
+    Line(out, "</FORM>");
+    Line(out, "</BODY>");
+    Line(out, "</HTML>");
+}
+
+}  // namespace
+
+void WriteQuizPage(OutputWriter& out, const QuizDocument& doc, const PageSettings& settings) {
+    TrimmedLabels labels;
+    for (int a = 0; a < MaxAnswersPerQuestion; ++a) {
+        labels[a] = TrimmedSpaces(settings.answerLabels[a]);
+    }
+    WriteHead(out, settings.title);
+    for (int q = 1; q <= doc.QuestionCount; ++q) WriteQuestionScript(out, q, doc.CorrectIndex[q]);
+    WriteBodyTop(out, doc, settings);
+    for (int q = 1; q <= doc.QuestionCount; ++q) WriteQuestionRows(out, doc, labels, q);
+    WriteEnd(out);
+}
+
+}  // namespace corvella

@@ -1,0 +1,30 @@
+#include "quiz/formats/source_lines.h"
+
+namespace corvella {
+
+SourceLines SourceLines::OfQuizText(const QuizDocument& doc) {
+    SourceLines lines;
+    int line = 1;
+    for (int q = 1; q <= doc.QuestionCount; ++q) {
+        lines.set(q, 0, line);
+        for (int a = 1; a <= doc.AnswerCount[q]; ++a) lines.set(q, a, line + 1 + a);
+        line += 2 + doc.AnswerCount[q];
+    }
+    return lines;
+}
+
+void SourceLines::set(int question, int answer, int line) {
+    if (question < 1 || answer < 0 || answer > MaxAnswersPerQuestion) return;
+    if (lines_.size() < static_cast<std::size_t>(question)) lines_.resize(question);
+    lines_[question - 1][answer] = line;
+}
+
+int SourceLines::lineOf(int question, int answer) const {
+    if (question < 1 || static_cast<std::size_t>(question) > lines_.size() || answer < 0 ||
+        answer > MaxAnswersPerQuestion) {
+        return 0;
+    }
+    return lines_[question - 1][answer];
+}
+
+}  // namespace corvella

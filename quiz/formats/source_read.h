@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "quiz/formats/export_problem.h"
+#include "quiz/formats/source_lines.h"
+
+namespace corvella {
+
+// What reading a source file in any format came to.
+struct SourceRead {
+    bool read = false;   // the document holds the whole quiz
+    std::string reason;  // when not read: one sentence that names the file and why
+    // When not read: every line that does not fit the format, which `reason` sums up.
+    std::vector<LineProblem> problems;
+    std::size_t problemsLeftOut = 0;  // problems beyond those kept in `problems`
+    // When not read: the quiz reads as incomplete because its lines seem to end with LF alone.
+    bool linesSeemToEndWithLf = false;
+    SourceLines lines;  // when read: where each question and answer stands in the file
+};
+
+}  // namespace corvella

@@ -1,0 +1,277 @@
+#include "quiz/io/file_replace.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <new>
+#include <optional>
+#include <random>
+#include <set>
+#include <system_error>
+#include <tuple>
+
+#include "quiz/io/interrupt_cleanup.h"
+#include "quiz/io/quoted_text.h"
+#include "quiz/io/system_reason.h"
+#include "quiz/io/temporary_names.h"
+
+namespace corvella {
+
+namespace {
+
+class Reasons {
+public:
+    Reasons(std::string_view kind, const std::string& path)
+        : named_("The " + std::string(kind) + " " + QuotedText(path)) {}
+
+    FileWriteResult couldNotWrite(const std::string& why) const {
+        return {false, named_ + " could not be written: " + why + "."};
+    }
+    FileWriteResult couldNotWrite(int errorNumber) const {
+        return couldNotWrite(SystemReason(errorNumber));
+    }
+    FileWriteResult refused(const std::string& what) const { return {false, named_ + " " + what}; }
+
+private:
+    std::string named_;
+};
+
+// The file that a target path stands for: the path itself, or the file its links lead to.
+struct Target {
+    std::string path;
+    bool exists = false;
+    struct stat status {};
+};
+
+// Why a target must not be replaced; nothing when it may be.
+using Refusal = std::optional<FileWriteResult>;
+
+// Finds the file to replace, or the reason it must not be replaced.
+Refusal ResolveTarget(const std::string& targetPath, const Reasons& reasons, Target& target) {
+    target.path = targetPath;
+    if (::lstat(targetPath.c_str(), &target.status) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return reasons.couldNotWrite(errno);
+    }
+    if (S_ISLNK(target.status.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(targetPath.c_str(), resolved) == nullptr) {
+            if (errno != ENOENT) return reasons.couldNotWrite(errno);
+            char linked[PATH_MAX];
+            const ssize_t length = ::readlink(targetPath.c_str(), linked, sizeof linked - 1);
+            linked[length < 0 ? 0 : length] = '\0';
+            return reasons.refused("is a link to " + QuotedText(linked) +
+                                   ", which does not exist; it was not replaced.");
+        }
+        target.path = resolved;
+        if (::stat(resolved, &target.status) != 0) return reasons.couldNotWrite(errno);
+    }
+    target.exists = true;
+
+    const mode_t mode = target.status.st_mode;
+    if (S_ISDIR(mode)) return reasons.couldNotWrite("a folder of that name is in the way");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return reasons.refused("is a device, not a file.");
+    if (S_ISFIFO(mode)) return reasons.refused("is a FIFO (a named pipe), not a file.");
+    if (S_ISSOCK(mode)) return reasons.refused("is a socket, not a file.");
+    if (!S_ISREG(mode)) return reasons.refused("is not a regular file.");
+    if ((mode & 0222) == 0) return reasons.refused("is read-only.");
+    return std::nullopt;
+}
+
+// A hidden name that says which host and process made the file (quiz/io/temporary_names.h).
+std::string ShortHiddenName() {
+    static std::mt19937 random{std::random_device{}()};
+    return TemporaryFileName(::getpid(), static_cast<std::uint32_t>(random()));
+}
+
+// Removes the temporary files that killed runs of this host left in the folder: those whose
+// process is gone. Another live run's file, another host's and every other name stay. Once per
+// folder and process, so that a batch into a folder of many files lists it only once.
+void RemoveLeftTemporaryFiles(int folderFd, const std::string& folderPath) {
+    static std::set<std::tuple<dev_t, ino_t, std::string>> swept;
+    struct stat status {};
+    if (::fstat(folderFd, &status) != 0 ||
+        !swept.emplace(status.st_dev, status.st_ino, folderPath).second) {
+        return;
+    }
+    const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listFd < 0) return;
+    DIR* const folder = ::fdopendir(listFd);
+    if (folder == nullptr) {
+        ::close(listFd);
+        return;
+    }
+    while (const dirent* entry = ::readdir(folder)) {
+        const pid_t owner = TemporaryFileOwner(entry->d_name);
+        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
+            ::unlinkat(folderFd, entry->d_name, 0);
+        }
+    }
+    ::closedir(folder);
+}
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int get() const { return fd_; }
+    void reset(int fd) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = fd;
+    }
+private:
+    int fd_;
+};
+
+// Closes a copy of `fd` and reports the close's own error, which can be the first sign of a
+// failed write (as on NFS); the file itself stays open for the link that names it.
+int CloseCopy(int fd) {
+    const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return errno;
+    return ::close(copy) == 0 ? 0 : errno;
+}
+
+// A new file in the folder `folderFd`, unnamed where possible. `name` is left empty for an
+// unnamed file and holds the short hidden name otherwise.
+int CreateTemporaryFile(int folderFd, mode_t mode, TemporaryFile kind, std::string& name) {
+    name.clear();
+    if (kind == TemporaryFile::UnnamedWhereSupported) {
+        const int fd = ::openat(folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        // EISDIR: a kernel without O_TMPFILE; EOPNOTSUPP: a file system without it.
+        if (fd >= 0 || (errno != EISDIR && errno != EOPNOTSUPP)) return fd;
+    }
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        name = ShortHiddenName();
+        const int fd =
+            ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+// Gives the existing file's owner, group and permission bits to the new one. The owner and group
+// are kept where the user may set them; the permission bits always.
+int CopyOwnerAndMode(int fd, const struct stat& existing) {
+    if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+        (void)::fchown(fd, static_cast<uid_t>(-1), existing.st_gid);
+    }
+    return ::fchmod(fd, existing.st_mode & 07777) == 0 ? 0 : errno;
+}
+
+// Writes everything, reporting the first failure as an errno value (0 for none).
+int WriteAll(int fd, const WriteContents& write) {
+    try {
+        OutputWriter out(fd);
+        write(out);
+        out.flush();
+        return out.error();
+    } catch (const std::bad_alloc&) {
+        return ENOMEM;
+    }
+}
+
+// Gives the unnamed file `fd` a short hidden name in `folderFd`, kept in `name`. A name can
+// only be given to a path that is free, so the rename over the target follows.
+int LinkUnnamedFile(int fd, int folderFd, const std::string& folderPath, std::string& name) {
+    const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        name = ShortHiddenName();
+        if (::linkat(AT_FDCWD, procPath.c_str(), folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            RememberTemporaryFile((folderPath + "/" + name).c_str());
+            return 0;
+        }
+        if (errno != EEXIST) break;
+    }
+    const int error = errno;
+    name.clear();
+    return error;
+}
+
+}  // namespace
+
+FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view fileKind,
+                            const WriteContents& write, TemporaryFile temporary) {
+    const Reasons reasons(fileKind, targetPath);
+    Target target;
+    if (const Refusal refused = ResolveTarget(targetPath, reasons, target)) return *refused;
+
+    const std::filesystem::path resolvedPath(target.path);
+    std::string folder = resolvedPath.parent_path().string();
+    if (folder.empty()) folder = ".";
+    const std::string finalName = resolvedPath.filename().string();
+
+    Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folderFd.get() < 0) return reasons.couldNotWrite(errno);
+    RemoveLeftTemporaryFiles(folderFd.get(), folder);
+
+    // Created private; an existing file's bits are copied before the file gets a name.
+    std::string name;
+    Descriptor file;
+    {
+        const InterruptsHeld held;
+        file.reset(
+            CreateTemporaryFile(folderFd.get(), target.exists ? 0600 : 0666, temporary, name));
+        if (file.get() < 0) return reasons.couldNotWrite(errno);
+        if (!name.empty()) RememberTemporaryFile((folder + "/" + name).c_str());
+    }
+
+    auto failWith = [&](int error) {
+        if (!name.empty()) {
+            const InterruptsHeld held;
+            ::unlinkat(folderFd.get(), name.c_str(), 0);
+            ForgetTemporaryFile();
+        }
+        return reasons.couldNotWrite(error);
+    };
+
+    if (target.exists) {
+        if (const int error = CopyOwnerAndMode(file.get(), target.status); error != 0) {
+            return failWith(error);
+        }
+    }
+    if (const int error = WriteAll(file.get(), write); error != 0) return failWith(error);
+    if (::fsync(file.get()) != 0) return failWith(errno);
+    if (const int error = CloseCopy(file.get()); error != 0) return failWith(error);
+    {
+        // Naming the file and renaming it over the target follow each other at once: a kill
+        // between the two leaves the complete file under its hidden name, which a later replace
+        // in this folder removes.
+        const InterruptsHeld held;
+        if (name.empty()) {
+            if (const int error = LinkUnnamedFile(file.get(), folderFd.get(), folder, name);
+                error != 0) {
+                return failWith(error);
+            }
+        }
+        if (::renameat(folderFd.get(), name.c_str(), folderFd.get(), finalName.c_str()) != 0) {
+            return failWith(errno);
+        }
+        ForgetTemporaryFile();
+    }
+    // The page is complete and in place; a folder that cannot be synced (some file systems
+    // refuse it) does not undo that.
+    (void)::fsync(folderFd.get());
+    return {true, {}};
+}
+
+FileWriteResult WriteToDescriptor(int fd, std::string_view fileKind, std::string_view fdName,
+                                  const WriteContents& write) {
+    if (const int error = WriteAll(fd, write); error != 0) {
+        return {false, "The " + std::string(fileKind) + " could not be written to " +
+                           std::string(fdName) + ": " + SystemReason(error) + "."};
+    }
+    return {true, {}};
+}
+
+}  // namespace corvella

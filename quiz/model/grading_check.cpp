@@ -1,0 +1,40 @@
+#include "quiz/model/grading_check.h"
+
+namespace corvella {
+
+namespace {
+
+// The page's script tests form.ans<q>[c].checked. A browser gives a group only for two or more
+// radio buttons of one name; with one button, none, or a position outside the group, the test
+// throws and the whole grading stops.
+std::string ProblemOf(int answerCount, int correctIndex) {
+    if (answerCount == 0) return "it has no answers";
+    if (answerCount == 1) return "it has only one answer";
+    if (correctIndex < 0) return "its scoring code names no correct answer";
+    if (correctIndex >= answerCount) {
+        return "its scoring code names answer " + std::to_string(correctIndex + 1) +
+               " as correct, but it has only " + std::to_string(answerCount) + " answers";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc) {
+    return FindGradingProblems(doc, doc.QuestionCount);
+}
+
+std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc, int questionCount) {
+    std::vector<GradingProblem> problems;
+    if (questionCount == 0) {
+        problems.push_back({0, "the quiz has no questions, so the page would show no score"});
+        return problems;
+    }
+    for (int q = 1; q <= questionCount; ++q) {
+        std::string reason = ProblemOf(doc.AnswerCount[q], doc.CorrectIndex[q]);
+        if (!reason.empty()) problems.push_back({q, std::move(reason)});
+    }
+    return problems;
+}
+
+}  // namespace corvella

@@ -1,0 +1,124 @@
+#include "quiz/formats/utf8_quiz.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "quiz/io/utf8_text.h"
+#include "support/quiz_fixtures.h"
+
+namespace corvella {
+namespace {
+
+using fixtures::MakeDocument;
+using fixtures::QuestionFixture;
+using fixtures::QuestionsOf;
+
+struct Utf8Case {
+    const char* name;
+    std::string text;
+    bool wellFormed;
+};
+
+void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
+
+class Utf8Check : public ::testing::TestWithParam<Utf8Case> {};
+
+TEST_P(Utf8Check, TellsWellFormedUtf8FromEverythingElse) {
+    EXPECT_EQ(IsUtf8(GetParam().text), GetParam().wellFormed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Utf8Check,
+    ::testing::Values(Utf8Case{"empty", "", true}, Utf8Case{"ascii", "Plain <b>HTML</b>", true},
+                      Utf8Case{"two three and four bytes", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
+                               true},
+                      Utf8Case{"highest code point", "\xF4\x8F\xBF\xBF", true},
+                      Utf8Case{"windows 1252 e acute", "caf\xE9", false},
+                      Utf8Case{"overlong nul", "\xC0\x80", false},
+                      Utf8Case{"encoded surrogate", "\xED\xA0\x80", false},
+                      Utf8Case{"past the highest code point", "\xF4\x90\x80\x80", false},
+                      Utf8Case{"sequence cut short at the end", "ab\xE2\x82", false},
+                      Utf8Case{"lone continuation byte", "\x80", false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
+
+TEST(Windows1252Reading, GivesEveryDefinedByteItsCharacterInUtf8) {
+    const Windows1252Reading reading = ReadWindows1252("\x80 \x9F \xE9 \xFF a");
+    ASSERT_TRUE(reading.converted);
+    EXPECT_EQ(reading.utf8, "\xE2\x82\xAC \xC5\xB8 \xC3\xA9 \xC3\xBF a");
+}
+
+TEST(Windows1252Reading, StopsAtAByteTheCodePageLeavesUndefined) {
+    const Windows1252Reading reading = ReadWindows1252("ok \x81 more");
+    EXPECT_FALSE(reading.converted);
+    EXPECT_EQ(reading.failedAt, 3u);
+    EXPECT_EQ(reading.utf8, "");
+}
+
+TEST(MakeQuizUtf8, LeavesAQuizThatIsUtf8AsItIs) {
+    const std::vector<QuestionFixture> questions{
+        {"Caf\xC3\xA9?", 0, {"\xE2\x82\xAC", "caf\xC3\xA9"}}};
+    auto doc = MakeDocument(questions);
+
+    EXPECT_THAT(MakeQuizUtf8(*doc), ::testing::IsEmpty());
+    EXPECT_EQ(QuestionsOf(*doc), questions);
+}
+
+TEST(MakeQuizUtf8, DropsTheByteOrderMarkTheFileBeganWith) {
+    auto doc = MakeDocument({{"\xEF\xBB\xBFWhy?",
+                              0,
+                              {"\xEF\xBB\xBF"
+                               "a",
+                               "b"}},
+                             {"\xEF\xBB\xBFHow?", 0, {"c", "d"}}});
+
+    EXPECT_THAT(MakeQuizUtf8(*doc), ::testing::IsEmpty());
+    EXPECT_EQ(QuestionsOf(*doc),
+              (std::vector<QuestionFixture>{{"Why?",
+                                             0,
+                                             {"\xEF\xBB\xBF"
+                                              "a",
+                                              "b"}},
+                                            {"\xEF\xBB\xBFHow?", 0, {"c", "d"}}}));
+}
+
+TEST(MakeQuizUtf8, ReadsTheWholeQuizAsWindows1252WhenAnyTextIsNotUtf8) {
+    // The first answer would pass as UTF-8 on its own; the quiz as a whole is not, so it too is
+    // read as Windows-1252.
+    auto doc = MakeDocument({{"Caf\xE9?", 1, {"\xC3\xA9", "na\xEFve"}}, {"Plain", 0, {"a", "b"}}});
+
+    EXPECT_THAT(MakeQuizUtf8(*doc), ::testing::IsEmpty());
+    EXPECT_EQ(QuestionsOf(*doc), (std::vector<QuestionFixture>{
+                                     {"Caf\xC3\xA9?", 1, {"\xC3\x83\xC2\xA9", "na\xC3\xAFve"}},
+                                     {"Plain", 0, {"a", "b"}}}));
+}
+
+TEST(MakeQuizUtf8, NamesEveryTextWithAnUndefinedByteAndChangesNothing) {
+    const std::vector<QuestionFixture> questions{{"Caf\xE9\x81", 0, {"a", "b\x8D"}},
+                                                 {"fine", 0, {"\x9D", "c"}}};
+    auto doc = MakeDocument(questions);
+
+    const ExportProblems problems = MakeQuizUtf8(*doc);
+
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_EQ(problems[0].question, 1);
+    EXPECT_EQ(problems[0].answer, 0);
+    EXPECT_EQ(problems[0].reason,
+              "question 1 holds the byte 0x81, which is a character neither in UTF-8 nor in "
+              "Windows-1252");
+    EXPECT_EQ(problems[1].reason.substr(0, 42), "answer 2 of question 1 holds the byte 0x8D");
+    EXPECT_EQ(problems[2].reason.substr(0, 42), "answer 1 of question 2 holds the byte 0x9D");
+    EXPECT_EQ(QuestionsOf(*doc), questions);
+}
+
+TEST(TextAsUtf8, PassesUtf8ConvertsWindows1252AndRefusesUndefinedBytes) {
+    EXPECT_EQ(TextAsUtf8("QUIZ \xC3\x89T\xC3\x89"), "QUIZ \xC3\x89T\xC3\x89");
+    EXPECT_EQ(TextAsUtf8("QUIZ \xC9T\xC9"), "QUIZ \xC3\x89T\xC3\x89");
+    EXPECT_EQ(TextAsUtf8("QUIZ \x90"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvella

@@ -1,0 +1,90 @@
+#include "quiz/model/grading_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/quiz_fixtures.h"
+
+namespace corvella {
+namespace {
+
+using fixtures::MakeDocument;
+using fixtures::QuestionFixture;
+
+struct GradingCase {
+    const char* name;
+    std::vector<QuestionFixture> questions;
+    std::vector<int> questionsWithProblems;  // in order; 0 stands for the whole quiz
+};
+
+void PrintTo(const GradingCase& c, std::ostream* out) { *out << c.name; }
+
+class GradingProblems : public ::testing::TestWithParam<GradingCase> {};
+
+TEST_P(GradingProblems, NameEveryQuestionWhoseGradingBreaks) {
+    auto doc = MakeDocument(GetParam().questions);
+
+    const std::vector<GradingProblem> problems = FindGradingProblems(*doc);
+
+    // A question may have more than one reason; each is listed under its number.
+    std::vector<int> numbers;
+    for (const GradingProblem& problem : problems) {
+        EXPECT_FALSE(problem.reason.empty()) << "question " << problem.questionNumber;
+        if (numbers.empty() || numbers.back() != problem.questionNumber) {
+            numbers.push_back(problem.questionNumber);
+        }
+    }
+    EXPECT_EQ(numbers, GetParam().questionsWithProblems);
+}
+
+const std::vector<std::string> NineAnswers(9, "a");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GradingProblems,
+    ::testing::Values(
+        GradingCase{"sample_quiz_grades", fixtures::SampleQuestions(), {}},
+        GradingCase{"two_answers_second_correct_grades", {{"Q", 1, {"a", "b"}}}, {}},
+        GradingCase{"ninth_of_nine_answers_correct_grades", {{"Q", 8, NineAnswers}}, {}},
+        GradingCase{"no_answers", {{"Q", 0, {}}}, {1}},
+        GradingCase{"no_answers_and_none_correct", {{"Q", -1, {}}}, {1}},
+        GradingCase{"one_answer", {{"Q", 0, {"a"}}}, {1}},
+        GradingCase{"correct_index_minus_one", {{"Q", -1, {"a", "b"}}}, {1}},
+        GradingCase{"correct_index_equal_to_the_count", {{"Q", 2, {"a", "b"}}}, {1}},
+        GradingCase{"correct_index_above_the_count", {{"Q", 8, {"a", "b", "c"}}}, {1}},
+        GradingCase{"no_question_at_all", {}, {0}},
+        GradingCase{"problems_listed_in_question_order",
+                    {{"Q1", 0, {"a", "b"}},
+                     {"Q2", 0, {}},
+                     {"Q3", 1, {"a", "b"}},
+                     {"Q4", -1, {"a", "b", "c"}},
+                     {"Q5", 0, {"a"}},
+                     {"Q6", 0, {"a", "b"}},
+                     {"Q7", 0, {"a", "b"}},
+                     {"Q8", 0, {"a", "b"}},
+                     {"Q9", 0, {"a", "b"}},
+                     {"Q10", 0, {"a", "b"}},
+                     {"Q11", 5, {"a", "b"}}},
+                    {2, 4, 5, 11}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Questions past the limit are not judged, whatever the document holds there.
+TEST(GradingProblemsUpToALimit, JudgeOnlyTheFirstQuestions) {
+    auto doc = MakeDocument({{"Q1", 0, {"a"}}, {"Q2", 1, {"a", "b"}}, {"Q3", 0, {}}});
+
+    auto numbers = [&](int limit) {
+        std::vector<int> found;
+        for (const GradingProblem& problem : FindGradingProblems(*doc, limit)) {
+            found.push_back(problem.questionNumber);
+        }
+        return found;
+    };
+    EXPECT_EQ(numbers(3), (std::vector<int>{1, 3}));
+    EXPECT_EQ(numbers(2), (std::vector<int>{1}));
+    EXPECT_EQ(numbers(0), (std::vector<int>{0}));
+    EXPECT_EQ(doc->QuestionCount, 3);
+}
+
+}  // namespace
+}  // namespace corvella
