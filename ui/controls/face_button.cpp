@@ -2,11 +2,13 @@
 
 #include <qdrawutil.h>
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
 
 #include "ui/controls/focus_ring.h"
+#include "ui/controls/wrapping_tool_tip.h"
 
 namespace corvella {
 
@@ -63,6 +65,12 @@ FaceButton::FaceButton(const QString& caption, const QColor& face, QWidget* pare
     QPalette colours = palette();
     colours.setColor(QPalette::Button, face);
     setPalette(colours);
+}
+
+bool FaceButton::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QPushButton::event(event);
+    ShowWrappingToolTip(this, static_cast<QHelpEvent*>(event));
+    return true;
 }
 
 void FaceButton::paintEvent(QPaintEvent*) {

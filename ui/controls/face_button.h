@@ -22,6 +22,7 @@ public:
     QString shownCaption() const;
 
 protected:
+    bool event(QEvent* event) override;  // a long tooltip wraps within the screen
     void paintEvent(QPaintEvent* event) override;
 
 private:
