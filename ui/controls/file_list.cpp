@@ -16,7 +16,6 @@
 #include <utility>
 
 #include "ui/controls/file_name_bytes.h"
-
 #include "ui/controls/wrapping_tool_tip.h"
 
 namespace corvella {
