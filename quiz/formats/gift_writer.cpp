@@ -23,9 +23,8 @@ void WriteAsReferences(OutputWriter& out, std::string_view run) {
 
 // Writes `text` escaped for GIFT, the white space at its ends as character references.
 // For an answer, GIFT reads "%50%" at its start as its weight and "[plain]" as its text
-// format, and gift-pegjs reads a first answer that holds "->" as the pair of a matching
-// question; the same character as a character reference shows alike on the page and is plain
-// text to GIFT.
+// format; the same character as a character reference shows alike on the page and is plain
+// text to GIFT. Its arrows are broken as WriteGiftEscaped says.
 void WriteGiftText(OutputWriter& out, std::string_view text, bool isAnswer) {
     const std::size_t leading = LeadingTrimmedBytes(text);
     const std::size_t trailing = leading == text.size() ? 0 : TrailingTrimmedBytes(text);
@@ -36,15 +35,8 @@ void WriteGiftText(OutputWriter& out, std::string_view text, bool isAnswer) {
             out << (inner[0] == '%' ? "&\\#37;" : "&\\#91;");
             inner.remove_prefix(1);
         }
-        // Each ">" after a "-" becomes "&gt;", in one pass over the text.
-        for (auto arrow = inner.find("->"); arrow != std::string_view::npos;
-             arrow = inner.find("->")) {
-            WriteGiftEscaped(out, inner.substr(0, arrow + 1));
-            out << "&gt;";
-            inner.remove_prefix(arrow + 2);
-        }
     }
-    WriteGiftEscaped(out, inner);
+    WriteGiftEscaped(out, inner, isAnswer ? GiftArrows::Broken : GiftArrows::AsTheyStand);
     WriteAsReferences(out, text.substr(text.size() - trailing));
 }
 

@@ -14,6 +14,14 @@ struct EscapeCase {
     std::string escaped;
 };
 
+void GiftEscapedAnswer(OutputWriter& out, std::string_view text) {
+    WriteGiftEscaped(out, text, GiftArrows::Broken);
+}
+
+void GiftEscapedQuestion(OutputWriter& out, std::string_view text) {
+    WriteGiftEscaped(out, text);
+}
+
 void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 
 class Escaping : public ::testing::TestWithParam<EscapeCase> {};
@@ -28,10 +36,12 @@ TEST_P(Escaping, GivesTheTextItsFormatReadsBack) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Escaping,
     ::testing::Values(
-        EscapeCase{"gift_specials", WriteGiftEscaped, "a~b=c#d{e}f:g\\h",
+        EscapeCase{"gift_specials", GiftEscapedQuestion, "a~b=c#d{e}f:g\\h",
                    "a\\~b\\=c\\#d\\{e\\}f\\:g\\\\h"},
-        EscapeCase{"gift_line_feed", WriteGiftEscaped, "one\ntwo", "one\\ntwo"},
-        EscapeCase{"gift_plain", WriteGiftEscaped, "<b>bold</b> & more", "<b>bold</b> & more"},
+        EscapeCase{"gift_line_feed", GiftEscapedQuestion, "one\ntwo", "one\\ntwo"},
+        EscapeCase{"gift_plain", GiftEscapedQuestion, "<b>bold</b> & more", "<b>bold</b> & more"},
+        EscapeCase{"gift_arrows_as_they_stand", GiftEscapedQuestion, "a->b", "a->b"},
+        EscapeCase{"gift_arrows_broken", GiftEscapedAnswer, "->a-->b>-:>", "-&gt;a--&gt;b>-\\:>"},
         EscapeCase{"xml_markup", WriteXmlEscaped, "a<b>&c\"'", "a&lt;b&gt;&amp;c\"'"},
         EscapeCase{"cdata_plain", WriteXmlCData, "<b>x</b>", "<![CDATA[<b>x</b>]]>"},
         EscapeCase{"cdata_empty", WriteXmlCData, "", "<![CDATA[]]>"},
