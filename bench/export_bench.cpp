@@ -1,6 +1,7 @@
 // The exports' cost, each next to its yardstick measured in the same run:
-// - GIFT on an answer of arrows ("->", each written as "-&gt;") over GIFT on a plain answer of
-//   the same size ("-x"), in one process: "ratio" is the first's time over the second's.
+// - The conversion to GIFT of an answer of arrows ("->", each written as "-&gt;") over that of
+//   a plain answer of the same size ("-x"), in one process: "ratio" is the first's time over
+//   the second's.
 // - The peak memory of the built corvella-convert writing each format of the table on a quiz of
 //   one 100 MB answer, as the child's peak resident size from wait4's rusage: "of_bound" is the
 //   peak over 1.2 times the input plus 16 MiB, the bound every format keeps.
@@ -19,9 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "quiz/convert.h"
 #include "quiz/formats/format_table.h"
-#include "quiz/formats/gift_writer.h"
-#include "quiz/io/output_writer.h"
 
 extern char** environ;
 
@@ -33,45 +33,68 @@ using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
 
-// A two-answer question whose first answer is `pair` repeated `count` times.
-std::unique_ptr<QuizDocument> OneLongAnswer(std::string_view pair, std::size_t count) {
-    auto doc = std::make_unique<QuizDocument>();
-    doc->QuestionCount = 1;
-    doc->QuestionText[1] = "Which?";
-    doc->AnswerCount[1] = 2;
-    doc->CorrectIndex[1] = 1;
-    doc->AnswerText[1][1].reserve(pair.size() * count);
-    for (std::size_t i = 0; i < count; ++i) doc->AnswerText[1][1].append(pair);
-    doc->AnswerText[1][2] = "no";
-    return doc;
+// A quiz file of one question whose first answer is `pair` repeated `count` times.
+void WriteLongAnswerQuiz(const fs::path& path, std::string_view pair, std::size_t count) {
+    std::string answer;
+    answer.reserve(pair.size() * count);
+    for (std::size_t i = 0; i < count; ++i) answer.append(pair);
+    std::ofstream(path, std::ios::binary) << "Which?\r\n2 2\r\n" << answer << "\r\nno\r\n";
 }
 
-double WriteGiftSeconds(const QuizDocument& doc, int devNull) {
+// The whole conversion, file to GIFT file, as corvella-convert --to gift makes it.
+double ConvertSeconds(const ConversionRequest& request, QuizDocument& doc) {
     const Clock::time_point start = Clock::now();
-    OutputWriter out(devNull);
-    WriteGift(out, doc);
-    out.flush();
-    return Seconds(Clock::now() - start);
+    const ConversionOutcome outcome = ConvertQuiz(request, doc, {});
+    const double seconds = Seconds(Clock::now() - start);
+    return outcome.kind == ConversionOutcome::Kind::Converted ? seconds : -1;
 }
 
-// The argument is the number of pairs: 1.6 million make an answer of 3.2 MB.
+ConversionRequest GiftRequest(const fs::path& source) {
+    ConversionRequest request{source.string(), source.string() + ".gift.txt"};
+    request.outputFormat = Format::Gift;
+    return request;
+}
+
+// The argument is the number of pairs: 1.6 million make an answer of 3.2 MB, written as 8 MB
+// of "-&gt;" against 3.2 MB of "-x". Each iteration converts both, taking turns at going
+// first; the time reported is the arrows', "ratio" the arrows' over the plain answer's.
 void BM_GiftArrowsOverPlainAnswer(benchmark::State& state) {
     const auto count = static_cast<std::size_t>(state.range(0));
-    const auto arrows = OneLongAnswer("->", count);
-    const auto plain = OneLongAnswer("-x", count);
-    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const fs::path folder = fs::temp_directory_path() / "corvella-bench-gift-arrows";
+    fs::create_directories(folder);
+    WriteLongAnswerQuiz(folder / "arrows.txt", "->", count);
+    WriteLongAnswerQuiz(folder / "plain.txt", "-x", count);
+    const ConversionRequest arrows = GiftRequest(folder / "arrows.txt");
+    const ConversionRequest plain = GiftRequest(folder / "plain.txt");
+    auto doc = std::make_unique<QuizDocument>();
     double arrowSeconds = 0;
     double plainSeconds = 0;
+    bool arrowsFirst = true;
     for (auto _ : state) {
-        const double arrow = WriteGiftSeconds(*arrows, devNull);
-        plainSeconds += WriteGiftSeconds(*plain, devNull);
-        arrowSeconds += arrow;
+        double arrow = 0;
+        double other = 0;
+        for (int turn = 0; turn < 2; ++turn) {
+            if ((turn == 0) == arrowsFirst) {
+                arrow = ConvertSeconds(arrows, *doc);
+            } else {
+                other = ConvertSeconds(plain, *doc);
+            }
+        }
+        arrowsFirst = !arrowsFirst;
+        if (arrow < 0 || other < 0) {
+            state.SkipWithError("a quiz did not convert");
+            break;
+        }
         state.SetIterationTime(arrow);
+        arrowSeconds += arrow;
+        plainSeconds += other;
     }
-    ::close(devNull);
-    state.counters["plain_ms"] =
-        benchmark::Counter(plainSeconds * 1000 / static_cast<double>(state.iterations()));
-    state.counters["ratio"] = arrowSeconds / plainSeconds;
+    fs::remove_all(folder);
+    if (plainSeconds > 0) {
+        state.counters["plain_ms"] =
+            benchmark::Counter(plainSeconds * 1000 / static_cast<double>(state.iterations()));
+        state.counters["ratio"] = arrowSeconds / plainSeconds;
+    }
 }
 BENCHMARK(BM_GiftArrowsOverPlainAnswer)
     ->Arg(1'600'000)

@@ -6,48 +6,67 @@ namespace corvella {
 
 namespace {
 
-// What each byte is written as: nothing for a byte written as it is.
-using Replacements = std::array<std::string_view, 256>;
+// What a byte is written as: at most five bytes, none for a byte written as it is.
+struct Replacement {
+    char text[5] = {};
+    std::size_t length = 0;
+};
+
+using Replacements = std::array<Replacement, 256>;
+
+constexpr Replacement Of(std::string_view text) {
+    Replacement r;
+    for (std::size_t i = 0; i < text.size(); ++i) r.text[i] = text[i];
+    r.length = text.size();
+    return r;
+}
 
 constexpr Replacements GiftReplacements() {
     Replacements r{};
-    r['~'] = "\\~";
-    r['='] = "\\=";
-    r['#'] = "\\#";
-    r['{'] = "\\{";
-    r['}'] = "\\}";
-    r[':'] = "\\:";
-    r['\\'] = "\\\\";
-    r['\n'] = "\\n";
+    for (const char c : std::string_view("~=#{}:\\")) {
+        const char escaped[] = {'\\', c};
+        r[static_cast<unsigned char>(c)] = Of({escaped, 2});
+    }
+    r['\n'] = Of("\\n");
     return r;
 }
 
 constexpr Replacements XmlReplacements() {
     Replacements r{};
-    r['&'] = "&amp;";
-    r['<'] = "&lt;";
-    r['>'] = "&gt;";
+    r['&'] = Of("&amp;");
+    r['<'] = Of("&lt;");
+    r['>'] = Of("&gt;");
     return r;
-}
-
-// Writes `text` with each byte that has a replacement replaced by it; the runs between go out
-// as they stand.
-// With `arrows`, a ">" after a "-" is written as "&gt;" as well.
-void WriteReplaced(OutputWriter& out, std::string_view text, const Replacements& replacements,
-                   bool arrows = false) {
-    std::size_t run = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        std::string_view replaced = replacements[static_cast<unsigned char>(text[i])];
-        if (arrows && text[i] == '>' && i > 0 && text[i - 1] == '-') replaced = "&gt;";
-        if (replaced.empty()) continue;
-        out << text.substr(run, i - run) << replaced;
-        run = i + 1;
-    }
-    out << text.substr(run);
 }
 
 constexpr Replacements Gift = GiftReplacements();
 constexpr Replacements Xml = XmlReplacements();
+constexpr Replacement BrokenArrowHead = Of("&gt;");
+
+// Writes `text` with each byte that has a replacement replaced by it, through a small buffer
+// of its own, so that a text of many replacements costs little more than one of none. With
+// `arrows`, a ">" after a "-" is written as "&gt;" as well.
+void WriteReplaced(OutputWriter& out, std::string_view text, const Replacements& replacements,
+                   bool arrows = false) {
+    char buffer[8192];
+    std::size_t used = 0;
+    char previous = 0;
+    for (const char c : text) {
+        const Replacement* replacement = &replacements[static_cast<unsigned char>(c)];
+        if (arrows && c == '>' && previous == '-') replacement = &BrokenArrowHead;
+        previous = c;
+        if (replacement->length == 0) {
+            buffer[used++] = c;
+        } else {
+            for (std::size_t i = 0; i < replacement->length; ++i) buffer[used++] = replacement->text[i];
+        }
+        if (used > sizeof buffer - sizeof replacement->text) {
+            out << std::string_view(buffer, used);
+            used = 0;
+        }
+    }
+    out << std::string_view(buffer, used);
+}
 
 }  // namespace
 
