@@ -30,11 +30,9 @@ void WriteGiftText(OutputWriter& out, std::string_view text, bool isAnswer) {
     const std::size_t trailing = leading == text.size() ? 0 : TrailingTrimmedBytes(text);
     WriteAsReferences(out, text.substr(0, leading));
     std::string_view inner = text.substr(leading, text.size() - leading - trailing);
-    if (isAnswer) {
-        if (!inner.empty() && (inner[0] == '%' || inner[0] == '[')) {
-            out << (inner[0] == '%' ? "&\\#37;" : "&\\#91;");
-            inner.remove_prefix(1);
-        }
+    if (isAnswer && !inner.empty() && (inner[0] == '%' || inner[0] == '[')) {
+        out << (inner[0] == '%' ? "&\\#37;" : "&\\#91;");
+        inner.remove_prefix(1);
     }
     WriteGiftEscaped(out, inner, isAnswer ? GiftArrows::Broken : GiftArrows::AsTheyStand);
     WriteAsReferences(out, text.substr(text.size() - trailing));
