@@ -50,7 +50,9 @@ double ConvertSeconds(const ConversionRequest& request, QuizDocument& doc) {
 }
 
 ConversionRequest GiftRequest(const fs::path& source) {
-    ConversionRequest request{source.string(), source.string() + ".gift.txt"};
+    ConversionRequest request;
+    request.sourcePath = source.string();
+    request.targetPath = source.string() + ".gift.txt";
     request.outputFormat = Format::Gift;
     return request;
 }
