@@ -17,7 +17,8 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     : QWidget(parent, Qt::SplashScreen | Qt::CustomizeWindowHint),
       windows_(windows),
       state_(state) {
-    const BuiltControls controls = BuildWindow(this, SplashWindowLayout());
+    SplashWindowControls controls;
+    BuildWindow(this, SplashWindowLayout(), controls);
     setWindowIcon(ProgramIcon());
     CentreOnScreen(this);
     // Without a title bar there is nothing to move it by, and it has no taskbar button. Its
@@ -26,15 +27,13 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     KeepOffTheTaskbar(this);
     OfferNoWindowActions(this);
 
-    logo_ = controls.control<PictureBox>("picLogo");
-    plainLogo_ = controls.control<PictureBox>("Picture2");
-    tongueLogo_ = controls.control<PictureBox>("Picture1");
-    auto* convertButton = controls.control<QPushButton>("Command1");
-    auto* instructionsButton = controls.control<QPushButton>("Command2");
-    instructionsButton->setFocus();
+    logo_ = controls.picLogo;
+    plainLogo_ = controls.Picture2;
+    tongueLogo_ = controls.Picture1;
+    controls.Command2->setFocus();
 
-    connect(convertButton, &QPushButton::clicked, this, &FrmSplash::convertAFile);
-    connect(instructionsButton, &QPushButton::clicked, this, &FrmSplash::showInstructions);
+    connect(controls.Command1, &QPushButton::clicked, this, &FrmSplash::convertAFile);
+    connect(controls.Command2, &QPushButton::clicked, this, &FrmSplash::showInstructions);
     connect(logo_, &PictureBox::clicked, this, &FrmSplash::swapLogo);
 }
 
