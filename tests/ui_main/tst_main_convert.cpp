@@ -357,6 +357,10 @@ void TestMainConvert::ungradablePageAnswered_data() {
                "\nQuestion 1: its scoring code names answer 5 as correct, but it has only 2 "
                "answers.\n",
                "\nQuestion 2: it has no answers.\n"};
+    QTest::newRow("one answer and a scoring code naming another")
+        << QByteArray("Which?\r\n1 3\r\nonly\r\n") << "Cancel" << false
+        << QStringList{"\nQuestion 1: it has only one answer, and its scoring code names answer 3 "
+                       "as correct, which it does not have.\n"};
 }
 
 void TestMainConvert::ungradablePageAnswered() {
