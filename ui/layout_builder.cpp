@@ -163,6 +163,7 @@ QWidget* MakePicture(const ControlLook& row, QWidget* parent) {
         picture->hide();
     } else {
         picture->setFocusPolicy(Qt::StrongFocus);
+        picture->setActsAsButton(row.flags & ActsAsButton);
     }
     return picture;
 }
@@ -318,6 +319,12 @@ void LayoutBuilder::bind(QButtonGroup*& member, QWidget* control, int option) {
         made_->groups.push_back(member);
     }
     member->addButton(static_cast<QRadioButton*>(control), option);
+}
+
+void LayoutBuilder::describe(std::size_t rowIndex, const char* name, const char* description) {
+    QWidget* control = made_->controls.at(rowIndex).widget;
+    control->setAccessibleName(QString::fromUtf8(name));
+    if (description != nullptr) control->setAccessibleDescription(QString::fromUtf8(description));
 }
 
 QWidget* LayoutBuilder::AsContainer(QGroupBox* frame) { return frame; }

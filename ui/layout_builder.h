@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
 #include <memory>
 #include <variant>
 
@@ -40,6 +41,9 @@ public:
     static QWidget* AsContainer(QGroupBox* frame);
     static QWidget* AsContainer(PictureBox* picture);
 
+    // Gives the control of the row at `rowIndex` its accessible name and description.
+    void describe(std::size_t rowIndex, const char* name, const char* description);
+
     // Sets the keyboard order by the rows' tab indexes, makes each option group one stop in it,
     // and puts a focus ring on the window that shows which control has the keyboard focus.
     void finish();
@@ -51,7 +55,8 @@ private:
 };
 
 // Creates every control of the layout on `window`, in table order (later rows lie in front),
-// each with its row's name as objectName, and stores each in its member of `controls`.
+// each with its row's name as objectName and the accessible name and description the layout
+// gives it, and stores each in its member of `controls`.
 template <typename Controls>
 void BuildWindow(QWidget* window, const WindowLayout<Controls>& layout, Controls& controls) {
     LayoutBuilder builder(window, layout.name, layout.caption, layout.clientWidth,
@@ -70,6 +75,16 @@ void BuildWindow(QWidget* window, const WindowLayout<Controls>& layout, Controls
         QWidget* control = builder.add(row.control.name, row.control.kind(), row.look, parent);
         std::visit([&](auto member) { builder.bind(controls.*member, control, row.control.option); },
                    row.control.member);
+    }
+    for (std::size_t d = 0; d < layout.descriptionCount; ++d) {
+        const ControlDescription<Controls>& described = layout.descriptions[d];
+        for (std::size_t i = 0; i < layout.rowCount; ++i) {
+            const ControlBinding<Controls>& made = layout.rows[i].control;
+            if (made.member == described.control.member &&
+                made.option == described.control.option) {
+                builder.describe(i, described.name, described.description);
+            }
+        }
     }
     builder.finish();
 }

@@ -87,6 +87,7 @@ enum ControlFlag : unsigned {
     FlatBorder = 1u << 10,        // a one-pixel border in the lettering colour
     SunkenBorder = 1u << 11,      // a 3-D sunken border
     HiddenStore = 1u << 12,       // a hidden, disabled picture box that only holds a picture
+    ActsAsButton = 1u << 13,      // a picture a click acts on: Space and Enter click it too
 };
 
 // A font as the layout designs it. A null family means the window's dialog font.
@@ -128,9 +129,19 @@ struct ControlRow {
     ControlLook look;
 };
 
+// What a screen reader says of a control: its accessible name (the purpose a sighted user reads
+// from the layout) and, where it helps, a description. Written with the same
+// CORVELLA_CONTROL / CORVELLA_OPTION as the row of the control.
+template <typename Controls>
+struct ControlDescription {
+    ControlBinding<Controls> control;
+    const char* name;
+    const char* description = nullptr;
+};
+
 // A fixed window as designed: its name (the objectName), caption, client area in twips,
 // background colour ("#RRGGBB", or null for the platform's window colour) and its controls, in
-// the order they are stacked (later rows lie on top).
+// the order they are stacked (later rows lie on top), and what a screen reader says of them.
 template <typename Controls>
 struct WindowLayout {
     const char* name;
@@ -140,6 +151,8 @@ struct WindowLayout {
     const char* background;
     const ControlRow<Controls>* rows;
     std::size_t rowCount;
+    const ControlDescription<Controls>* descriptions;
+    std::size_t descriptionCount;
 
     constexpr const ControlRow<Controls>* begin() const { return rows; }
     constexpr const ControlRow<Controls>* end() const { return rows + rowCount; }
@@ -171,6 +184,24 @@ constexpr std::size_t MemberCount() {
     }
 }
 
+// Whether the keyboard can reach the row's control, so that a screen reader announces it.
+template <typename Controls>
+constexpr bool TakesFocus(const ControlRow<Controls>& row) {
+    switch (row.control.kind()) {
+        case ControlKind::Label:
+        case ControlKind::Line:
+        case ControlKind::Frame:
+            return false;
+        default:
+            return !(row.look.flags & (NoFocus | HiddenStore));
+    }
+}
+
+template <typename Controls>
+constexpr bool SameControl(const ControlBinding<Controls>& a, const ControlBinding<Controls>& b) {
+    return a.member == b.member && a.option == b.option;
+}
+
 template <typename Controls>
 constexpr ControlMember<Controls> AsControl(const ContainerMember<Controls>& container) {
     if (const auto* frame = std::get_if<1>(&container)) return *frame;
@@ -180,14 +211,15 @@ constexpr ControlMember<Controls> AsControl(const ContainerMember<Controls>& con
 }  // namespace layout_checks
 
 // The layout of a window whose table binds every member of `Controls` and nothing twice, each
-// control inside a container made by an earlier row. A table that breaks one of these rules
-// does not compile where the layout is defined as constexpr: the evaluation stops at the throw
-// that says which rule.
-template <typename Controls, std::size_t N>
+// control inside a container made by an earlier row, and every control the keyboard reaches
+// described once, with a name. A table that breaks one of these rules does not compile where
+// the layout is defined as constexpr: the evaluation stops at the throw that says which rule.
+template <typename Controls, std::size_t N, std::size_t D>
 constexpr WindowLayout<Controls> CheckedLayout(const char* name, const char* caption,
                                                int clientWidth, int clientHeight,
                                                const char* background,
-                                               const ControlRow<Controls> (&rows)[N]) {
+                                               const ControlRow<Controls> (&rows)[N],
+                                               const ControlDescription<Controls> (&described)[D]) {
     static_assert(std::is_aggregate_v<Controls>, "a window's controls are a plain struct");
     std::size_t members = 0;
     for (std::size_t i = 0; i < N; ++i) {
@@ -214,7 +246,30 @@ constexpr WindowLayout<Controls> CheckedLayout(const char* name, const char* cap
     if (members != layout_checks::MemberCount<Controls>()) {
         throw "a control of the window has no row in its layout";
     }
-    return {name, caption, clientWidth, clientHeight, background, rows, N};
+    for (std::size_t d = 0; d < D; ++d) {
+        if (described[d].name == nullptr || described[d].name[0] == '\0') {
+            throw "a control is described without a name";
+        }
+        for (std::size_t e = 0; e < d; ++e) {
+            if (layout_checks::SameControl(described[e].control, described[d].control)) {
+                throw "a control is described twice";
+            }
+        }
+        bool made = false;
+        for (std::size_t i = 0; i < N; ++i) {
+            made = made || layout_checks::SameControl(rows[i].control, described[d].control);
+        }
+        if (!made) throw "a control is described that no row makes";
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!layout_checks::TakesFocus(rows[i])) continue;
+        bool found = false;
+        for (std::size_t d = 0; d < D; ++d) {
+            found = found || layout_checks::SameControl(described[d].control, rows[i].control);
+        }
+        if (!found) throw "a control the keyboard reaches has no accessible name";
+    }
+    return {name, caption, clientWidth, clientHeight, background, rows, N, described, D};
 }
 
 }  // namespace corvella

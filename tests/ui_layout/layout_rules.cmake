@@ -10,7 +10,9 @@ set(cases
   "3|a control without a row|a control of the window has no row"
   "4|two rows for one option button|two rows make the same control"
   "5|a control before its container|a control lies in a container that no earlier row makes"
-  "6|an index on a control outside an option group|only an option group's buttons have an index")
+  "6|an index on a control outside an option group|only an option group's buttons have an index"
+  "7|a focusable control without a name|a control the keyboard reaches has no accessible name"
+  "8|a description of an option button no row makes|a control is described that no row makes")
 
 set(failures 0)
 foreach(entry IN LISTS cases)

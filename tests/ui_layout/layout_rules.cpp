@@ -1,6 +1,7 @@
 // Rows copied from the conversion window's layout, compiled once as they are and once with each
 // of the faults a layout table must not let through. tests/ui_layout/layout_rules.cmake picks the
-// case with LAYOUT_CASE and expects only the first to compile.
+// case with LAYOUT_CASE and expects only the first to compile. The descriptions are the
+// window's too.
 
 #include <iterator>
 
@@ -56,8 +57,20 @@ constexpr ControlRow<Controls> Rows[] = {
 };
 // clang-format on
 
+constexpr ControlDescription<Controls> Described[] = {
+    {CORVELLA_CONTROL(Drive1), "Drives"},
+#if LAYOUT_CASE != 7
+    {CORVELLA_CONTROL(File1), "Files"},
+#endif
+    {CORVELLA_OPTION(Option2, 0), "Show quiz text files"},
+    {CORVELLA_OPTION(Option2, 1), "Show all files"},
+#if LAYOUT_CASE == 8
+    {CORVELLA_OPTION(Option2, 2), "Show no files"},
+#endif
+};
+
 constexpr WindowLayout<Controls> Layout =
-    CheckedLayout("frmMain", "Corvella III", 6345, 6750, Teal, Rows);
+    CheckedLayout("frmMain", "Corvella III", 6345, 6750, Teal, Rows, Described);
 
 static_assert(Layout.rowCount == std::size(Rows));
 

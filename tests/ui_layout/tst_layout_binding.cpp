@@ -1,5 +1,6 @@
 // A window's layout table puts each control it makes into the window's member of the row, as
-// the member's own kind, named as the row says, inside the container the row names.
+// the member's own kind, named as the row says, inside the container the row names, with the
+// accessible name and description its description row gives.
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -30,8 +31,14 @@ constexpr ControlRow<Controls> Rows[] = {
 };
 // clang-format on
 
+constexpr ControlDescription<Controls> Described[] = {
+    {CORVELLA_CONTROL(Command1), "Go on", "Goes on to the next step"},
+    {CORVELLA_OPTION(Option1, 0), "First"},
+    {CORVELLA_OPTION(Option1, 1), "Second"},
+};
+
 constexpr WindowLayout<Controls> Layout =
-    CheckedLayout("frmSmall", "Small", 3000, 1500, "#C0C0C0", Rows);
+    CheckedLayout("frmSmall", "Small", 3000, 1500, "#C0C0C0", Rows, Described);
 
 }  // namespace
 }  // namespace corvella
@@ -68,6 +75,14 @@ void TestLayoutBinding::bindsEachRowToItsMember() {
     QCOMPARE(two->parentWidget(), controls.Frame1);
     QCOMPARE(controls.Option1->buttons().size(), 2);
     QVERIFY(qobject_cast<QRadioButton*>(one) != nullptr);
+
+    // Each described control has its own name and description, an option button by its index.
+    QCOMPARE(controls.Command1->accessibleName(), QStringLiteral("Go on"));
+    QCOMPARE(controls.Command1->accessibleDescription(), QStringLiteral("Goes on to the next step"));
+    QCOMPARE(one->accessibleName(), QStringLiteral("First"));
+    QCOMPARE(two->accessibleName(), QStringLiteral("Second"));
+    QCOMPARE(two->accessibleDescription(), QString());
+    QCOMPARE(controls.Label1->accessibleName(), QString());
 }
 
 QTEST_MAIN(TestLayoutBinding)

@@ -20,8 +20,17 @@ constexpr ControlRow<Controls> Rows[] = {
 };
 // clang-format on
 
+// What a screen reader says of each control the keyboard reaches.
+// clang-format off
+constexpr ControlDescription<Controls> Described[] = {
+    {CORVELLA_CONTROL(Picture1), "The sample quiz's page after grading",
+     "Answers B) and A) chosen: question 1 marked X, question 2 marked C, a score of 50 percent"},
+    {CORVELLA_CONTROL(Command1), "Finished Looking", "Closes this picture"},
+};
+// clang-format on
+
 constexpr WindowLayout<Controls> Layout =
-    CheckedLayout("frmExample", "HTML Example", 10875, 8685, "#FFC0FF", Rows);
+    CheckedLayout("frmExample", "HTML Example", 10875, 8685, "#FFC0FF", Rows, Described);
 
 }  // namespace
 

@@ -41,6 +41,7 @@ FrmInstructions::FrmInstructions(WindowRegistry& windows, ConverterState& state,
         connect(button, &QPushButton::clicked, this, [this, line = ++line] { explainLine(line); });
     }
     controls.Command1->setFocus();
+    face_->setAccessibleDescription(QString::fromLatin1(FaceDescriptions[0]));
     connect(controls.Command11, &QPushButton::clicked, this, &FrmInstructions::showExample);
     connect(controls.Command12, &QPushButton::clicked, this, &FrmInstructions::finish);
     connect(face_, &PictureBox::clicked, this, &FrmInstructions::swapFace);
@@ -60,9 +61,9 @@ void FrmInstructions::finish() {
 
 void FrmInstructions::swapFace() {
     ++state_.FaceClickCount;
-    const PictureBox* source =
-        ShowsSecondPicture(state_.FaceClickCount) ? disguisedFace_ : plainFace_;
-    face_->showPicture(source->pixmap());
+    const bool second = ShowsSecondPicture(state_.FaceClickCount);
+    face_->showPicture((second ? disguisedFace_ : plainFace_)->pixmap());
+    face_->setAccessibleDescription(QString::fromLatin1(FaceDescriptions[second ? 1 : 0]));
 }
 
 }  // namespace corvella

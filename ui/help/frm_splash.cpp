@@ -31,6 +31,7 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     plainLogo_ = controls.Picture2;
     tongueLogo_ = controls.Picture1;
     controls.Command2->setFocus();
+    logo_->setAccessibleDescription(QString::fromLatin1(LogoDescriptions[0]));
 
     connect(controls.Command1, &QPushButton::clicked, this, &FrmSplash::convertAFile);
     connect(controls.Command2, &QPushButton::clicked, this, &FrmSplash::showInstructions);
@@ -49,8 +50,9 @@ void FrmSplash::showInstructions() { windows_.open(WindowId::Instructions); }
 
 void FrmSplash::swapLogo() {
     state_.LogoClickCount = NextLogoClickCount(state_.LogoClickCount);
-    const PictureBox* source = ShowsSecondPicture(state_.LogoClickCount) ? tongueLogo_ : plainLogo_;
-    logo_->showPicture(source->pixmap());
+    const bool second = ShowsSecondPicture(state_.LogoClickCount);
+    logo_->showPicture((second ? tongueLogo_ : plainLogo_)->pixmap());
+    logo_->setAccessibleDescription(QString::fromLatin1(LogoDescriptions[second ? 1 : 0]));
 }
 
 }  // namespace corvella

@@ -78,7 +78,7 @@ constexpr ControlRow<Controls> Rows[] = {
      "See the above quiz after its conversion to HTML.", "#00C0C0", nullptr,
      {"MS Sans Serif", 9.75, true}, NoFlags, 0, 10},
     {CORVELLA_CONTROL(Picture1), InWindow, 3120, 6000, 810, 810, PlainFace, nullptr, nullptr,
-     Dialog, NoFlags, 0, 12},
+     Dialog, ActsAsButton, 0, 12},
     {CORVELLA_CONTROL(Picture3), &Controls::Picture1, 0, 0, 810, 810, DisguisedFace, nullptr,
      nullptr, Dialog, HiddenStore},
     {CORVELLA_CONTROL(Picture2), &Controls::Picture1, 0, 0, 810, 810, PlainFace, nullptr, nullptr,
@@ -88,8 +88,30 @@ constexpr ControlRow<Controls> Rows[] = {
 };
 // clang-format on
 
+// What a screen reader says of each control the keyboard reaches: a line button keeps its
+// caption and has the explanation it opens as description. The face acts as a button; the
+// window says which picture it shows.
+// clang-format off
+constexpr ControlDescription<Controls> Described[] = {
+    {CORVELLA_CONTROL(Command1), "Line 1", LineExplanations[0]},
+    {CORVELLA_CONTROL(Command2), "Line 2", LineExplanations[1]},
+    {CORVELLA_CONTROL(Command3), "Line 3", LineExplanations[2]},
+    {CORVELLA_CONTROL(Command4), "Line 4", LineExplanations[3]},
+    {CORVELLA_CONTROL(Command5), "Line 5", LineExplanations[4]},
+    {CORVELLA_CONTROL(Command6), "Line 6", LineExplanations[5]},
+    {CORVELLA_CONTROL(Command7), "Line 7", LineExplanations[6]},
+    {CORVELLA_CONTROL(Command8), "Line 8", LineExplanations[7]},
+    {CORVELLA_CONTROL(Command9), "Line 9", LineExplanations[8]},
+    {CORVELLA_CONTROL(Command10), "Line 10", LineExplanations[9]},
+    {CORVELLA_CONTROL(Command11), "See the above quiz after its conversion to HTML",
+     "Opens a picture of the sample quiz's page, graded in a browser"},
+    {CORVELLA_CONTROL(Picture1), "Face"},
+    {CORVELLA_CONTROL(Command12), "Finished", "Closes the instructions and the example"},
+};
+// clang-format on
+
 constexpr WindowLayout<Controls> Layout =
-    CheckedLayout("frmInstructions", "Instructions", 6240, 6900, "#FFE0C0", Rows);
+    CheckedLayout("frmInstructions", "Instructions", 6240, 6900, "#FFE0C0", Rows, Described);
 
 }  // namespace
 

@@ -53,6 +53,9 @@ inline std::array<QPushButton*, InstructionsLineCount> LineButtons(
             controls.Command9, controls.Command10};
 }
 
+// What a screen reader says the face shows, its first picture and its second.
+inline constexpr const char* FaceDescriptions[2] = {"The plain face", "The face in disguise"};
+
 // The instructions window and every one of its controls.
 const WindowLayout<InstructionsWindowControls>& InstructionsWindowLayout();
 

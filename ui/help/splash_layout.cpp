@@ -40,7 +40,7 @@ constexpr ControlRow<Controls> Rows[] = {
     {CORVELLA_CONTROL(lblVersion), &Controls::fraMainFrame, 4290, 1350, 1380, 315, "Version 3.0",
      Clear, nullptr, {"Arial", 12, true}, RightAligned | SizesToText},
     {CORVELLA_CONTROL(picLogo), &Controls::fraMainFrame, 165, 360, 2250, 2250, PlainLogo, nullptr,
-     nullptr, Dialog, NoFlags, 0, 1},
+     nullptr, Dialog, ActsAsButton, 0, 1},
     {CORVELLA_CONTROL(Picture2), &Controls::picLogo, 0, 0, 2250, 2250, PlainLogo, nullptr, nullptr,
      Dialog, HiddenStore},
     {CORVELLA_CONTROL(Picture1), &Controls::picLogo, 0, 0, 2250, 2250, TongueLogo, nullptr, nullptr,
@@ -54,8 +54,18 @@ constexpr ControlRow<Controls> Rows[] = {
 };
 // clang-format on
 
+// What a screen reader says of each control the keyboard reaches. The logo acts as a button; the
+// window says which picture it shows.
+// clang-format off
+constexpr ControlDescription<Controls> Described[] = {
+    {CORVELLA_CONTROL(picLogo), "Logo"},
+    {CORVELLA_CONTROL(Command1), "Convert a file", "Opens the conversion window"},
+    {CORVELLA_CONTROL(Command2), "Instructions", "Explains the quiz file line by line"},
+};
+// clang-format on
+
 constexpr WindowLayout<Controls> Layout =
-    CheckedLayout("frmSplash", "", 7695, 4710, nullptr, Rows);
+    CheckedLayout("frmSplash", "", 7695, 4710, nullptr, Rows, Described);
 
 }  // namespace
 

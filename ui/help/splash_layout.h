@@ -20,6 +20,10 @@ struct SplashWindowControls {
     QLabel* Label1 = nullptr;
 };
 
+// What a screen reader says the logo shows, its first picture and its second.
+inline constexpr const char* LogoDescriptions[2] = {"The plain logo",
+                                                    "The logo with its tongue out"};
+
 // The welcome window and every one of its controls.
 const WindowLayout<SplashWindowControls>& SplashWindowLayout();
 

@@ -44,6 +44,7 @@ ColorChooser::ColorChooser(const MainWindowControls& controls, ConverterState& s
     previewSwatch_ = c.Text2;
     previewUpperWord_ = c.Text3;
     previewLowerWord_ = c.Text4;
+    describePreview();
 }
 
 ColorChooser::Channel ColorChooser::bind(QLineEdit* box, QPushButton* up, QPushButton* down,
@@ -74,6 +75,14 @@ void ColorChooser::stepChannel(const Channel& channel, bool up) {
     } else {
         repaintTextPreview();
     }
+    describePreview();
+}
+
+// A screen reader cannot see the preview, so it hears the two colour codes the page will get.
+void ColorChooser::describePreview() {
+    previewSwatch_->setAccessibleDescription(
+        QStringLiteral("Text colour %1 on background colour %2")
+            .arg(QString::fromStdString(textCode()), QString::fromStdString(backgroundCode())));
 }
 
 // Both previews are composed from all three values of their group, not only the one changed.

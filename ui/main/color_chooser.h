@@ -40,6 +40,7 @@ private:
     void stepChannel(const Channel& channel, bool up);
     void repaintBackgroundPreview();
     void repaintTextPreview();
+    void describePreview();
 
     ConverterState& state_;
     Channel backgroundRed_;

@@ -106,6 +106,8 @@ void FrmMain::fileClicked() {
     convertButton_->setText(selection.doitCaption);
     // The caption may have to shorten a long name; the tip shows the page's whole path.
     convertButton_->setToolTip(QDir::toNativeSeparators(ShownName(selection.targetPath)));
+    convertButton_->setAccessibleDescription(
+        ShownName(std::filesystem::path(selection.targetPath).filename().native()));
     convertButton_->setEnabled(true);
     titleBox_->setText(selection.title);
     titleBox_->home(false);  // a title too long for the box shows its start, as a name is read

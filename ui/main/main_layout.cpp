@@ -143,8 +143,45 @@ constexpr ControlRow<Controls> Rows[] = {
 };
 // clang-format on
 
+// What a screen reader says of each control the keyboard reaches. The window keeps the convert
+// button's description (the page's file name) and the preview's (its two colours) up to date.
+// clang-format off
+constexpr ControlDescription<Controls> Described[] = {
+    {CORVELLA_CONTROL(Drive1), "Drives"},
+    {CORVELLA_CONTROL(Dir1), "Folders", "Double-click a folder, or press Enter, to open it"},
+    {CORVELLA_CONTROL(File1), "Files", "Click the quiz file to convert"},
+    {CORVELLA_OPTION(Option2, 0), "Show quiz text files", "Lists the files that match *.txt"},
+    {CORVELLA_OPTION(Option2, 1), "Show all files", "Lists every file, as *.* does"},
+    {CORVELLA_CONTROL(Text1), "Page title", "By default the quiz file's name in capitals"},
+    {CORVELLA_CONTROL(Text2), "Colour preview"},
+    {CORVELLA_CONTROL(BGRed), "Background red level"},
+    {CORVELLA_CONTROL(BGGreen), "Background green level"},
+    {CORVELLA_CONTROL(BGBlue), "Background blue level"},
+    {CORVELLA_CONTROL(BGRedUp), "Background red up"},
+    {CORVELLA_CONTROL(BGRedDown), "Background red down"},
+    {CORVELLA_CONTROL(BGGreenUp), "Background green up"},
+    {CORVELLA_CONTROL(BGGreenDown), "Background green down"},
+    {CORVELLA_CONTROL(BGBlueUp), "Background blue up"},
+    {CORVELLA_CONTROL(BGBlueDown), "Background blue down"},
+    {CORVELLA_CONTROL(TxtRed), "Text red level"},
+    {CORVELLA_CONTROL(TxtGreen), "Text green level"},
+    {CORVELLA_CONTROL(TxtBlue), "Text blue level"},
+    {CORVELLA_CONTROL(TxtRedUp), "Text red up"},
+    {CORVELLA_CONTROL(TxtRedDown), "Text red down"},
+    {CORVELLA_CONTROL(TxtGreenUp), "Text green up"},
+    {CORVELLA_CONTROL(TxtGreenDown), "Text green down"},
+    {CORVELLA_CONTROL(TxtBlueUp), "Text blue up"},
+    {CORVELLA_CONTROL(TxtBlueDown), "Text blue down"},
+    {CORVELLA_OPTION(Option1, 0), "Answer labels: letters", "A) B) C) D)"},
+    {CORVELLA_OPTION(Option1, 1), "Answer labels: numbers", "1) 2) 3) 4)"},
+    {CORVELLA_OPTION(Option1, 2), "Answer labels: none", "-- before every answer"},
+    {CORVELLA_CONTROL(Doit), "Convert", "Select a quiz file above first"},
+    {CORVELLA_CONTROL(Exit), "Exit"},
+};
+// clang-format on
+
 constexpr WindowLayout<Controls> Layout =
-    CheckedLayout("frmMain", MainWindowCaption, 6345, 6750, Teal, Rows);
+    CheckedLayout("frmMain", MainWindowCaption, 6345, 6750, Teal, Rows, Described);
 
 }  // namespace
 
