@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <csignal>
 #include <filesystem>
@@ -470,9 +471,12 @@ void TestMainConvert::keyboardComesBackAfterAMessage_data() {
     QTest::newRow("LF line ends, cancelled by Escape")
         << "linux.txt" << QByteArray("One?\n2 1\nyes\nno\n") << "ReadLinesAtLf"
         << "Escape";
+    QTest::newRow("page over its quiz, cancelled by Enter")
+        << "same.html" << TwoQuestions << "ReplaceQuizFile" << "Enter";
 }
 
 // Without a window manager the keyboard would stay with the closed box, out of every window.
+// A screen reader reads each of the box's buttons by a name of its own and what it does.
 void TestMainConvert::keyboardComesBackAfterAMessage() {
     QFETCH(QString, file);
     QFETCH(QByteArray, quiz);
@@ -481,9 +485,21 @@ void TestMainConvert::keyboardComesBackAfterAMessage() {
     chooseFile(file, quiz);
     auto* doit = harness_->control<QPushButton>("Doit");
     doit->setFocus(Qt::TabFocusReason);
-    MessageBoxAnswerer answerer(box, [answer](QMessageBox& shown) { Answer(shown, answer); });
+    QStringList names;
+    QStringList undescribed;
+    MessageBoxAnswerer answerer(box, [&](QMessageBox& shown) {
+        for (QAbstractButton* button : shown.buttons()) {
+            names << button->accessibleName();
+            if (button->accessibleDescription().isEmpty()) undescribed << button->text();
+        }
+        Answer(shown, answer);
+    });
     QTest::keyClick(doit, Qt::Key_Return);
     QTRY_VERIFY(answerer.answered());
+    QVERIFY(!names.isEmpty());
+    QVERIFY2(!names.contains(QString()), qPrintable(names.join(", ")));
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QVERIFY2(undescribed.isEmpty(), qPrintable(undescribed.join(", ")));
     QVERIFY(harness_->windowAlive());
     QTRY_COMPARE(QApplication::activeWindow(), harness_->window());
     QCOMPARE(QApplication::focusWidget(), doit);
