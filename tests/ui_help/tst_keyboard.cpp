@@ -100,8 +100,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void focusRingStandsOutClearOfTheContent_data();
     void focusRingStandsOutClearOfTheContent();
-    void keyboardMovesToTheWindowBehindWhenOneCloses_data();
-    void keyboardMovesToTheWindowBehindWhenOneCloses();
+    void keyboardMovesToTheWindowBehindWhenOneGoes_data();
+    void keyboardMovesToTheWindowBehindWhenOneGoes();
 
 private:
     std::unique_ptr<HelpHarness> harness_;
@@ -228,9 +228,9 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     }
 }
 
-void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses_data() {
+void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneGoes_data() {
     QTest::addColumn<QList<WindowId>>("opened");  // in this order, each in front of the last
-    QTest::addColumn<QString>("button");          // pressed with Return in the front window
+    QTest::addColumn<QString>("button");  // pressed with Return in the front window, or Minimise
     QTest::addColumn<WindowId>("behind");         // where the keyboard must go on
     QTest::newRow("Finished, back to the welcome window")
         << QList<WindowId>{WindowId::Splash, WindowId::Instructions} << "Command12"
@@ -240,12 +240,20 @@ void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses_data() {
         << "Command1" << WindowId::Instructions;
     QTest::newRow("Exit of the main window, back to the example")
         << QList<WindowId>{WindowId::Example, WindowId::Main} << "Exit" << WindowId::Example;
+    QTest::newRow("example minimised, back to the instructions")
+        << QList<WindowId>{WindowId::Splash, WindowId::Instructions, WindowId::Example}
+        << "Minimise" << WindowId::Instructions;
+    QTest::newRow("example minimised over the welcome window")
+        << QList<WindowId>{WindowId::Instructions, WindowId::Splash, WindowId::Example}
+        << "Minimise" << WindowId::Splash;
+    QTest::newRow("main window minimised, back to the example")
+        << QList<WindowId>{WindowId::Example, WindowId::Main} << "Minimise" << WindowId::Example;
 }
 
 // Neither X without a window manager nor openbox for a window without a taskbar button gives the
-// keyboard to another window when the focused one closes: a keyboard user would be left with
-// no window to type into.
-void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses() {
+// keyboard to another window when the focused one closes or is minimised: a keyboard user would
+// be left with no window to type into. The ring shows where the keyboard went.
+void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneGoes() {
     QFETCH(QList<WindowId>, opened);
     QFETCH(QString, button);
     QFETCH(WindowId, behind);
@@ -254,15 +262,21 @@ void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses() {
         front = harness_->open(id);
         QVERIFY(QTest::qWaitForWindowActive(front));
     }
-    auto* pressed = harness_->control<QAbstractButton>(opened.last(), qPrintable(button));
-    pressed->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), pressed);
-
-    QTest::keyClick(pressed, Qt::Key_Return);
+    if (button == "Minimise") {
+        front->showMinimized();
+    } else {
+        auto* pressed = harness_->control<QAbstractButton>(opened.last(), qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), pressed);
+        QTest::keyClick(pressed, Qt::Key_Return);
+    }
 
     QWidget* next = harness_->find(behind);
     QTRY_COMPARE(QApplication::activeWindow(), next);
     QVERIFY(QApplication::focusWidget() != nullptr);
+    auto* ring = next->findChild<corvella::FocusRing*>();
+    QTRY_VERIFY(ring->isVisible());
+    QCOMPARE(ring->target(), QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != nullptr);
     QCOMPARE(QApplication::focusWidget()->window(), next);
