@@ -15,6 +15,7 @@
 #include "ui/controls/file_list.h"
 #include "ui/controls/focus_ring.h"
 #include "ui/controls/line_widget.h"
+#include "ui/controls/ring_focus_style.h"
 #include "ui/controls/picture_box.h"
 #include "ui/controls/wrapped_label.h"
 #include "ui/fonts.h"
@@ -111,6 +112,7 @@ QWidget* MakeLabel(const ControlLook& row, QWidget* parent) {
 
 QWidget* MakeTextBox(const ControlLook& row, QWidget* parent) {
     auto* box = new QLineEdit(TextOf(row), parent);
+    LeaveFocusToTheRing(box);
     if (row.flags & Centred) box->setAlignment(Qt::AlignCenter);
     box->setReadOnly(row.flags & ReadOnly);
     box->setFrame(!(row.flags & NoBorder));
@@ -150,6 +152,7 @@ QWidget* MakePushButton(const ControlLook& row, QWidget* parent) {
 
 QWidget* MakeOptionButton(const ControlLook& row, QWidget* parent) {
     auto* option = new QRadioButton(TextOf(row), parent);
+    LeaveFocusToTheRing(option);
     if (IsRgb(row.background)) PaintBackground(option, row.background, QPalette::Window);
     option->setChecked(row.flags & Checked);
     return option;

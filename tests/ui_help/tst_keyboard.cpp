@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -197,6 +198,8 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     QVERIFY(QTest::qWaitForWindowActive(shown));
     auto* target = harness_->control<QWidget>(window, qPrintable(control));
     const QRect area(target->mapTo(shown, QPoint(0, 0)), target->size());
+    // As after Tab: styles show the focus of their own only once the keyboard has moved it.
+    shown->setAttribute(Qt::WA_KeyboardFocusChange);
     target->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), target);
     auto* ring = shown->findChild<corvella::FocusRing*>();
@@ -209,9 +212,11 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
                   check.sampled > 0 && check.faint == 0),
                  qPrintable(QStringLiteral("%1 of %2 faint").arg(check.faint).arg(check.sampled)));
 
-    // A button's caption and a picture look the same with and without the focus.
+    // The ring is the one sign of the focus: a button's caption, an option button and a picture
+    // look the same with and without the focus.
     if (qobject_cast<corvella::FaceButton*>(target) == nullptr &&
-        qobject_cast<corvella::PictureBox*>(target) == nullptr) {
+        qobject_cast<corvella::PictureBox*>(target) == nullptr &&
+        qobject_cast<QRadioButton*>(target) == nullptr) {
         return;
     }
     target->clearFocus();
