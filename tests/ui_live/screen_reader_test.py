@@ -3,7 +3,7 @@
 Starts the program, walks each window as it opens and checks that every control the keyboard
 reaches has a name, that no two share one within a window, and that each has the role it shows;
 then presses the logo with Space while it has the focus and the face through its press action,
-and checks that each swapped its picture. Run by run-screen-reader-test, which provides the X
+and checks that each swapped its picture. Run by run-on-x-server, which provides the X
 server and the session bus.
 """
 
