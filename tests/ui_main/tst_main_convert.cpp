@@ -20,6 +20,7 @@
 #include "app/startup.h"
 #include "main_window_harness.h"
 #include "message_box_answerer.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/fonts.h"
 
 using corvella::testing::Answer;
@@ -503,6 +504,9 @@ void TestMainConvert::keyboardComesBackAfterAMessage() {
     QVERIFY(harness_->windowAlive());
     QTRY_COMPARE(QApplication::activeWindow(), harness_->window());
     QCOMPARE(QApplication::focusWidget(), doit);
+    auto* ring = harness_->window()->findChild<corvella::FocusRing*>();
+    QTRY_VERIFY(ring->isVisible());
+    QCOMPARE(ring->target(), doit);
 }
 
 void TestMainConvert::labelStyleChosenWithArrowKeys() {
