@@ -143,6 +143,7 @@ def main():
     try:
         welcome = wait_for(lambda: window_holding("Convert a file"), "the welcome window")
         check_window("welcome", welcome, WELCOME)
+        check(welcome.name == "Welcome to Corvella", "the welcome window is called %r" % welcome.name)
 
         # Space on the focused logo swaps its picture, as a click does.
         logo = control(welcome, "Logo")

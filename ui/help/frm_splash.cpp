@@ -32,6 +32,7 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     tongueLogo_ = controls.Picture1;
     controls.Command2->setFocus();
     logo_->setAccessibleDescription(QString::fromLatin1(LogoDescriptions[0]));
+    setAccessibleName(QString::fromLatin1(SplashWindowAccessibleName));
 
     connect(controls.Command1, &QPushButton::clicked, this, &FrmSplash::convertAFile);
     connect(controls.Command2, &QPushButton::clicked, this, &FrmSplash::showInstructions);

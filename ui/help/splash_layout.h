@@ -20,6 +20,9 @@ struct SplashWindowControls {
     QLabel* Label1 = nullptr;
 };
 
+// What a screen reader calls the window, which has no caption.
+inline constexpr const char* SplashWindowAccessibleName = "Welcome to Corvella";
+
 // What a screen reader says the logo shows, its first picture and its second.
 inline constexpr const char* LogoDescriptions[2] = {"The plain logo",
                                                     "The logo with its tongue out"};
