@@ -15,8 +15,8 @@
 #include "ui/controls/file_list.h"
 #include "ui/controls/focus_ring.h"
 #include "ui/controls/line_widget.h"
-#include "ui/controls/ring_focus_style.h"
 #include "ui/controls/picture_box.h"
+#include "ui/controls/ring_focus_style.h"
 #include "ui/controls/wrapped_label.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -338,10 +338,9 @@ void LayoutBuilder::finish() {
     for (const Made::Control& control : made_->controls) {
         if (control.tabIndex >= 0) ordered.push_back(control);
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const Made::Control& a, const Made::Control& b) {
-                         return a.tabIndex < b.tabIndex;
-                     });
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const Made::Control& a, const Made::Control& b) { return a.tabIndex < b.tabIndex; });
     QWidget* previous = nullptr;
     for (const Made::Control& control : ordered) {
         if (!(control.widget->focusPolicy() & Qt::TabFocus)) continue;

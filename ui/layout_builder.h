@@ -73,8 +73,9 @@ void BuildWindow(QWidget* window, const WindowLayout<Controls>& layout, Controls
             },
             row.container);
         QWidget* control = builder.add(row.control.name, row.control.kind(), row.look, parent);
-        std::visit([&](auto member) { builder.bind(controls.*member, control, row.control.option); },
-                   row.control.member);
+        std::visit(
+            [&](auto member) { builder.bind(controls.*member, control, row.control.option); },
+            row.control.member);
     }
     for (std::size_t d = 0; d < layout.descriptionCount; ++d) {
         const ControlDescription<Controls>& described = layout.descriptions[d];

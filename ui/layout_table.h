@@ -40,10 +40,10 @@ enum class ControlKind {
 // name a control the window does not have.
 template <typename Controls>
 using ControlMember =
-    std::variant<QLabel* Controls::*, QLineEdit* Controls::*, LineWidget* Controls::*,
-                 QGroupBox* Controls::*, QPushButton* Controls::*, QButtonGroup* Controls::*,
-                 PictureBox* Controls::*, DriveList* Controls::*, DirList* Controls::*,
-                 FileList* Controls::*>;
+    std::variant<QLabel * Controls::*, QLineEdit * Controls::*, LineWidget * Controls::*,
+                 QGroupBox * Controls::*, QPushButton * Controls::*, QButtonGroup * Controls::*,
+                 PictureBox * Controls::*, DriveList * Controls::*, DirList * Controls::*,
+                 FileList * Controls::*>;
 
 // The member a row makes, and the control's name: the member's own, and for an option button
 // "Group(i)".
@@ -60,7 +60,7 @@ struct ControlBinding {
 inline constexpr std::monostate InWindow{};
 template <typename Controls>
 using ContainerMember =
-    std::variant<std::monostate, QGroupBox* Controls::*, PictureBox* Controls::*>;
+    std::variant<std::monostate, QGroupBox * Controls::*, PictureBox * Controls::*>;
 
 // A row's control, written with the member's name alone, so that the control's name is the
 // member's name and cannot be spelt another way. The layout's file declares `Controls` as the

@@ -72,12 +72,12 @@ void TestPictureKeys::keyActsAsAClick_data() {
         {"a letter", Qt::Key_A, Qt::NoModifier, 0},
     };
     for (const Key& key : keys) {
-        QTest::addRow("logo, %s", key.name) << WindowId::Splash << "picLogo"
-                                            << "The logo with its tongue out" << key.key
-                                            << key.modifiers << key.clicks;
-        QTest::addRow("face, %s", key.name) << WindowId::Instructions << "Picture1"
-                                            << "The face in disguise" << key.key << key.modifiers
-                                            << key.clicks;
+        QTest::addRow("logo, %s", key.name)
+            << WindowId::Splash << "picLogo"
+            << "The logo with its tongue out" << key.key << key.modifiers << key.clicks;
+        QTest::addRow("face, %s", key.name)
+            << WindowId::Instructions << "Picture1"
+            << "The face in disguise" << key.key << key.modifiers << key.clicks;
     }
 }
 
@@ -111,8 +111,10 @@ void TestPictureKeys::keyActsAsAClick() {
 
 void TestPictureKeys::pressActionActsAsAClick_data() {
     addPictures();
-    QTest::newRow("logo") << WindowId::Splash << "picLogo" << "The logo with its tongue out";
-    QTest::newRow("face") << WindowId::Instructions << "Picture1" << "The face in disguise";
+    QTest::newRow("logo") << WindowId::Splash << "picLogo"
+                          << "The logo with its tongue out";
+    QTest::newRow("face") << WindowId::Instructions << "Picture1"
+                          << "The face in disguise";
 }
 
 void TestPictureKeys::pressActionActsAsAClick() {

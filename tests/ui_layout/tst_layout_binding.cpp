@@ -78,7 +78,8 @@ void TestLayoutBinding::bindsEachRowToItsMember() {
 
     // Each described control has its own name and description, an option button by its index.
     QCOMPARE(controls.Command1->accessibleName(), QStringLiteral("Go on"));
-    QCOMPARE(controls.Command1->accessibleDescription(), QStringLiteral("Goes on to the next step"));
+    QCOMPARE(controls.Command1->accessibleDescription(),
+             QStringLiteral("Goes on to the next step"));
     QCOMPARE(one->accessibleName(), QStringLiteral("First"));
     QCOMPARE(two->accessibleName(), QStringLiteral("Second"));
     QCOMPARE(two->accessibleDescription(), QString());

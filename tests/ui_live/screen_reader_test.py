@@ -110,7 +110,8 @@ def check_window(title, window, expected):
     for c in focusable:
         check(c.name.strip() != "", "%s: a focusable %s has no name" % (title, c.getRoleName()))
     for name in sorted(set(names)):
-        check(names.count(name) == 1, "%s: %d controls are named %r" % (title, names.count(name), name))
+        check(names.count(name) == 1,
+              "%s: %d controls are named %r" % (title, names.count(name), name))
     check(sorted(names) == sorted(expected),
           "%s: the focusable controls are %s, not %s" % (title, sorted(names), sorted(expected)))
     for name, role in expected.items():
@@ -143,11 +144,13 @@ def main():
     try:
         welcome = wait_for(lambda: window_holding("Convert a file"), "the welcome window")
         check_window("welcome", welcome, WELCOME)
-        check(welcome.name == "Welcome to Corvella", "the welcome window is called %r" % welcome.name)
+        check(welcome.name == "Welcome to Corvella",
+              "the welcome window is called %r" % welcome.name)
 
         # Space on the focused logo swaps its picture, as a click does.
         logo = control(welcome, "Logo")
-        check(logo.description == "The plain logo", "the logo is described as %r" % logo.description)
+        check(logo.description == "The plain logo",
+              "the logo is described as %r" % logo.description)
         logo.queryComponent().grabFocus()
         wait_for(lambda: logo.getState().contains(pyatspi.STATE_FOCUSED), "the focus on the logo")
         subprocess.run(["xdotool", "key", "space"], check=True)

@@ -1,10 +1,10 @@
 #include "ui/controls/drive_list.h"
 
 #include <QAbstractItemView>
-#include <QDir>
-#include <QFileInfo>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QDir>
+#include <QFileInfo>
 #include <QStorageInfo>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -34,7 +34,8 @@ namespace {
 // value is the chosen drive. Qt's own combo box on Linux gives its chosen entry as its name.
 class DriveListAccessible : public QAccessibleWidget {
 public:
-    explicit DriveListAccessible(DriveList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    explicit DriveListAccessible(DriveList* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) return static_cast<DriveList*>(widget())->drive();

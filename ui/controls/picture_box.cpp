@@ -16,8 +16,8 @@ constexpr int BorderPixels = 2;
 class PictureBoxAccessible : public QAccessibleWidget {
 public:
     explicit PictureBoxAccessible(PictureBox* picture)
-        : QAccessibleWidget(picture, picture->actsAsButton() ? QAccessible::Button
-                                                             : QAccessible::Graphic) {}
+        : QAccessibleWidget(picture,
+                            picture->actsAsButton() ? QAccessible::Button : QAccessible::Graphic) {}
 
     QStringList actionNames() const override {
         if (!picture()->actsAsButton()) return QAccessibleWidget::actionNames();

@@ -6,11 +6,10 @@ namespace {
 
 using Controls = ExampleWindowControls;
 
-// The controls, each made into its member of the window's controls; after the table, the
-// window: name, caption, client width and height in twips, background. Columns: control,
-// container, left, top, width, height, text, background, foreground, font,
-// flags, line width in pixels, tab index. The button comes after the picture, so it lies in
-// front of the picture's lower right part.
+// The controls, each made into its member of the window's controls; after the table, the window:
+// name, caption, client width and height in twips, background. Columns: control, container, left,
+// top, width, height, text, background, foreground, font, flags, line width in pixels, tab index.
+// The button comes after the picture, so it lies in front of the picture's lower right part.
 // clang-format off
 constexpr ControlRow<Controls> Rows[] = {
     {CORVELLA_CONTROL(Picture1), InWindow, 22, 0, 10830, 8700, ":/corvella/example-page.png",

@@ -13,11 +13,11 @@ constexpr const char* Orange = "#FF8000";
 constexpr const char* PlainFace = ":/corvella/face-plain.png";
 constexpr const char* DisguisedFace = ":/corvella/face-disguised.png";
 
-// The controls, each made into its member of the window's controls; after the table, the
-// window: name, caption, client width and height in twips, background. Columns: control,
-// container, left, top, width, height, text, background, foreground, font,
-// flags, line width in pixels, tab index. The line buttons and the sample lines follow one pitch
-// of 360 twips; a sample line lies level with its button, 20 twips lower.
+// The controls, each made into its member of the window's controls; after the table, the window:
+// name, caption, client width and height in twips, background. Columns: control, container, left,
+// top, width, height, text, background, foreground, font, flags, line width in pixels, tab index.
+// The line buttons and the sample lines follow one pitch of 360 twips; a sample line lies level
+// with its button, 20 twips lower.
 // clang-format off
 constexpr ControlRow<Controls> Rows[] = {
     {CORVELLA_CONTROL(Label1), InWindow, 120, 0, 6015, 735,

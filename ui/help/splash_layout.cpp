@@ -21,11 +21,10 @@ constexpr const char* FinePrint =
 constexpr const char* PlainLogo = ":/corvella/logo-plain.png";
 constexpr const char* TongueLogo = ":/corvella/logo-tongue.png";
 
-// The controls, each made into its member of the window's controls; after the table, the
-// window: name, caption, client width and height in twips, background. Columns: control,
-// container, left, top, width, height, text, background, foreground, font,
-// flags, line width in pixels, tab index. The frame covers the window, so the window keeps the
-// platform's colour.
+// The controls, each made into its member of the window's controls; after the table, the window:
+// name, caption, client width and height in twips, background. Columns: control, container, left,
+// top, width, height, text, background, foreground, font, flags, line width in pixels, tab index.
+// The frame covers the window, so the window keeps the platform's colour.
 // clang-format off
 constexpr ControlRow<Controls> Rows[] = {
     {CORVELLA_CONTROL(fraMainFrame), InWindow, 37, 60, 7620, 4590, "", "#FFC0C0"},

@@ -29,18 +29,17 @@ ColorChooser::ColorChooser(const MainWindowControls& controls, ConverterState& s
     : QObject(parent), state_(state) {
     using S = ConverterState;
     const MainWindowControls& c = controls;
-    backgroundRed_ = bind(c.BGRed, c.BGRedUp, c.BGRedDown, &S::BGRedStep, &S::BGRedValue,
-                          Background);
-    backgroundGreen_ = bind(c.BGGreen, c.BGGreenUp, c.BGGreenDown, &S::BGGreenStep,
-                            &S::BGGreenValue, Background);
-    backgroundBlue_ = bind(c.BGBlue, c.BGBlueUp, c.BGBlueDown, &S::BGBlueStep, &S::BGBlueValue,
-                           Background);
-    textRed_ = bind(c.TxtRed, c.TxtRedUp, c.TxtRedDown, &S::TxtRedStep, &S::TxtRedValue,
-                    Lettering);
-    textGreen_ = bind(c.TxtGreen, c.TxtGreenUp, c.TxtGreenDown, &S::TxtGreenStep,
-                      &S::TxtGreenValue, Lettering);
-    textBlue_ = bind(c.TxtBlue, c.TxtBlueUp, c.TxtBlueDown, &S::TxtBlueStep, &S::TxtBlueValue,
-                     Lettering);
+    backgroundRed_ =
+        bind(c.BGRed, c.BGRedUp, c.BGRedDown, &S::BGRedStep, &S::BGRedValue, Background);
+    backgroundGreen_ =
+        bind(c.BGGreen, c.BGGreenUp, c.BGGreenDown, &S::BGGreenStep, &S::BGGreenValue, Background);
+    backgroundBlue_ =
+        bind(c.BGBlue, c.BGBlueUp, c.BGBlueDown, &S::BGBlueStep, &S::BGBlueValue, Background);
+    textRed_ = bind(c.TxtRed, c.TxtRedUp, c.TxtRedDown, &S::TxtRedStep, &S::TxtRedValue, Lettering);
+    textGreen_ = bind(c.TxtGreen, c.TxtGreenUp, c.TxtGreenDown, &S::TxtGreenStep, &S::TxtGreenValue,
+                      Lettering);
+    textBlue_ =
+        bind(c.TxtBlue, c.TxtBlueUp, c.TxtBlueDown, &S::TxtBlueStep, &S::TxtBlueValue, Lettering);
     previewSwatch_ = c.Text2;
     previewUpperWord_ = c.Text3;
     previewLowerWord_ = c.Text4;

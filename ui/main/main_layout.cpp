@@ -17,10 +17,10 @@ constexpr const char* Green = "#00FF00";
 constexpr const char* Blue = "#0000FF";
 constexpr const char* Clear = "transparent";
 
-// The controls, each made into its member of the window's controls; after the table, the
-// window: name, caption, client width and height in twips, background. Columns: control,
-// container, left, top, width, height, text, background, foreground, font,
-// flags, line width in pixels, tab index. Kept one control to a row or two, as a table.
+// The controls, each made into its member of the window's controls; after the table, the window:
+// name, caption, client width and height in twips, background. Columns: control, container, left,
+// top, width, height, text, background, foreground, font, flags, line width in pixels, tab index.
+// Kept one control to a row or two, as a table.
 // clang-format off
 constexpr ControlRow<Controls> Rows[] = {
     // Header band.
