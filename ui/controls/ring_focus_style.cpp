@@ -9,28 +9,30 @@ namespace corvella {
 
 namespace {
 
-// The application's style, drawing every part as if the control had no focus.
+// The application's style, drawing the parts of text boxes and option buttons as if the control
+// had no focus. Other parts are drawn as they come.
 class RingFocusStyle : public QProxyStyle {
 public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         if (element == PE_FrameFocusRect) return;
-        QProxyStyle::drawPrimitive(element, WithoutFocus(option).get(), painter, widget);
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
+            drawWithoutFocus(element, *frame, painter, widget);
+        } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+            drawWithoutFocus(element, *button, painter, widget);
+        } else {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+        }
     }
 
 private:
-    // A copy of `option` without the focus state, of the option's own kind.
-    static std::unique_ptr<QStyleOption> WithoutFocus(const QStyleOption* option) {
-        std::unique_ptr<QStyleOption> copy;
-        if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option)) {
-            copy = std::make_unique<QStyleOptionFrame>(*frame);
-        } else if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
-            copy = std::make_unique<QStyleOptionButton>(*button);
-        } else {
-            copy = std::make_unique<QStyleOption>(*option);
-        }
-        copy->state &= ~State_HasFocus;
-        return copy;
+    // Draws with a copy of `option`, of its own kind, that has no focus.
+    template <typename Option>
+    void drawWithoutFocus(PrimitiveElement element, const Option& option, QPainter* painter,
+                          const QWidget* widget) const {
+        Option unfocused(option);
+        unfocused.state &= ~State_HasFocus;
+        QProxyStyle::drawPrimitive(element, &unfocused, painter, widget);
     }
 };
 
