@@ -6,10 +6,8 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <algorithm>
-#include <stdexcept>
-#include <string>
+#include <vector>
 
 #include "ui/controls/dir_list.h"
 #include "ui/controls/drive_list.h"
@@ -18,6 +16,7 @@
 #include "ui/controls/focus_ring.h"
 #include "ui/controls/line_widget.h"
 #include "ui/controls/picture_box.h"
+#include "ui/controls/ring_focus_style.h"
 #include "ui/controls/wrapped_label.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -49,7 +48,7 @@ QFont FontOf(const DesignedFont& font) {
                       font.weight);
 }
 
-QString TextOf(const ControlRow& row) {
+QString TextOf(const ControlLook& row) {
     return row.text == nullptr ? QString() : QString::fromLatin1(row.text);
 }
 
@@ -81,7 +80,7 @@ void PaintLettering(QWidget* control, const char* foreground, QPalette::ColorRol
     control->setPalette(palette);
 }
 
-QWidget* MakeLabel(const ControlRow& row, QWidget* parent) {
+QWidget* MakeLabel(const ControlLook& row, QWidget* parent) {
     // The designed labels keep to their box and wrap at word breaks, unless they grow to fit.
     // A roomy box may wrap as the toolkit's own label does, with the font's line gap.
     QLabel* label = nullptr;
@@ -111,8 +110,9 @@ QWidget* MakeLabel(const ControlRow& row, QWidget* parent) {
     return label;
 }
 
-QWidget* MakeTextBox(const ControlRow& row, QWidget* parent) {
+QWidget* MakeTextBox(const ControlLook& row, QWidget* parent) {
     auto* box = new QLineEdit(TextOf(row), parent);
+    LeaveFocusToTheRing(box);
     if (row.flags & Centred) box->setAlignment(Qt::AlignCenter);
     box->setReadOnly(row.flags & ReadOnly);
     box->setFrame(!(row.flags & NoBorder));
@@ -127,7 +127,7 @@ QWidget* MakeTextBox(const ControlRow& row, QWidget* parent) {
     return box;
 }
 
-QWidget* MakeLine(const ControlRow& row, QWidget* parent) {
+QWidget* MakeLine(const ControlLook& row, QWidget* parent) {
     auto* line = new LineWidget(parent);
     QPalette palette = line->palette();
     palette.setColor(QPalette::WindowText, ColourOf(row.foreground, palette, QPalette::WindowText));
@@ -135,13 +135,13 @@ QWidget* MakeLine(const ControlRow& row, QWidget* parent) {
     return line;
 }
 
-QWidget* MakeFrame(const ControlRow& row, QWidget* parent) {
+QWidget* MakeFrame(const ControlLook& row, QWidget* parent) {
     auto* frame = new QGroupBox(TextOf(row), parent);
     PaintBackground(frame, row.background, QPalette::Button);
     return frame;
 }
 
-QWidget* MakePushButton(const ControlRow& row, QWidget* parent) {
+QWidget* MakePushButton(const ControlLook& row, QWidget* parent) {
     const QColor face = IsRgb(row.background) ? QColor(row.background)
                                               : QApplication::palette().color(QPalette::Button);
     auto* button = new FaceButton(TextOf(row), face, parent);
@@ -150,14 +150,15 @@ QWidget* MakePushButton(const ControlRow& row, QWidget* parent) {
     return button;
 }
 
-QWidget* MakeOptionButton(const ControlRow& row, QWidget* parent) {
+QWidget* MakeOptionButton(const ControlLook& row, QWidget* parent) {
     auto* option = new QRadioButton(TextOf(row), parent);
+    LeaveFocusToTheRing(option);
     if (IsRgb(row.background)) PaintBackground(option, row.background, QPalette::Window);
     option->setChecked(row.flags & Checked);
     return option;
 }
 
-QWidget* MakePicture(const ControlRow& row, QWidget* parent) {
+QWidget* MakePicture(const ControlLook& row, QWidget* parent) {
     auto* picture = new PictureBox(parent);
     picture->showPicture(LoadPicture(TextOf(row), picture->devicePixelRatioF()));
     if (row.flags & HiddenStore) {
@@ -165,18 +166,19 @@ QWidget* MakePicture(const ControlRow& row, QWidget* parent) {
         picture->hide();
     } else {
         picture->setFocusPolicy(Qt::StrongFocus);
+        picture->setActsAsButton(row.flags & ActsAsButton);
     }
     return picture;
 }
 
-QWidget* MakeFileList(const ControlRow& row, QWidget* parent) {
+QWidget* MakeFileList(const ControlLook& row, QWidget* parent) {
     auto* list = new FileList(parent);
     if (row.text != nullptr) list->setPattern(TextOf(row));
     return list;
 }
 
-QWidget* Make(const ControlRow& row, QWidget* parent) {
-    switch (row.kind) {
+QWidget* Make(ControlKind kind, const ControlLook& row, QWidget* parent) {
+    switch (kind) {
         case ControlKind::Label:
             return MakeLabel(row, parent);
         case ControlKind::TextBox:
@@ -202,7 +204,7 @@ QWidget* Make(const ControlRow& row, QWidget* parent) {
 }
 
 // A line is centred on its coordinate, so a thick line at the window's edge is partly cut off.
-QRect LineRect(const ControlRow& row) {
+QRect LineRect(const ControlLook& row) {
     const int thickness = std::max(row.lineWidth, 1);
     const int before = thickness / 2;
     if (row.height == 0) {
@@ -211,8 +213,8 @@ QRect LineRect(const ControlRow& row) {
     return {Twips(row.left) - before, Twips(row.top), thickness, Twips(row.height) + 1};
 }
 
-void Place(QWidget* widget, const ControlRow& row) {
-    switch (row.kind) {
+void Place(QWidget* widget, ControlKind kind, const ControlLook& row) {
+    switch (kind) {
         case ControlKind::Line:
             widget->setGeometry(LineRect(row));
             return;
@@ -221,7 +223,7 @@ void Place(QWidget* widget, const ControlRow& row) {
             widget->move(TwipsPoint(row.left, row.top));
             return;
         default:
-            if (row.kind == ControlKind::Label && (row.flags & SizesToText)) {
+            if (kind == ControlKind::Label && (row.flags & SizesToText)) {
                 widget->move(TwipsPoint(row.left, row.top));
                 widget->adjustSize();
             } else {
@@ -246,88 +248,108 @@ void MakeChosenOptionTheTabStop(QButtonGroup* group) {
     QObject::connect(group, &QButtonGroup::buttonToggled, group, update);
 }
 
-// "Option2(1)" gives group "Option2" and id 1.
-bool GroupMember(const QString& name, QString& group, int& id) {
-    static const QRegularExpression indexed(QStringLiteral("^(\\w+)\\((\\d+)\\)$"));
-    const QRegularExpressionMatch match = indexed.match(name);
-    if (!match.hasMatch()) return false;
-    group = match.captured(1);
-    id = match.captured(2).toInt();
-    return true;
-}
-
-void SetTabOrder(const QHash<QString, QWidget*>& widgets, const std::vector<ControlRow>& table) {
-    std::vector<const ControlRow*> ordered;
-    for (const ControlRow& row : table) {
-        if (row.tabIndex >= 0) ordered.push_back(&row);
-    }
-    std::stable_sort(ordered.begin(), ordered.end(), [](const ControlRow* a, const ControlRow* b) {
-        return a->tabIndex < b->tabIndex;
-    });
-    QWidget* previous = nullptr;
-    for (const ControlRow* row : ordered) {
-        QWidget* widget = widgets.value(QString::fromLatin1(row->name));
-        if (!(widget->focusPolicy() & Qt::TabFocus)) continue;
-        if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
-}
-
-void MakeControls(QWidget* window, const std::vector<ControlRow>& table,
-                  QHash<QString, QWidget*>& widgets, QHash<QString, QButtonGroup*>& groups) {
-    for (const ControlRow& row : table) {
-        QWidget* parent =
-            row.container == nullptr ? window : widgets.value(QString::fromLatin1(row.container));
-        Q_ASSERT_X(parent != nullptr, row.name, "container must come earlier in the table");
-        QWidget* widget = Make(row, parent);
-        const QString name = QString::fromLatin1(row.name);
-        widget->setObjectName(name);
-        widget->setFont(FontOf(row.font));
-        Place(widget, row);
-        if (row.flags & Disabled) widget->setEnabled(false);
-        if (row.flags & NoFocus) widget->setFocusPolicy(Qt::NoFocus);
-        widgets.insert(name, widget);
-
-        QString group;
-        int id = 0;
-        if (row.kind == ControlKind::OptionButton && GroupMember(name, group, id)) {
-            QButtonGroup*& buttons = groups[group];
-            if (buttons == nullptr) buttons = new QButtonGroup(window);
-            buttons->addButton(qobject_cast<QRadioButton*>(widget), id);
-        }
-    }
-    // Every option button takes its place in the order; only the chosen one is a stop in it.
-    SetTabOrder(widgets, table);
-    for (QButtonGroup* buttons : groups) MakeChosenOptionTheTabStop(buttons);
-}
-
 }  // namespace
 
-QButtonGroup* BuiltControls::group(const char* name) const {
-    QButtonGroup* found = groups_.value(QString::fromLatin1(name));
-    if (found == nullptr) throwMissing(name, "QButtonGroup");
-    return found;
-}
+struct LayoutBuilder::Made {
+    struct Control {
+        QWidget* widget;
+        int tabIndex;
+    };
+    std::vector<Control> controls;  // in table order
+    std::vector<QButtonGroup*> groups;
+};
 
-void BuiltControls::throwMissing(const char* name, const char* kind) {
-    throw std::logic_error(std::string("the layout has no ") + kind + " named \"" + name + "\"");
-}
-
-BuiltControls BuildWindow(QWidget* window, const WindowLayout& layout) {
-    window->setObjectName(QString::fromLatin1(layout.name));
-    window->setWindowTitle(QString::fromLatin1(layout.caption));
+LayoutBuilder::LayoutBuilder(QWidget* window, const char* name, const char* caption,
+                             int clientWidth, int clientHeight, const char* background)
+    : window_(window), made_(std::make_unique<Made>()) {
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(QString::fromLatin1(caption));
     window->setFont(DialogFont());
-    SetFixedClientSize(window, layout.clientWidth, layout.clientHeight);
-    if (layout.background != nullptr) {
+    SetFixedClientSize(window, clientWidth, clientHeight);
+    if (background != nullptr) {
         QPalette palette = window->palette();
-        palette.setColor(QPalette::Window, QColor(QString::fromLatin1(layout.background)));
+        palette.setColor(QPalette::Window, QColor(QString::fromLatin1(background)));
         window->setPalette(palette);
         window->setAutoFillBackground(true);
     }
-    BuiltControls built;
-    MakeControls(window, layout.controls, built.widgets_, built.groups_);
-    new FocusRing(window);
-    return built;
+}
+
+LayoutBuilder::~LayoutBuilder() = default;
+
+QWidget* LayoutBuilder::add(const char* name, ControlKind kind, const ControlLook& look,
+                            QWidget* parent) {
+    QWidget* widget = Make(kind, look, parent == nullptr ? window_ : parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setFont(FontOf(look.font));
+    Place(widget, kind, look);
+    if (look.flags & Disabled) widget->setEnabled(false);
+    if (look.flags & NoFocus) widget->setFocusPolicy(Qt::NoFocus);
+    made_->controls.push_back({widget, look.tabIndex});
+    return widget;
+}
+
+// The builder made each control as the kind its member's type gives, so the casts hold.
+void LayoutBuilder::bind(QLabel*& member, QWidget* control, int) {
+    member = static_cast<QLabel*>(control);
+}
+void LayoutBuilder::bind(QLineEdit*& member, QWidget* control, int) {
+    member = static_cast<QLineEdit*>(control);
+}
+void LayoutBuilder::bind(LineWidget*& member, QWidget* control, int) {
+    member = static_cast<LineWidget*>(control);
+}
+void LayoutBuilder::bind(QGroupBox*& member, QWidget* control, int) {
+    member = static_cast<QGroupBox*>(control);
+}
+void LayoutBuilder::bind(QPushButton*& member, QWidget* control, int) {
+    member = static_cast<QPushButton*>(control);
+}
+void LayoutBuilder::bind(PictureBox*& member, QWidget* control, int) {
+    member = static_cast<PictureBox*>(control);
+}
+void LayoutBuilder::bind(DriveList*& member, QWidget* control, int) {
+    member = static_cast<DriveList*>(control);
+}
+void LayoutBuilder::bind(DirList*& member, QWidget* control, int) {
+    member = static_cast<DirList*>(control);
+}
+void LayoutBuilder::bind(FileList*& member, QWidget* control, int) {
+    member = static_cast<FileList*>(control);
+}
+void LayoutBuilder::bind(QButtonGroup*& member, QWidget* control, int option) {
+    if (member == nullptr) {
+        member = new QButtonGroup(window_);
+        made_->groups.push_back(member);
+    }
+    member->addButton(static_cast<QRadioButton*>(control), option);
+}
+
+void LayoutBuilder::describe(std::size_t rowIndex, const char* name, const char* description) {
+    QWidget* control = made_->controls.at(rowIndex).widget;
+    control->setAccessibleName(QString::fromUtf8(name));
+    if (description != nullptr) control->setAccessibleDescription(QString::fromUtf8(description));
+}
+
+QWidget* LayoutBuilder::AsContainer(QGroupBox* frame) { return frame; }
+QWidget* LayoutBuilder::AsContainer(PictureBox* picture) { return picture; }
+
+void LayoutBuilder::finish() {
+    std::vector<Made::Control> ordered;
+    for (const Made::Control& control : made_->controls) {
+        if (control.tabIndex >= 0) ordered.push_back(control);
+    }
+    std::stable_sort(
+        ordered.begin(), ordered.end(),
+        [](const Made::Control& a, const Made::Control& b) { return a.tabIndex < b.tabIndex; });
+    QWidget* previous = nullptr;
+    for (const Made::Control& control : ordered) {
+        if (!(control.widget->focusPolicy() & Qt::TabFocus)) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, control.widget);
+        previous = control.widget;
+    }
+    // Every option button takes its place in the order; only the chosen one is a stop in it.
+    for (QButtonGroup* group : made_->groups) MakeChosenOptionTheTabStop(group);
+    new FocusRing(window_);
 }
 
 }  // namespace corvella

@@ -64,6 +64,15 @@ bool WindowRegistry::eventFilter(QObject* watched, QEvent* event) {
             if (slots_[i].window == watched) cameToFront(static_cast<WindowId>(i));
         }
     }
+    if (event->type() == QEvent::WindowStateChange) {
+        // A minimised window keeps the keyboard without a window manager, and openbox gives it
+        // to no window without a taskbar button: hand it on as after a close.
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (window != nullptr && window->isMinimized()) {
+            QMetaObject::invokeMethod(this, &WindowRegistry::activateWindowBehind,
+                                      Qt::QueuedConnection);
+        }
+    }
     if (event->type() == QEvent::Close && !afterCloseQueued_) {
         // The window is hidden only once the close has been accepted, and the handler that
         // closed it may still open another window: look after the event has been handled.
@@ -108,13 +117,15 @@ void WindowRegistry::afterClose() {
     activateWindowBehind();
 }
 
-// Without a window manager the keyboard stays with a closed window, and openbox gives it to no
-// window without a taskbar button; either way typing would go nowhere.
+// Without a window manager the keyboard stays with a closed or minimised window, and openbox
+// gives it to no window without a taskbar button; either way typing would go nowhere.
 void WindowRegistry::activateWindowBehind() {
-    const QWidget* active = QApplication::activeWindow();
-    if (active != nullptr && active->isVisible()) return;
+    const auto takesTheKeyboard = [](const QWidget* window) {
+        return window != nullptr && window->isVisible() && !window->isMinimized();
+    };
+    if (takesTheKeyboard(QApplication::activeWindow())) return;
     for (WindowId id : frontToBack_) {
-        if (QWidget* window = find(id); window != nullptr && window->isVisible()) {
+        if (QWidget* window = find(id); takesTheKeyboard(window)) {
             window->activateWindow();
             return;
         }

@@ -18,7 +18,8 @@ enum class WindowId { Splash, Instructions, Example, Main };
 // handled, so a handler may close its own window and go on working. When the last window has
 // closed, lastWindowClosed() is emitted; the program's entry point quits on it. The registry
 // counts the windows itself, since windows without a taskbar button do not count for Qt.
-// When the window with the keyboard closes, the window last in front of the others gets it.
+// When the window with the keyboard closes or is minimised, the window last in front of the
+// others that is neither gets it.
 class WindowRegistry : public QObject {
     Q_OBJECT
 public:

@@ -9,13 +9,24 @@ namespace {
 // throws and the whole grading stops.
 std::string ProblemOf(int answerCount, int correctIndex) {
     if (answerCount == 0) return "it has no answers";
-    if (answerCount == 1) return "it has only one answer";
-    if (correctIndex < 0) return "its scoring code names no correct answer";
-    if (correctIndex >= answerCount) {
-        return "its scoring code names answer " + std::to_string(correctIndex + 1) +
-               " as correct, but it has only " + std::to_string(answerCount) + " answers";
+    std::string scoringCode;
+    if (correctIndex < 0) {
+        scoringCode = "its scoring code names no correct answer";
+    } else if (correctIndex >= answerCount) {
+        scoringCode = "its scoring code names answer " + std::to_string(correctIndex + 1) +
+                      " as correct";
     }
-    return {};
+    // A single answer breaks the grading on its own; a scoring code beside it that names an
+    // answer the question lacks is a second fault the teacher has to mend.
+    if (answerCount == 1) {
+        if (scoringCode.empty()) return "it has only one answer";
+        if (correctIndex < 0) return "it has only one answer, and " + scoringCode;
+        return "it has only one answer, and " + scoringCode + ", which it does not have";
+    }
+    if (correctIndex >= answerCount) {
+        return scoringCode + ", but it has only " + std::to_string(answerCount) + " answers";
+    }
+    return scoringCode;
 }
 
 }  // namespace

@@ -68,9 +68,9 @@ TEST(Check, ReportsTheSampleAndAMistypedQuizLineByLine) {
                   "mistyped.txt:7: end of the quiz: an empty line where question 3 is due",
                   "mistyped.txt:8: lines 8 to 12 are not read: they follow the end of the quiz",
                   "mistyped.txt:2: warning: the page cannot grade question 1: it has only one "
-                  "answer",
+                  "answer, and its scoring code names answer 3 as correct, which it does not have",
                   "mistyped.txt:5: warning: the page cannot grade question 2: it has only one "
-                  "answer",
+                  "answer, and its scoring code names answer 3 as correct, which it does not have",
               }));
     EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz-eg.txt", "mistyped.txt"}));
 }

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"q.txt:1: question 1",
                     "q.txt:2: scoring code of question 1: 1 answer, none of them marked correct",
                     "q.txt:3: answer 1 of question 1", "q.txt:4: question 2",
-                    "q.txt:2: warning: the page cannot grade question 1: it has only one answer",
+                    "q.txt:2: warning: the page cannot grade question 1: it has only one "
+                    "answer, and its scoring code names no correct answer",
                     "q.txt:4: error: Question 2 is incomplete: the file ends where its scoring "
                     "code line (line 5) is due. The scoring code \"10\\t3\\n\" on line 2 reads as "
                     "1 answer: the number of answers is its first character only, so a question "

@@ -153,6 +153,19 @@ TEST(FormatOutput, WarnsInItsOwnWordsOfWhatAPageOfItCannotGrade) {
     EXPECT_EQ(ReadBytes(folder / "quiz.quiz.txt"), "Only?\r\n1 1\r\nYes\r\n");
 }
 
+// The page's own warning, for a question whose single answer is not the one its code names.
+TEST(FormatOutput, WarnsAboutBothFaultsOfAOneAnswerQuestionWhoseCodeNamesAnother) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt", "Only?\r\n1 3\r\nYes\r\n");
+
+    const ProcessResult run = RunConverter({"quiz.txt"}, folder.path());
+
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err,
+              "quiz.txt: warning: the page cannot grade question 1: it has only one answer, and "
+              "its scoring code names answer 3 as correct, which it does not have\n");
+}
+
 TEST(FormatOutput, FailsForAQuizThatDoesNotReadAsForThePage) {
     TemporaryFolder folder;
     WriteBytes(folder / "quiz.txt", "First?\r\n2 1\r\nYes\r\n");

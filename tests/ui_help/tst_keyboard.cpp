@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -115,8 +116,8 @@ private slots:
     void enterPressesTheFocusedButton();
     void focusRingStandsOutClearOfTheContent_data();
     void focusRingStandsOutClearOfTheContent();
-    void keyboardMovesToTheWindowBehindWhenOneCloses_data();
-    void keyboardMovesToTheWindowBehindWhenOneCloses();
+    void keyboardMovesToTheWindowBehindWhenOneGoes_data();
+    void keyboardMovesToTheWindowBehindWhenOneGoes();
 
 private:
     std::unique_ptr<HelpHarness> harness_;
@@ -212,6 +213,8 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     QVERIFY(QTest::qWaitForWindowActive(shown));
     auto* target = harness_->control<QWidget>(window, qPrintable(control));
     const QRect area(target->mapTo(shown, QPoint(0, 0)), target->size());
+    // As after Tab: styles show the focus of their own only once the keyboard has moved it.
+    shown->setAttribute(Qt::WA_KeyboardFocusChange);
     target->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), target);
     auto* ring = shown->findChild<corvella::FocusRing*>();
@@ -231,9 +234,11 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
                   check.sampled > 0 && check.faint == 0),
                  qPrintable(QStringLiteral("%1 of %2 faint").arg(check.faint).arg(check.sampled)));
 
-    // A button's caption and a picture look the same with and without the focus.
+    // The ring is the one sign of the focus: a button's caption, an option button and a picture
+    // look the same with and without the focus.
     if (qobject_cast<corvella::FaceButton*>(target) == nullptr &&
-        qobject_cast<corvella::PictureBox*>(target) == nullptr) {
+        qobject_cast<corvella::PictureBox*>(target) == nullptr &&
+        qobject_cast<QRadioButton*>(target) == nullptr) {
         return;
     }
     target->clearFocus();
@@ -248,9 +253,9 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     }
 }
 
-void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses_data() {
+void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneGoes_data() {
     QTest::addColumn<QList<WindowId>>("opened");  // in this order, each in front of the last
-    QTest::addColumn<QString>("button");          // pressed with Return in the front window
+    QTest::addColumn<QString>("button");  // pressed with Return in the front window, or Minimise
     QTest::addColumn<WindowId>("behind");         // where the keyboard must go on
     QTest::newRow("Finished, back to the welcome window")
         << QList<WindowId>{WindowId::Splash, WindowId::Instructions} << "Command12"
@@ -260,12 +265,20 @@ void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses_data() {
         << "Command1" << WindowId::Instructions;
     QTest::newRow("Exit of the main window, back to the example")
         << QList<WindowId>{WindowId::Example, WindowId::Main} << "Exit" << WindowId::Example;
+    QTest::newRow("example minimised, back to the instructions")
+        << QList<WindowId>{WindowId::Splash, WindowId::Instructions, WindowId::Example}
+        << "Minimise" << WindowId::Instructions;
+    QTest::newRow("example minimised over the welcome window")
+        << QList<WindowId>{WindowId::Instructions, WindowId::Splash, WindowId::Example}
+        << "Minimise" << WindowId::Splash;
+    QTest::newRow("main window minimised, back to the example")
+        << QList<WindowId>{WindowId::Example, WindowId::Main} << "Minimise" << WindowId::Example;
 }
 
 // Neither X without a window manager nor openbox for a window without a taskbar button gives the
-// keyboard to another window when the focused one closes: a keyboard user would be left with
-// no window to type into.
-void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses() {
+// keyboard to another window when the focused one closes or is minimised: a keyboard user would
+// be left with no window to type into. The ring shows where the keyboard went.
+void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneGoes() {
     QFETCH(QList<WindowId>, opened);
     QFETCH(QString, button);
     QFETCH(WindowId, behind);
@@ -274,15 +287,21 @@ void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneCloses() {
         front = harness_->open(id);
         QVERIFY(QTest::qWaitForWindowActive(front));
     }
-    auto* pressed = harness_->control<QAbstractButton>(opened.last(), qPrintable(button));
-    pressed->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), pressed);
-
-    QTest::keyClick(pressed, Qt::Key_Return);
+    if (button == "Minimise") {
+        front->showMinimized();
+    } else {
+        auto* pressed = harness_->control<QAbstractButton>(opened.last(), qPrintable(button));
+        pressed->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), pressed);
+        QTest::keyClick(pressed, Qt::Key_Return);
+    }
 
     QWidget* next = harness_->find(behind);
     QTRY_COMPARE(QApplication::activeWindow(), next);
     QVERIFY(QApplication::focusWidget() != nullptr);
+    auto* ring = next->findChild<corvella::FocusRing*>();
+    QTRY_VERIFY(ring->isVisible());
+    QCOMPARE(ring->target(), QApplication::focusWidget());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != nullptr);
     QCOMPARE(QApplication::focusWidget()->window(), next);

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
@@ -22,6 +23,7 @@
 #include "app/startup.h"
 #include "main_window_harness.h"
 #include "message_box_answerer.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/fonts.h"
 
 using corvella::testing::Answer;
@@ -391,6 +393,10 @@ void TestMainConvert::ungradablePageAnswered_data() {
                "\nQuestion 1: its scoring code names answer 5 as correct, but it has only 2 "
                "answers.\n",
                "\nQuestion 2: it has no answers.\n"};
+    QTest::newRow("one answer and a scoring code naming another")
+        << QByteArray("Which?\r\n1 3\r\nonly\r\n") << "Cancel" << false
+        << QStringList{"\nQuestion 1: it has only one answer, and its scoring code names answer 3 "
+                       "as correct, which it does not have.\n"};
 }
 
 void TestMainConvert::ungradablePageAnswered() {
@@ -500,9 +506,12 @@ void TestMainConvert::keyboardComesBackAfterAMessage_data() {
     QTest::newRow("LF line ends, cancelled by Escape")
         << "linux.txt" << QByteArray("One?\n2 1\nyes\nno\n") << "ReadLinesAtLf"
         << "Escape";
+    QTest::newRow("page over its quiz, cancelled by Enter")
+        << "same.html" << TwoQuestions << "ReplaceQuizFile" << "Enter";
 }
 
 // Without a window manager the keyboard would stay with the closed box, out of every window.
+// A screen reader reads each of the box's buttons by a name of its own and what it does.
 void TestMainConvert::keyboardComesBackAfterAMessage() {
     QFETCH(QString, file);
     QFETCH(QByteArray, quiz);
@@ -511,12 +520,27 @@ void TestMainConvert::keyboardComesBackAfterAMessage() {
     chooseFile(file, quiz);
     auto* doit = harness_->control<QPushButton>("Doit");
     doit->setFocus(Qt::TabFocusReason);
-    MessageBoxAnswerer answerer(box, [answer](QMessageBox& shown) { Answer(shown, answer); });
+    QStringList names;
+    QStringList undescribed;
+    MessageBoxAnswerer answerer(box, [&](QMessageBox& shown) {
+        for (QAbstractButton* button : shown.buttons()) {
+            names << button->accessibleName();
+            if (button->accessibleDescription().isEmpty()) undescribed << button->text();
+        }
+        Answer(shown, answer);
+    });
     QTest::keyClick(doit, Qt::Key_Return);
     QTRY_VERIFY(answerer.answered());
+    QVERIFY(!names.isEmpty());
+    QVERIFY2(!names.contains(QString()), qPrintable(names.join(", ")));
+    QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    QVERIFY2(undescribed.isEmpty(), qPrintable(undescribed.join(", ")));
     QVERIFY(harness_->windowAlive());
     QTRY_COMPARE(QApplication::activeWindow(), harness_->window());
     QCOMPARE(QApplication::focusWidget(), doit);
+    auto* ring = harness_->window()->findChild<corvella::FocusRing*>();
+    QTRY_VERIFY(ring->isVisible());
+    QCOMPARE(ring->target(), doit);
 }
 
 void TestMainConvert::labelStyleChosenWithArrowKeys() {

@@ -1,6 +1,8 @@
 #include "ui/controls/drive_list.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -29,7 +31,45 @@ bool Holds(const QString& root, const QString& folder) {
 
 }  // namespace
 
+namespace {
+
+// The drive list as a screen reader sees it: a combo box named by its accessible name, whose
+// value is the chosen drive. Qt's own combo box on Linux gives its chosen entry as its name.
+class DriveListAccessible : public QAccessibleWidget {
+public:
+    explicit DriveListAccessible(DriveList* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return static_cast<DriveList*>(widget())->drive();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override {
+        return QAccessibleWidget::actionNames() << showMenuAction();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == showMenuAction()) {
+            static_cast<DriveList*>(widget())->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
+    if (className == QLatin1String(DriveList::staticMetaObject.className())) {
+        return new DriveListAccessible(static_cast<DriveList*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(AccessibleOf), true);
+    (void)factoryInstalled;
     view()->setTextElideMode(Qt::ElideMiddle);
     connect(this, &QComboBox::activated, this, [this] { emit driveChanged(); });
     connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });

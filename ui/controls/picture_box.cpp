@@ -1,6 +1,9 @@
 #include "ui/controls/picture_box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <cmath>
@@ -8,8 +11,42 @@
 namespace corvella {
 
 namespace {
+
 constexpr int BorderPixels = 2;
+
+// A picture box as a screen reader sees it: a picture, or a push button when a click acts on
+// it, whose press action does what a click does.
+class PictureBoxAccessible : public QAccessibleWidget {
+public:
+    explicit PictureBoxAccessible(PictureBox* picture)
+        : QAccessibleWidget(picture,
+                            picture->actsAsButton() ? QAccessible::Button : QAccessible::Graphic) {}
+
+    QStringList actionNames() const override {
+        if (!picture()->actsAsButton()) return QAccessibleWidget::actionNames();
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    void doAction(const QString& action) override {
+        if (action == pressAction() && picture()->actsAsButton() && picture()->isEnabled()) {
+            emit picture()->clicked();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+
+private:
+    PictureBox* picture() const { return static_cast<PictureBox*>(widget()); }
+};
+
+QAccessibleInterface* AccessibleOf(const QString& className, QObject* object) {
+    if (className == QLatin1String(PictureBox::staticMetaObject.className())) {
+        return new PictureBoxAccessible(static_cast<PictureBox*>(object));
+    }
+    return nullptr;
 }
+
+}  // namespace
 
 QPixmap LoadPicture(const QString& path, qreal devicePixelRatio) {
     const QPixmap picture(path);
@@ -28,6 +65,8 @@ QPixmap LoadPicture(const QString& path, qreal devicePixelRatio) {
 }
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
+    static const bool factoryInstalled = (QAccessible::installFactory(AccessibleOf), true);
+    (void)factoryInstalled;
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(BorderPixels);
     setMargin(0);
@@ -38,6 +77,18 @@ void PictureBox::showPicture(const QPixmap& picture) {
     setPixmap(picture);
     setFixedSize(picture.deviceIndependentSize().toSize() +
                  QSize(2 * BorderPixels, 2 * BorderPixels));
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool clickKey = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (actsAsButton_ && clickKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        // Holding the key down clicks once, as a button does.
+        if (!event->isAutoRepeat()) emit clicked();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

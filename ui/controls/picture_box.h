@@ -13,6 +13,9 @@ QPixmap LoadPicture(const QString& path, qreal devicePixelRatio);
 // Shows one picture inside a 2-pixel sunken border and is exactly as large as both together.
 // A click with the left button inside the box emits clicked(). A double-click is one click: its
 // second press and release are not another, as on the desktop these windows come from.
+// A picture that acts as a button is one to the keyboard and to screen readers too: Space and
+// Enter click it while it has the focus, and the accessibility interface presents it as a
+// push button whose press action clicks it.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
@@ -20,16 +23,21 @@ public:
 
     void showPicture(const QPixmap& picture);
 
+    void setActsAsButton(bool acts) { actsAsButton_ = acts; }
+    bool actsAsButton() const { return actsAsButton_; }
+
 signals:
     void clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool doubleClickPressed_ = false;
+    bool actsAsButton_ = false;
 };
 
 }  // namespace corvella

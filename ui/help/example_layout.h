@@ -4,7 +4,13 @@
 
 namespace corvella {
 
+// Both controls of the example window, named as designed.
+struct ExampleWindowControls {
+    PictureBox* Picture1 = nullptr;
+    QPushButton* Command1 = nullptr;  // "Finished Looking"
+};
+
 // The example window and both of its controls.
-const WindowLayout& ExampleWindowLayout();
+const WindowLayout<ExampleWindowControls>& ExampleWindowLayout();
 
 }  // namespace corvella

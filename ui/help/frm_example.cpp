@@ -27,13 +27,14 @@ FrmExample::FrmExample(WindowRegistry& windows, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       windows_(windows) {
-    const BuiltControls controls = BuildWindow(this, ExampleWindowLayout());
+    ExampleWindowControls controls;
+    BuildWindow(this, ExampleWindowLayout(), controls);
     setWindowIcon(NoIcon());
     CentreOnScreen(this);
     KeepOffTheTaskbar(this);
 
-    controls.control<PictureBox>("Picture1")->setFocus();
-    connect(controls.control<QPushButton>("Command1"), &QPushButton::clicked, this,
+    controls.Picture1->setFocus();
+    connect(controls.Command1, &QPushButton::clicked, this,
             [this] { windows_.close(WindowId::Example); });
 }
 

@@ -1,6 +1,5 @@
 #include "ui/help/frm_instructions.h"
 
-#include <QByteArray>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,24 +27,23 @@ FrmInstructions::FrmInstructions(WindowRegistry& windows, ConverterState& state,
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       windows_(windows),
       state_(state) {
-    const BuiltControls controls = BuildWindow(this, InstructionsWindowLayout());
+    InstructionsWindowControls controls;
+    BuildWindow(this, InstructionsWindowLayout(), controls);
     setWindowIcon(ProgramIcon());
     PlaceFromScreenCorner(this, ClientLeft, ClientTop);
 
-    explanation_ = controls.control<QLabel>("Label2");
-    face_ = controls.control<PictureBox>("Picture1");
-    plainFace_ = controls.control<PictureBox>("Picture2");
-    disguisedFace_ = controls.control<PictureBox>("Picture3");
-    for (int line = 1; line <= InstructionsLineCount; ++line) {
-        const QByteArray name = "Command" + QByteArray::number(line);
-        connect(controls.control<QPushButton>(name.constData()), &QPushButton::clicked, this,
-                [this, line] { explainLine(line); });
+    explanation_ = controls.Label2;
+    face_ = controls.Picture1;
+    plainFace_ = controls.Picture2;
+    disguisedFace_ = controls.Picture3;
+    int line = 0;
+    for (QPushButton* button : LineButtons(controls)) {
+        connect(button, &QPushButton::clicked, this, [this, line = ++line] { explainLine(line); });
     }
-    controls.control<QPushButton>("Command1")->setFocus();
-    connect(controls.control<QPushButton>("Command11"), &QPushButton::clicked, this,
-            &FrmInstructions::showExample);
-    connect(controls.control<QPushButton>("Command12"), &QPushButton::clicked, this,
-            &FrmInstructions::finish);
+    controls.Command1->setFocus();
+    face_->setAccessibleDescription(QString::fromLatin1(FaceDescriptions[0]));
+    connect(controls.Command11, &QPushButton::clicked, this, &FrmInstructions::showExample);
+    connect(controls.Command12, &QPushButton::clicked, this, &FrmInstructions::finish);
     connect(face_, &PictureBox::clicked, this, &FrmInstructions::swapFace);
 }
 
@@ -63,9 +61,9 @@ void FrmInstructions::finish() {
 
 void FrmInstructions::swapFace() {
     ++state_.FaceClickCount;
-    const PictureBox* source =
-        ShowsSecondPicture(state_.FaceClickCount) ? disguisedFace_ : plainFace_;
-    face_->showPicture(source->pixmap());
+    const bool second = ShowsSecondPicture(state_.FaceClickCount);
+    face_->showPicture((second ? disguisedFace_ : plainFace_)->pixmap());
+    face_->setAccessibleDescription(QString::fromLatin1(FaceDescriptions[second ? 1 : 0]));
 }
 
 }  // namespace corvella

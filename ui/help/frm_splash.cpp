@@ -17,7 +17,8 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     : QWidget(parent, Qt::SplashScreen | Qt::CustomizeWindowHint),
       windows_(windows),
       state_(state) {
-    const BuiltControls controls = BuildWindow(this, SplashWindowLayout());
+    SplashWindowControls controls;
+    BuildWindow(this, SplashWindowLayout(), controls);
     setWindowIcon(ProgramIcon());
     CentreOnScreen(this);
     // Without a title bar there is nothing to move it by, and it has no taskbar button. Its
@@ -26,15 +27,15 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     KeepOffTheTaskbar(this);
     OfferNoWindowActions(this);
 
-    logo_ = controls.control<PictureBox>("picLogo");
-    plainLogo_ = controls.control<PictureBox>("Picture2");
-    tongueLogo_ = controls.control<PictureBox>("Picture1");
-    auto* convertButton = controls.control<QPushButton>("Command1");
-    auto* instructionsButton = controls.control<QPushButton>("Command2");
-    instructionsButton->setFocus();
+    logo_ = controls.picLogo;
+    plainLogo_ = controls.Picture2;
+    tongueLogo_ = controls.Picture1;
+    controls.Command2->setFocus();
+    logo_->setAccessibleDescription(QString::fromLatin1(LogoDescriptions[0]));
+    setAccessibleName(QString::fromLatin1(SplashWindowAccessibleName));
 
-    connect(convertButton, &QPushButton::clicked, this, &FrmSplash::convertAFile);
-    connect(instructionsButton, &QPushButton::clicked, this, &FrmSplash::showInstructions);
+    connect(controls.Command1, &QPushButton::clicked, this, &FrmSplash::convertAFile);
+    connect(controls.Command2, &QPushButton::clicked, this, &FrmSplash::showInstructions);
     connect(logo_, &PictureBox::clicked, this, &FrmSplash::swapLogo);
 }
 
@@ -50,8 +51,9 @@ void FrmSplash::showInstructions() { windows_.open(WindowId::Instructions); }
 
 void FrmSplash::swapLogo() {
     state_.LogoClickCount = NextLogoClickCount(state_.LogoClickCount);
-    const PictureBox* source = ShowsSecondPicture(state_.LogoClickCount) ? tongueLogo_ : plainLogo_;
-    logo_->showPicture(source->pixmap());
+    const bool second = ShowsSecondPicture(state_.LogoClickCount);
+    logo_->showPicture((second ? tongueLogo_ : plainLogo_)->pixmap());
+    logo_->setAccessibleDescription(QString::fromLatin1(LogoDescriptions[second ? 1 : 0]));
 }
 
 }  // namespace corvella

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "quiz/model/color_steps.h"
-#include "ui/layout_builder.h"
+#include "ui/main/main_layout.h"
 #include "ui/main/text_bytes.h"
 
 namespace corvella {
@@ -24,30 +24,34 @@ constexpr bool Lettering = false;
 
 }  // namespace
 
-ColorChooser::ColorChooser(const BuiltControls& controls, ConverterState& state, QObject* parent)
+ColorChooser::ColorChooser(const MainWindowControls& controls, ConverterState& state,
+                           QObject* parent)
     : QObject(parent), state_(state) {
     using S = ConverterState;
-    backgroundRed_ = bind(controls, "BGRed", &S::BGRedStep, &S::BGRedValue, Background);
-    backgroundGreen_ = bind(controls, "BGGreen", &S::BGGreenStep, &S::BGGreenValue, Background);
-    backgroundBlue_ = bind(controls, "BGBlue", &S::BGBlueStep, &S::BGBlueValue, Background);
-    textRed_ = bind(controls, "TxtRed", &S::TxtRedStep, &S::TxtRedValue, Lettering);
-    textGreen_ = bind(controls, "TxtGreen", &S::TxtGreenStep, &S::TxtGreenValue, Lettering);
-    textBlue_ = bind(controls, "TxtBlue", &S::TxtBlueStep, &S::TxtBlueValue, Lettering);
-    previewSwatch_ = controls.control<QLineEdit>("Text2");
-    previewUpperWord_ = controls.control<QLineEdit>("Text3");
-    previewLowerWord_ = controls.control<QLineEdit>("Text4");
+    const MainWindowControls& c = controls;
+    backgroundRed_ =
+        bind(c.BGRed, c.BGRedUp, c.BGRedDown, &S::BGRedStep, &S::BGRedValue, Background);
+    backgroundGreen_ =
+        bind(c.BGGreen, c.BGGreenUp, c.BGGreenDown, &S::BGGreenStep, &S::BGGreenValue, Background);
+    backgroundBlue_ =
+        bind(c.BGBlue, c.BGBlueUp, c.BGBlueDown, &S::BGBlueStep, &S::BGBlueValue, Background);
+    textRed_ = bind(c.TxtRed, c.TxtRedUp, c.TxtRedDown, &S::TxtRedStep, &S::TxtRedValue, Lettering);
+    textGreen_ = bind(c.TxtGreen, c.TxtGreenUp, c.TxtGreenDown, &S::TxtGreenStep, &S::TxtGreenValue,
+                      Lettering);
+    textBlue_ =
+        bind(c.TxtBlue, c.TxtBlueUp, c.TxtBlueDown, &S::TxtBlueStep, &S::TxtBlueValue, Lettering);
+    previewSwatch_ = c.Text2;
+    previewUpperWord_ = c.Text3;
+    previewLowerWord_ = c.Text4;
+    describePreview();
 }
 
-// A channel's buttons are named after its box: "BGRed" has "BGRedUp" and "BGRedDown".
-ColorChooser::Channel ColorChooser::bind(const BuiltControls& controls, const char* boxName,
+ColorChooser::Channel ColorChooser::bind(QLineEdit* box, QPushButton* up, QPushButton* down,
                                          ColorStep ConverterState::*step,
                                          std::int16_t ConverterState::*value, bool background) {
-    const Channel channel{controls.control<QLineEdit>(boxName), step, value, background};
-    const std::string name = boxName;
-    connect(controls.control<QPushButton>((name + "Up").c_str()), &QPushButton::clicked, this,
-            [this, channel] { stepChannel(channel, true); });
-    connect(controls.control<QPushButton>((name + "Down").c_str()), &QPushButton::clicked, this,
-            [this, channel] { stepChannel(channel, false); });
+    const Channel channel{box, step, value, background};
+    connect(up, &QPushButton::clicked, this, [this, channel] { stepChannel(channel, true); });
+    connect(down, &QPushButton::clicked, this, [this, channel] { stepChannel(channel, false); });
     return channel;
 }
 
@@ -70,6 +74,14 @@ void ColorChooser::stepChannel(const Channel& channel, bool up) {
     } else {
         repaintTextPreview();
     }
+    describePreview();
+}
+
+// A screen reader cannot see the preview, so it hears the two colour codes the page will get.
+void ColorChooser::describePreview() {
+    previewSwatch_->setAccessibleDescription(
+        QStringLiteral("Text colour %1 on background colour %2")
+            .arg(QString::fromStdString(textCode()), QString::fromStdString(backgroundCode())));
 }
 
 // Both previews are composed from all three values of their group, not only the one changed.

@@ -7,10 +7,11 @@
 #include "app/converter_state.h"
 
 class QLineEdit;
+class QPushButton;
 
 namespace corvella {
 
-class BuiltControls;
+struct MainWindowControls;
 
 // The conversion window's colour chooser: six channel boxes, each with a "+" and a "-" button
 // that step its level through six values, and a preview of the page's colours. It keeps the
@@ -19,7 +20,7 @@ class ColorChooser : public QObject {
     Q_OBJECT
 public:
     // Binds the boxes, buttons and preview that the window's layout made.
-    ColorChooser(const BuiltControls& controls, ConverterState& state, QObject* parent);
+    ColorChooser(const MainWindowControls& controls, ConverterState& state, QObject* parent);
 
     // The six characters of the page's background and text colours, as the boxes show them.
     std::string backgroundCode() const;
@@ -33,12 +34,13 @@ private:
         bool background = false;
     };
 
-    Channel bind(const BuiltControls& controls, const char* boxName,
+    Channel bind(QLineEdit* box, QPushButton* up, QPushButton* down,
                  ColorStep ConverterState::*step, std::int16_t ConverterState::*value,
                  bool background);
     void stepChannel(const Channel& channel, bool up);
     void repaintBackgroundPreview();
     void repaintTextPreview();
+    void describePreview();
 
     ConverterState& state_;
     Channel backgroundRed_;

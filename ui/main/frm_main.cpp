@@ -41,26 +41,26 @@ FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
       state_(state),
       doc_(doc) {
     setAttribute(Qt::WA_DeleteOnClose);
-    const BuiltControls controls = BuildWindow(this, MainWindowLayout());
+    MainWindowControls controls;
+    BuildWindow(this, MainWindowLayout(), controls);
     setWindowIcon(ProgramIcon());
     CentreOnScreen(this);
 
-    driveList_ = controls.control<DriveList>("Drive1");
-    folderList_ = controls.control<DirList>("Dir1");
-    fileList_ = controls.control<FileList>("File1");
-    titleBox_ = controls.control<QLineEdit>("Text1");
-    convertButton_ = controls.control<QPushButton>("Doit");
+    driveList_ = controls.Drive1;
+    folderList_ = controls.Dir1;
+    fileList_ = controls.File1;
+    titleBox_ = controls.Text1;
+    convertButton_ = controls.Doit;
     colorChooser_ = new ColorChooser(controls, state_, this);
 
-    connect(controls.control<QPushButton>("Exit"), &QPushButton::clicked, this, &QWidget::close);
+    connect(controls.Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(convertButton_, &QPushButton::clicked, this, &FrmMain::convert);
     connect(driveList_, &DriveList::driveChanged, this, &FrmMain::driveChanged);
     connect(folderList_, &DirList::pathChanged, this, &FrmMain::folderChanged);
     connect(folderList_, &DirList::openFailed, this, &FrmMain::folderOpenFailed);
     connect(fileList_, &FileList::fileClicked, this, &FrmMain::fileClicked);
-    connect(controls.group("Option2"), &QButtonGroup::idClicked, this, &FrmMain::patternClicked);
-    connect(controls.group("Option1"), &QButtonGroup::idClicked, this,
-            &FrmMain::answerLabelClicked);
+    connect(controls.Option2, &QButtonGroup::idClicked, this, &FrmMain::patternClicked);
+    connect(controls.Option1, &QButtonGroup::idClicked, this, &FrmMain::answerLabelClicked);
 
     // The lists open on the working directory, where start-up writes the sample quiz. Its path is
     // taken as bytes: the name of a folder on the way need not be valid UTF-8.
@@ -107,6 +107,8 @@ void FrmMain::fileClicked() {
     convertButton_->setText(selection.doitCaption);
     // The caption may have to shorten a long name; the tip shows the page's whole path.
     convertButton_->setToolTip(QDir::toNativeSeparators(ShownName(selection.targetPath)));
+    convertButton_->setAccessibleDescription(
+        ShownName(std::filesystem::path(selection.targetPath).filename().native()));
     convertButton_->setEnabled(true);
     titleBox_->setText(selection.title);
     titleBox_->home(false);  // a title too long for the box shows its start, as a name is read

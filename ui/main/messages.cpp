@@ -71,11 +71,13 @@ void Run(QWidget* parent, QMessageBox& box) {
     if (parent != nullptr && parent->isVisible()) parent->activateWindow();
 }
 
-// The one choice a question offers beside Cancel.
+// The one choice a question offers beside Cancel, with what a screen reader says each does.
 struct Choice {
     QString caption;
     QMessageBox::ButtonRole role;
     bool isDefault;  // Enter takes it; otherwise Enter cancels
+    QString description;
+    QString cancelDescription;
 };
 
 // A warning that asks: `choice` or Cancel, which Escape gives too. True when `choice` was taken.
@@ -88,6 +90,10 @@ bool Ask(QWidget* parent, const char* name, const QString& text, const QString& 
     box.setInformativeText(question);
     QPushButton* chosen = box.addButton(choice.caption, choice.role);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    chosen->setAccessibleName(choice.caption);
+    chosen->setAccessibleDescription(choice.description);
+    cancel->setAccessibleName(QStringLiteral("Cancel"));
+    cancel->setAccessibleDescription(choice.cancelDescription);
     box.setDefaultButton(choice.isDefault ? chosen : cancel);
     box.setEscapeButton(cancel);
     Run(parent, box);
@@ -100,6 +106,8 @@ void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
     QMessageBox box(QMessageBox::Warning, MainWindowCaption, QString(), QMessageBox::Ok, parent);
     box.setObjectName(name);
     FitLongWords(box, text);
+    box.button(QMessageBox::Ok)->setAccessibleName(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setAccessibleDescription(QStringLiteral("Closes this message"));
     Run(parent, box);
 }
 
@@ -111,7 +119,9 @@ bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
                    .arg(QuotedText(quizPath)),
                ProblemList(problems) +
                    QStringLiteral("\nWrite the page anyway, or cancel and fix the quiz?"),
-               {QStringLiteral("Write the page"), QMessageBox::AcceptRole, true});
+               {QStringLiteral("Write the page"), QMessageBox::AcceptRole, true,
+                QStringLiteral("Writes the page, although its grading will not work"),
+                QStringLiteral("Writes nothing, so that the quiz can be fixed first")});
 }
 
 bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath) {
@@ -120,14 +130,18 @@ bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath) {
         QStringLiteral("The page would replace the quiz file %1 itself.").arg(QuotedText(quizPath)),
         QStringLiteral("The quiz text would then be lost. Replace the quiz with its page, or "
                        "cancel and keep it?"),
-        {QStringLiteral("Replace the quiz"), QMessageBox::DestructiveRole, false});
+        {QStringLiteral("Replace the quiz"), QMessageBox::DestructiveRole, false,
+         QStringLiteral("Writes the page over the quiz file, whose text is then lost"),
+         QStringLiteral("Keeps the quiz file and writes nothing")});
 }
 
 bool AskToReadLinesAtLf(QWidget* parent, const QString& reason) {
     return Ask(parent, "ReadLinesAtLf", reason,
                QStringLiteral("Files saved on Linux or macOS often end their lines that way. Read "
                               "the file again with every LF ending a line, or cancel?"),
-               {QStringLiteral("Read lines at LF"), QMessageBox::AcceptRole, true});
+               {QStringLiteral("Read lines at LF"), QMessageBox::AcceptRole, true,
+                QStringLiteral("Reads the file again with every LF ending a line"),
+                QStringLiteral("Writes nothing")});
 }
 
 }  // namespace corvella

@@ -69,6 +69,31 @@ INSTANTIATE_TEST_SUITE_P(
                     {2, 4, 5, 11}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The words of each reason; a question with one answer and a scoring code that names another
+// answer is told both.
+TEST(GradingProblemReasons, SayEverythingThatIsWrong) {
+    struct Case {
+        QuestionFixture question;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"Q", 0, {}}, "it has no answers"},
+        {{"Q", 0, {"a"}}, "it has only one answer"},
+        {{"Q", 2, {"a"}},
+         "it has only one answer, and its scoring code names answer 3 as correct, which it "
+         "does not have"},
+        {{"Q", -1, {"a"}}, "it has only one answer, and its scoring code names no correct answer"},
+        {{"Q", -1, {"a", "b"}}, "its scoring code names no correct answer"},
+        {{"Q", 3, {"a", "b", "c"}},
+         "its scoring code names answer 4 as correct, but it has only 3 answers"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<GradingProblem> problems = FindGradingProblems(*MakeDocument({c.question}));
+        ASSERT_EQ(problems.size(), 1u) << c.reason;
+        EXPECT_EQ(problems[0].reason, c.reason);
+    }
+}
+
 // Questions past the limit are not judged, whatever the document holds there.
 TEST(GradingProblemsUpToALimit, JudgeOnlyTheFirstQuestions) {
     auto doc = MakeDocument({{"Q1", 0, {"a"}}, {"Q2", 1, {"a", "b"}}, {"Q3", 0, {}}});

@@ -1,0 +1,193 @@
+"""What a screen reader reads of the four windows, from the live AT-SPI tree.
+
+Starts the program, walks each window as it opens and checks that every control the keyboard
+reaches has a name, that no two share one within a window, and that each has the role it shows;
+then presses the logo with Space while it has the focus and the face through its press action,
+and checks that each swapped its picture. Run by run-on-x-server, which provides the X
+server and the session bus.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+PROGRAM = os.path.abspath(sys.argv[1])
+
+# The roles of the controls the keyboard reaches, by accessible name, window by window.
+PUSH, RADIO, TEXT, LIST, COMBO = "push button", "radio button", "text", "list", "combo box"
+WELCOME = {"Logo": PUSH, "Convert a file": PUSH, "Instructions": PUSH}
+INSTRUCTIONS = dict(
+    {"Line %d" % n: PUSH for n in range(1, 11)},
+    **{"See the above quiz after its conversion to HTML": PUSH, "Face": PUSH, "Finished": PUSH})
+EXAMPLE = {"The sample quiz's page after grading": "image", "Finished Looking": PUSH}
+MAIN = dict(
+    {"%s %s %s" % (group, colour, step): PUSH
+     for group in ("Background", "Text") for colour in ("red", "green", "blue")
+     for step in ("up", "down")},
+    **{"%s %s level" % (group, colour): TEXT
+       for group in ("Background", "Text") for colour in ("red", "green", "blue")},
+    **{"Drives": COMBO, "Folders": LIST, "Files": LIST, "Show quiz text files": RADIO,
+       "Show all files": RADIO, "Page title": TEXT, "Answer labels: letters": RADIO,
+       "Answer labels: numbers": RADIO, "Answer labels: none": RADIO, "Convert": PUSH,
+       "Exit": PUSH, "Colour preview": TEXT})
+
+# Roles whose children are the items of one control, not controls of their own.
+ITEM_HOLDERS = {LIST, COMBO, "list box", "table", "tree"}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def wait_for(find, what, seconds=10):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = find()
+        except Exception:  # the tree changes while it is walked
+            found = None
+        if found:
+            return found
+        time.sleep(0.1)
+    raise SystemExit("FAIL: %s did not appear within %d s" % (what, seconds))
+
+
+def program_application():
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == "corvella":
+            return application
+    return None
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        if child.getRoleName() not in ITEM_HOLDERS:
+            yield from descendants(child)
+
+
+def window_holding(name):
+    """The showing window of the program that holds a showing control named `name`."""
+    application = program_application()
+    if application is None:
+        return None
+    for window in application:
+        if window is None or not showing(window):
+            continue
+        for control in descendants(window):
+            if control.name == name and showing(control):
+                return window
+    return None
+
+
+def control(window, name):
+    for found in descendants(window):
+        if found.name == name and showing(found):
+            return found
+    raise SystemExit("FAIL: no control named %r" % name)
+
+
+# Every control that takes the focus when enabled: the convert button before a file is chosen and
+# the colour preview, which is always disabled, are read all the same.
+def check_window(title, window, expected):
+    focusable = [c for c in descendants(window)
+                 if showing(c) and c.getState().contains(pyatspi.STATE_FOCUSABLE)]
+    names = [c.name for c in focusable]
+    for c in focusable:
+        check(c.name.strip() != "", "%s: a focusable %s has no name" % (title, c.getRoleName()))
+    for name in sorted(set(names)):
+        check(names.count(name) == 1,
+              "%s: %d controls are named %r" % (title, names.count(name), name))
+    check(sorted(names) == sorted(expected),
+          "%s: the focusable controls are %s, not %s" % (title, sorted(names), sorted(expected)))
+    for name, role in expected.items():
+        found = [c for c in descendants(window) if c.name == name and showing(c)]
+        if found:
+            check(found[0].getRoleName() == role,
+                  "%s: %r is a %s, not a %s" % (title, name, found[0].getRoleName(), role))
+        else:
+            check(False, "%s: nothing is named %r" % (title, name))
+
+
+def press(accessible):
+    actions = accessible.queryAction()
+    for i in range(actions.nActions):
+        if actions.getName(i) in ("press", "Press", "click"):
+            actions.doAction(i)
+            return
+    raise SystemExit("FAIL: %r has no press action" % accessible.name)
+
+
+def description_becomes(accessible, text):
+    wait_for(lambda: accessible.description == text, "%r described as %r" % (accessible.name, text))
+
+
+def main():
+    pyatspi.Registry.getDesktop(0)  # starts the accessibility bus before the program asks for it
+    folder = tempfile.mkdtemp()
+    program = subprocess.Popen([PROGRAM], cwd=folder, env=dict(os.environ,
+                               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb"))
+    try:
+        welcome = wait_for(lambda: window_holding("Convert a file"), "the welcome window")
+        check_window("welcome", welcome, WELCOME)
+        check(welcome.name == "Welcome to Corvella",
+              "the welcome window is called %r" % welcome.name)
+
+        # Space on the focused logo swaps its picture, as a click does.
+        logo = control(welcome, "Logo")
+        check(logo.description == "The plain logo",
+              "the logo is described as %r" % logo.description)
+        logo.queryComponent().grabFocus()
+        wait_for(lambda: logo.getState().contains(pyatspi.STATE_FOCUSED), "the focus on the logo")
+        subprocess.run(["xdotool", "key", "space"], check=True)
+        description_becomes(logo, "The logo with its tongue out")
+
+        press(control(welcome, "Instructions"))
+        instructions = wait_for(lambda: window_holding("Line 1"), "the instructions window")
+        check_window("instructions", instructions, INSTRUCTIONS)
+        line = control(instructions, "Line 2")
+        check(line.description.startswith("LINE 2: Only two numbers on this line."),
+              "Line 2 is described as %r" % line.description)
+        face = control(instructions, "Face")
+        press(face)
+        description_becomes(face, "The face in disguise")
+
+        press(control(instructions, "See the above quiz after its conversion to HTML"))
+        example = wait_for(lambda: window_holding("Finished Looking"), "the example window")
+        check_window("example", example, EXAMPLE)
+        press(control(example, "Finished Looking"))
+
+        press(control(welcome, "Convert a file"))
+        main_window = wait_for(lambda: window_holding("Exit"), "the conversion window")
+        check_window("conversion", main_window, MAIN)
+        preview = control(main_window, "Colour preview")
+        check(preview.description == "Text colour 000000 on background colour FFFFFF",
+              "the preview is described as %r" % preview.description)
+        press(control(main_window, "Background red down"))
+        description_becomes(preview, "Text colour 000000 on background colour CCFFFF")
+
+        press(control(main_window, "Exit"))
+        program.wait(timeout=10)
+    finally:
+        if program.poll() is None:
+            program.kill()
+    if failures:
+        raise SystemExit("%d check(s) failed" % len(failures))
+    print("every window reads as it should")
+
+
+main()
