@@ -84,8 +84,8 @@ std::string AccentedQuiz() {
         "A tea with milk", "A coffee with <b>cream</b>", "Neither &mdash; both are desserts",
         "\u00bfQu\u00e9 n\u00famero es m\u00e1s grande: 2 &lt; 3 &amp;&amp; 3 &gt; 2?", "2 1",
         "S\u00ed, el tres", "No, el dos",
-        "What is H<sub>2</sub>O called in Greek (\u03bd\u03b5\u03c1\u03cc) and Japanese "
-        "(\u6c34)?",
+        "What is H<sub>2</sub>O called in Greek (\u03bd\u03b5\u03c1\u03cc) and Russian "
+        "(\u0432\u043e\u0434\u0430)?",
         "9 9", "Fire", "Earth", "Air", "Wood", "Metal", "Stone", "Ice", "Steam", "Water",
         "Read https://example.org/a/very/long/path/that/never/breaks/Donaudampfschifffahrts"
         "gesellschaftskapit\u00e4nswitwe", "2 2", "\u00dcberhaupt nicht", "Ja, ganz genau",
