@@ -47,7 +47,8 @@ OutputWriter& operator<<(OutputWriter& out, EscapedText escaped) {
 // The page's look, the teacher's colours apart. Each answer is one label with its radio button
 // hung to its left, at least 44 pixels high, so the whole answer is a finger's target; nothing is
 // wider than the screen; the printed sheet is black on white, without the button, and keeps every
-// question on one sheet.
+// question on one sheet. An empty mark is hidden, not left out of the layout, so marking a
+// thousand questions makes no new boxes.
 constexpr std::string_view StyleLines[] = {
     "*{box-sizing:border-box}",
     "body{max-width:48rem;margin:0 auto;padding:0 1rem;font:1.125rem/1.5 sans-serif;"
@@ -57,7 +58,7 @@ constexpr std::string_view StyleLines[] = {
     "fieldset{min-width:0;margin:1.5rem 0;padding:.5rem 1rem;border:1px solid}",
     "legend{font-weight:bold;padding:0 .25rem}",
     ".mark{display:inline-block;margin-left:.5rem;padding:0 .375rem;border:2px solid}",
-    ".mark:empty{display:none}",
+    ".mark:empty{visibility:hidden}",
     "label{display:block;position:relative;min-height:44px;padding:.5rem 0 .5rem 2.25rem;"
     "cursor:pointer}",
     "input{position:absolute;left:0;top:.625rem;width:1.5rem;height:1.5rem;margin:0;"
@@ -118,10 +119,10 @@ void WriteQuestion(OutputWriter& out, const QuizDocument& doc, const TrimmedLabe
     const int correct = doc.CorrectIndex[q];
     if (correct >= 0 && correct < answers) {
         Line(out, "<fieldset data-c=\"", correct, "\"><legend>", q, ". ", doc.QuestionText[q],
-             " <span class=\"mark\"></span></legend>");
+             "<span class=\"mark\"></span></legend>");
     } else {
         Line(out, "<fieldset><legend>", q, ". ", doc.QuestionText[q],
-             " <span class=\"mark\"></span></legend>");
+             "<span class=\"mark\"></span></legend>");
     }
     for (int a = 1; a <= answers; ++a) {
         const std::string_view label = labels[a - 1];

@@ -59,7 +59,7 @@ TEST(AccessiblePage, WritesEachQuestionAsAFieldsetOfLabelledRadioButtons) {
     EXPECT_THAT(
         page,
         HasSubstr("<fieldset data-c=\"0\"><legend>2. Bread lasts longer in the freezer than in the "
-                  "fridge. <span class=\"mark\"></span></legend>\r\n"
+                  "fridge.<span class=\"mark\"></span></legend>\r\n"
                   "<label><input type=\"radio\" name=\"q2\"> <b>A)</b> True (but it gets stale in "
                   "there).</label>\r\n"
                   "<label><input type=\"radio\" name=\"q2\"> <b>B)</b> False (it gets moldy the "
@@ -103,7 +103,7 @@ TEST_P(AccessiblePageKey, NamesTheCorrectAnswerOnlyWhenTheQuestionHasIt) {
     const std::vector<std::string> answers(c.answers, "x");
     const std::string page =
         Page(*MakeDocument({{"Q", c.correctIndex, answers}}), SampleSettings());
-    EXPECT_THAT(page, HasSubstr(std::string(c.fieldset) + "<legend>1. Q <span"));
+    EXPECT_THAT(page, HasSubstr(std::string(c.fieldset) + "<legend>1. Q<span"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +125,7 @@ TEST(AccessiblePage, EscapesTheTitleButKeepsTheQuizHtml) {
 
     EXPECT_THAT(page, HasSubstr("<title>Q&amp;A &lt;one&gt; \"two\"</title>\r\n"));
     EXPECT_THAT(page, HasSubstr("<h1>Q&amp;A &lt;one&gt; \"two\"</h1>\r\n"));
-    EXPECT_THAT(page, HasSubstr("<legend>1. Is <b>this</b> &amp; bold? <span"));
+    EXPECT_THAT(page, HasSubstr("<legend>1. Is <b>this</b> &amp; bold?<span"));
     EXPECT_THAT(page, HasSubstr("<b>A)</b> <i>yes</i></label>"));
     EXPECT_THAT(page, HasSubstr("<b>B)</b> a < b</label>"));
 }
