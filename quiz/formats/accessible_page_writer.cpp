@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "quiz/export/utf8_quiz.h"
 #include "quiz/formats/language_tag.h"
