@@ -103,10 +103,21 @@ bool FormatReport::hasErrors() const {
                        [](const FormatFinding& f) { return f.kind == Kind::Error; });
 }
 
-std::string GradingWarningText(const GradingProblem& problem) {
+std::string GradingWarningText(const GradingProblem& problem, Format output) {
+    const std::string question = "question " + std::to_string(problem.questionNumber);
+    if (output == Format::AccessiblePage) {
+        if (problem.questionNumber == 0) {
+            return "the quiz has no questions, so the accessible page scores 0 for everyone";
+        }
+        if (problem.correctAnswerExists) {
+            return "the accessible page grades " + question + " as usual, though " +
+                   problem.reason;
+        }
+        return question + " counts as wrong for everyone on the accessible page: " +
+               problem.reason;
+    }
     if (problem.questionNumber == 0) return "the page cannot grade anything: " + problem.reason;
-    return "the page cannot grade question " + std::to_string(problem.questionNumber) + ": " +
-           problem.reason;
+    return "the page cannot grade " + question + ": " + problem.reason;
 }
 
 FormatReport CheckQuizText(std::istream& in, QuizDocument& doc, LineEnds lineEnds) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "quiz/formats/format_table.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/model/grading_check.h"
 #include "quiz/model/quiz_document.h"
@@ -40,8 +41,11 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc,
 FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc,
                            LineEnds lineEnds = LineEnds::CrLfOrCr);
 
-// "the page cannot grade question 3: it has no answers": a grading problem as one warning.
-std::string GradingWarningText(const GradingProblem& problem);
+// "the page cannot grade question 3: it has no answers": a grading problem as one warning, as
+// the conversion into `output` words it. The accessible page grades every question, so its
+// warning says how: "question 3 counts as wrong for everyone on the accessible page: it has no
+// answers".
+std::string GradingWarningText(const GradingProblem& problem, Format output = Format::Page);
 
 // "NAME:LINE: text", "NAME:LINE: warning: text" or "NAME:LINE: error: text", the form that
 // editors and terminals turn into a link to the line. The name is escaped as EscapedText does.
