@@ -1,7 +1,8 @@
 // The accessible page in Debian's chromium, on a desktop window and in phone emulation: what
 // axe-core and the Nu HTML Checker find, what a screen reader is given, what fingers and the
 // keyboard can do, how it reflows and prints, and that it grades as the classic page does.
-// The pages and pages.json come from corvella_test_pages, which CTest runs first.
+// The pages and pages.json come from corvella_test_pages, which CTest runs first; it writes
+// every accessible page by running corvella-convert --style accessible.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';

@@ -1,11 +1,16 @@
 // Writes the pages that grading.test.mjs and accessible.test.mjs open in a browser. Every classic
-// page is made the way the main window makes it, by ConvertQuiz from a quiz text file; the
-// accessible pages are read from the same files and written by WriteAccessiblePage. pages.json
+// page is made the way the main window makes it, by ConvertQuiz from a quiz text file; every
+// accessible page of the same files by corvella-convert --style accessible, as a teacher would. pages.json
 // beside them records, for each page, its quiz, its style, each question's answer count and
 // correct position, and what FindGradingProblems says about the quiz, so the browser tests can
 // hold the check to what the browser really does and pair the two styles of one quiz.
 //
 // Usage: corvella_test_pages <folder>   (the folder is created when missing)
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -23,9 +28,7 @@
 
 #include "app/startup.h"
 #include "quiz/convert.h"
-#include "quiz/formats/accessible_page_writer.h"
 #include "quiz/formats/quiz_reader.h"
-#include "quiz/io/output_writer.h"
 #include "quiz/model/answer_labels.h"
 #include "quiz/model/grading_check.h"
 #include "quiz/model/quiz_document.h"
@@ -212,49 +215,52 @@ bool ConvertWithDefaults(const fs::path& folder, const std::string& name, QuizDo
     return true;
 }
 
-// The choices of an accessible page beside the classic one's defaults.
-struct AccessibleChoices {
-    std::string suffix;  // added to the quiz's name to name the page
-    AnswerLabelStyle labels = AnswerLabelStyle::Letters;
-    std::string backgroundCode = "FFFFFF";
-    std::string textCode = "000000";
-    std::string language = "en";
-};
-
-const char* LabelStyleName(AnswerLabelStyle style) {
-    switch (style) {
-        case AnswerLabelStyle::Numbers:
-            return "numbers";
-        case AnswerLabelStyle::Dashes:
-            return "dashes";
-        case AnswerLabelStyle::Letters:
-            break;
-    }
-    return "letters";
-}
-
-// Reads <folder>/<quiz>.txt and writes its accessible page as <folder>/<quiz><suffix>.html.
-bool WriteAccessible(const fs::path& folder, const std::string& quiz,
-                     const AccessibleChoices& choices, QuizDocument& doc) {
-    const std::string name = quiz + choices.suffix;
+// Reads <folder>/<quiz>.txt into `doc`, for the questions pages.json lists.
+bool Read(const fs::path& folder, const std::string& quiz, QuizDocument& doc) {
     const QuizReadResult read = ReadQuizFile((folder / (quiz + ".txt")).string(), doc);
     if (read.status != ReadStatus::Complete) {
         std::cerr << "corvella_test_pages: " << quiz << " was not read: " << read.reason << "\n";
         return false;
     }
-    AccessiblePageSettings settings{{Uppercase(quiz), choices.backgroundCode, choices.textCode,
-                                     AnswerLabelsFor(choices.labels)},
-                                    choices.language};
-    const ExportProblems problems = PrepareAccessiblePage(doc, settings);
-    if (!problems.empty()) {
-        std::cerr << "corvella_test_pages: " << name << ": " << problems.front().reason << "\n";
-        return false;
-    }
-    std::string page;
-    OutputWriter out(page);
-    WriteAccessiblePage(out, doc, settings);
-    if (!WriteFile(folder / (name + ".html"), page)) {
-        std::cerr << "corvella_test_pages: cannot write " << name << ".html\n";
+    return true;
+}
+
+// The choices of an accessible page beside the classic one's defaults.
+struct AccessibleChoices {
+    std::string suffix;                // added to the quiz's name to name the page
+    std::string labels = "letters";    // the label style, as pages.json names it
+    std::vector<std::string> options;  // corvella-convert's options besides the style
+};
+
+// Writes the accessible page of <folder>/<quiz>.txt as <folder>/<quiz><suffix>.html as a teacher
+// does: by running corvella-convert --style accessible. What it says goes to a file beside the
+// pages, shown only when it fails.
+bool ConvertToAccessible(const fs::path& folder, const std::string& quiz,
+                         const AccessibleChoices& choices) {
+    const std::string messages = (folder / "corvella-convert.log").string();
+    std::vector<std::string> arguments{CORVELLA_CONVERT_PATH, "--style", "accessible"};
+    arguments.insert(arguments.end(), choices.options.begin(), choices.options.end());
+    arguments.insert(arguments.end(), {"--output", (folder / (quiz + choices.suffix + ".html")).string(),
+                                       (folder / (quiz + ".txt")).string()});
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, messages.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+        std::ifstream said(messages);
+        std::cerr << "corvella_test_pages: corvella-convert did not write the accessible page of "
+                  << quiz << ":\n"
+                  << said.rdbuf();
         return false;
     }
     return true;
@@ -299,9 +305,10 @@ int WriteTestPages(const fs::path& folder) {
 
     // The quizzes every accessible page is written for, and the choices of each.
     const std::vector<std::pair<std::string, AccessibleChoices>> accessible = {
-        {"accented", {".numbers.accessible", AnswerLabelStyle::Numbers}},
-        {"accented", {".dashes.accessible", AnswerLabelStyle::Dashes}},
-        {"accented", {".dark.accessible", AnswerLabelStyle::Letters, "000033", "FFFFCC", "es"}},
+        {"accented", {".numbers.accessible", "numbers", {"--labels", "numbers"}}},
+        {"accented", {".dashes.accessible", "dashes", {"--labels", "none"}}},
+        {"accented",
+         {".dark.accessible", "letters", {"--background", "000033", "--text", "FFFFCC", "--lang", "es"}}},
     };
 
     std::vector<std::string> names = {samplePath.stem().string()};
@@ -318,13 +325,15 @@ int WriteTestPages(const fs::path& folder) {
             if (!ConvertWithDefaults(folder, name, *doc)) return 1;
             entries.push_back(JsonEntry({name, name, "classic", "letters"}, *doc));
         }
-        if (!WriteAccessible(folder, name, {".accessible"}, *doc)) return 1;
+        if (!ConvertToAccessible(folder, name, {".accessible", "letters", {}}) || !Read(folder, name, *doc)) {
+            return 1;
+        }
         entries.push_back(JsonEntry({name + ".accessible", name, "accessible", "letters"}, *doc));
     }
     for (const auto& [quiz, choices] : accessible) {
-        if (!WriteAccessible(folder, quiz, choices, *doc)) return 1;
-        entries.push_back(JsonEntry(
-            {quiz + choices.suffix, quiz, "accessible", LabelStyleName(choices.labels)}, *doc));
+        if (!ConvertToAccessible(folder, quiz, choices) || !Read(folder, quiz, *doc)) return 1;
+        entries.push_back(
+            JsonEntry({quiz + choices.suffix, quiz, "accessible", choices.labels}, *doc));
     }
 
     std::string manifest = "{\n  \"pages\": [\n";
