@@ -188,8 +188,7 @@ std::string Apply(CommandLine& line, Option option, const std::string& value) {
         }
         case Option::Lang:
             if (!IsLanguageTag(value)) {
-                return name + " needs a language tag such as en or pt-BR, not " +
-                       QuotedText(value);
+                return name + " needs a language tag such as en or pt-BR, not " + QuotedText(value);
             }
             return once(line.language, value);
         case Option::Background:

@@ -124,7 +124,8 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
 
     OutputSettings settings{
         {request.title, request.backgroundCode, request.textCode, request.answerLabels},
-        request.answerNumbering, request.language};
+        request.answerNumbering,
+        request.language};
     const FormatRow& format = RowOf(request.outputFormat);
     const ExportProblems cannot = format.prepare ? format.prepare(doc, settings) : ExportProblems();
     if (!cannot.empty()) {

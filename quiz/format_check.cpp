@@ -110,11 +110,9 @@ std::string GradingWarningText(const GradingProblem& problem, Format output) {
             return "the quiz has no questions, so the accessible page scores 0 for everyone";
         }
         if (problem.correctAnswerExists) {
-            return "the accessible page grades " + question + " as usual, though " +
-                   problem.reason;
+            return "the accessible page grades " + question + " as usual, though " + problem.reason;
         }
-        return question + " counts as wrong for everyone on the accessible page: " +
-               problem.reason;
+        return question + " counts as wrong for everyone on the accessible page: " + problem.reason;
     }
     if (problem.questionNumber == 0) return "the page cannot grade anything: " + problem.reason;
     return "the page cannot grade " + question + ": " + problem.reason;

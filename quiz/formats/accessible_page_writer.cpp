@@ -52,7 +52,8 @@ constexpr std::string_view ScriptLines[] = {
     "    var question = questions[i], key = question.getAttribute(\"data-c\");",
     "    var correct = key !== null && document.getElementsByName(\"q\" + (i + 1))[key].checked;",
     "    if (correct) right++;",
-    "    question.querySelector(\".mark\").textContent = correct ? \"C correct\" : \"X incorrect\";",
+    "    question.querySelector(\".mark\").textContent = correct ? \"C correct\" : \"X "
+    "incorrect\";",
     "  }",
     "  document.getElementById(\"score\").textContent =",
     "    questions.length ? right / questions.length * 100 : 0;",
@@ -68,8 +69,8 @@ void WriteHead(OutputWriter& out, const AccessiblePageSettings& settings) {
     Line(out, "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">");
     Line(out, "<title>", XmlEscaped(settings.page.title), "</title>");
     Line(out, "<style>");
-    Line(out, "body{color:#", settings.page.textCode, ";background:#",
-         settings.page.backgroundCode, "}");
+    Line(out, "body{color:#", settings.page.textCode, ";background:#", settings.page.backgroundCode,
+         "}");
     for (std::string_view line : StyleLines) Line(out, line);
     Line(out, "</style>");
     Line(out, "</head>");
@@ -84,8 +85,7 @@ void WriteHead(OutputWriter& out, const AccessiblePageSettings& settings) {
 // Trimmed and escaped once per page instead of once per answer.
 using TrimmedLabels = std::array<std::string, MaxAnswersPerQuestion>;
 
-void WriteQuestion(OutputWriter& out, const QuizDocument& doc, const TrimmedLabels& labels,
-                   int q) {
+void WriteQuestion(OutputWriter& out, const QuizDocument& doc, const TrimmedLabels& labels, int q) {
     const int answers = doc.AnswerCount[q];
     const int correct = doc.CorrectIndex[q];
     if (correct >= 0 && correct < answers) {
@@ -101,8 +101,8 @@ void WriteQuestion(OutputWriter& out, const QuizDocument& doc, const TrimmedLabe
             Line(out, "<label><input type=\"radio\" name=\"q", q, "\"> ", doc.AnswerText[q][a],
                  "</label>");
         } else {
-            Line(out, "<label><input type=\"radio\" name=\"q", q, "\"> <b>", label,
-                 "</b> ", doc.AnswerText[q][a], "</label>");
+            Line(out, "<label><input type=\"radio\" name=\"q", q, "\"> <b>", label, "</b> ",
+                 doc.AnswerText[q][a], "</label>");
         }
     }
     Line(out, "</fieldset>");

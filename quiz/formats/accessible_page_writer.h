@@ -12,8 +12,8 @@ namespace corvella {
 // The page in a second style beside the classic one: the same quiz, grading and choices, laid
 // out for phones, keyboards and screen readers.
 struct AccessiblePageSettings {
-    PageSettings page;              // title, colours and answer labels, as the classic page's
-    std::string language = "en";    // the page's language tag, written as its lang
+    PageSettings page;            // title, colours and answer labels, as the classic page's
+    std::string language = "en";  // the page's language tag, written as its lang
 };
 
 // Makes `doc` and the title UTF-8, the page's only encoding: a quiz that is not UTF-8 is read as

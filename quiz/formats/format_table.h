@@ -31,10 +31,10 @@ using WriteFormat = void (*)(OutputWriter& out, const QuizDocument& doc,
 // Which of the page's settings a format writes; the command line refuses the others rather
 // than drop them unseen.
 struct UsedSettings {
-    bool title = false;    // the page's title, Moodle XML's category
-    bool colours = false;  // the background and text colours
-    bool labels = false;   // the answer labels, Moodle XML's answer numbering
-    bool language = false;  // the page's language tag
+    bool title = false;     // the page's title, Moodle XML's category
+    bool colours = false;   // the background and text colours
+    bool labels = false;    // the answer labels, Moodle XML's answer numbering
+    bool language = false;  // the accessible page's language tag
 };
 
 // One row of the table: what a format is called and how it is read and written. Adding a

@@ -1,8 +1,8 @@
 // Writes the pages that grading.test.mjs and accessible.test.mjs open in a browser. Every classic
 // page is made the way the main window makes it, by ConvertQuiz from a quiz text file; every
-// accessible page of the same files by corvella-convert --style accessible, as a teacher would. pages.json
-// beside them records, for each page, its quiz, its style, each question's answer count and
-// correct position, and what FindGradingProblems says about the quiz, so the browser tests can
+// accessible page of the same files by corvella-convert --style accessible, as a teacher would.
+// pages.json beside them records, for each page, its quiz, its style, each question's answer count
+// and correct position, and what FindGradingProblems says about the quiz, so the browser tests can
 // hold the check to what the browser really does and pair the two styles of one quiz.
 //
 // Usage: corvella_test_pages <folder>   (the folder is created when missing)
@@ -240,8 +240,9 @@ bool ConvertToAccessible(const fs::path& folder, const std::string& quiz,
     const std::string messages = (folder / "corvella-convert.log").string();
     std::vector<std::string> arguments{CORVELLA_CONVERT_PATH, "--style", "accessible"};
     arguments.insert(arguments.end(), choices.options.begin(), choices.options.end());
-    arguments.insert(arguments.end(), {"--output", (folder / (quiz + choices.suffix + ".html")).string(),
-                                       (folder / (quiz + ".txt")).string()});
+    arguments.insert(arguments.end(),
+                     {"--output", (folder / (quiz + choices.suffix + ".html")).string(),
+                      (folder / (quiz + ".txt")).string()});
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -308,7 +309,9 @@ int WriteTestPages(const fs::path& folder) {
         {"accented", {".numbers.accessible", "numbers", {"--labels", "numbers"}}},
         {"accented", {".dashes.accessible", "dashes", {"--labels", "none"}}},
         {"accented",
-         {".dark.accessible", "letters", {"--background", "000033", "--text", "FFFFCC", "--lang", "es"}}},
+         {".dark.accessible",
+          "letters",
+          {"--background", "000033", "--text", "FFFFCC", "--lang", "es"}}},
     };
 
     std::vector<std::string> names = {samplePath.stem().string()};
@@ -325,7 +328,8 @@ int WriteTestPages(const fs::path& folder) {
             if (!ConvertWithDefaults(folder, name, *doc)) return 1;
             entries.push_back(JsonEntry({name, name, "classic", "letters"}, *doc));
         }
-        if (!ConvertToAccessible(folder, name, {".accessible", "letters", {}}) || !Read(folder, name, *doc)) {
+        if (!ConvertToAccessible(folder, name, {".accessible", "letters", {}}) ||
+            !Read(folder, name, *doc)) {
             return 1;
         }
         entries.push_back(JsonEntry({name + ".accessible", name, "accessible", "letters"}, *doc));

@@ -59,17 +59,19 @@ TEST_P(AccessiblePageChoices, AreThoseOfTheCommandLineInTheClassicPagesName) {
 INSTANTIATE_TEST_SUITE_P(
     Cli, AccessiblePageChoices,
     testing::Values(
-        ChoiceCase{"defaults",
-                   {"--style", "accessible"},
-                   {{"WEEK", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)}, "en"}},
+        ChoiceCase{
+            "defaults",
+            {"--style", "accessible"},
+            {{"WEEK", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)}, "en"}},
         ChoiceCase{"every_choice",
                    {"--style=accessible", "--lang", "pt-BR", "--title", "Semana <1>",
                     "--background", "ffffcc", "--text", "000033", "--labels", "numbers"},
                    {{"Semana <1>", "FFFFCC", "000033", AnswerLabelsFor(AnswerLabelStyle::Numbers)},
                     "pt-BR"}},
-        ChoiceCase{"style_before_to_page",
-                   {"--to", "page", "--lab", "none", "--style", "accessible"},
-                   {{"WEEK", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Dashes)}, "en"}}),
+        ChoiceCase{
+            "style_before_to_page",
+            {"--to", "page", "--lab", "none", "--style", "accessible"},
+            {{"WEEK", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Dashes)}, "en"}}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST(AccessiblePageOutput, ClassicStyleIsTheDefaultPageByteForByte) {
@@ -156,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "q.txt: warning: question 1 counts as wrong for everyone on the accessible "
                     "page: its scoring code names answer 3 as correct, but it has only 2 "
                     "answers\n"},
-        WarningCase{"no_question", "   \r\n", {},
+        WarningCase{"no_question",
+                    "   \r\n",
+                    {},
                     "q.txt: warning: the quiz has no questions, so the accessible page scores 0 "
                     "for everyone\n"},
         WarningCase{"text_just_below_the_contrast_needed",
@@ -182,7 +186,8 @@ TEST(AccessiblePageOutput, LeavesTheClassicPagesWarningsAsTheyWere) {
     const ProcessResult run = RunConverter({"--text", "FFFFFE", "q.txt"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 0);
-    EXPECT_EQ(run.err, "q.txt: warning: the page cannot grade question 1: it has only one answer\n");
+    EXPECT_EQ(run.err,
+              "q.txt: warning: the page cannot grade question 1: it has only one answer\n");
 }
 
 TEST(AccessiblePageOutput, RefusesAQuizThatIsNeitherUtf8NorWindows1252AndKeepsTheOldPage) {
@@ -195,8 +200,7 @@ TEST(AccessiblePageOutput, RefusesAQuizThatIsNeitherUtf8NorWindows1252AndKeepsTh
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_NE(run.err.find("q.txt:1: error: "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("was not written as the accessible page"), std::string::npos)
-        << run.err;
+    EXPECT_NE(run.err.find("was not written as the accessible page"), std::string::npos) << run.err;
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(ReadBytes(folder / "q.html"), "the old page");
 }

@@ -250,9 +250,9 @@ TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("Usage: corvella-convert [OPTION]... FILE...\n", 0), 0u);
-    for (const char* option :
-         {"--title TEXT", "--background RRGGBB", "--text RRGGBB", "--labels STYLE", "--style STYLE",
-          "--lang TAG", "--output PATH", "--to FORMAT", "--from aiken", "--lf", "--check", "--version"}) {
+    for (const char* option : {"--title TEXT", "--background RRGGBB", "--text RRGGBB",
+                               "--labels STYLE", "--style STYLE", "--lang TAG", "--output PATH",
+                               "--to FORMAT", "--from aiken", "--lf", "--check", "--version"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
