@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "quiz/formats/language_tag.h"
 #include "quiz/io/quoted_text.h"
 
 namespace corvella {
@@ -15,7 +16,21 @@ namespace {
 using Mode = CommandLine::Mode;
 
 // Every option of corvella-convert. The enumerators index the table below, in its order.
-enum class Option { Title, Background, Text, Labels, Output, To, From, Lf, Check, Help, Version };
+enum class Option {
+    Title,
+    Background,
+    Text,
+    Labels,
+    Style,
+    Lang,
+    Output,
+    To,
+    From,
+    Lf,
+    Check,
+    Help,
+    Version
+};
 
 // One option: the parser, --help and the usage lines all come from these rows, so each name is
 // written here once. In a help text "{name}" stands for the option of that name.
@@ -32,6 +47,11 @@ constexpr OptionRow Options[] = {
      "the background color, six hexadecimal digits (FFFFFF)"},
     {Option::Text, "text", "RRGGBB", "the text color, six hexadecimal digits (000000)"},
     {Option::Labels, "labels", "STYLE", "answer labels: letters (A), numbers (1) or none (--)"},
+    {Option::Style, "style", "STYLE",
+     "the page's style: classic (the default) or accessible\n(HTML5 in UTF-8 for phones, keyboards "
+     "and screen\nreaders), written as the same NAME.html"},
+    {Option::Lang, "lang", "TAG",
+     "the accessible page's language, a tag such as en (the\ndefault), fr or pt-BR"},
     {Option::Output, "output", "PATH",
      "where to write the page or the {to} output (one file\nonly); - for standard output"},
     {Option::To, "to", "FORMAT",
@@ -97,23 +117,41 @@ std::optional<AnswerLabelStyle> LabelStyle(const std::string& value) {
 std::vector<const FormatRow*> FormatChoices(Format byDefault, bool toRead) {
     std::vector<const FormatRow*> choices{&corvella::RowOf(byDefault)};
     for (const FormatRow& row : FormatTable()) {
-        if (row.format != byDefault && (toRead ? row.read != nullptr : row.write != nullptr)) {
+        // A style of the page that has no name of its own for --to is chosen by --style.
+        if (row.format != byDefault && !row.name.empty() &&
+            (toRead ? row.read != nullptr : row.write != nullptr)) {
             choices.push_back(&row);
         }
     }
     return choices;
 }
 
-// "page, gift, aiken, moodle-xml or quiz"
-std::string ChoiceNames(const std::vector<const FormatRow*>& choices) {
+// The styles of the page that --style may name: the classic page first, then the others in
+// the table's order.
+std::vector<const FormatRow*> StyleChoices() {
+    std::vector<const FormatRow*> choices{&corvella::RowOf(Format::Page)};
+    for (const FormatRow& row : FormatTable()) {
+        if (row.format != Format::Page && !row.style.empty()) choices.push_back(&row);
+    }
+    return choices;
+}
+
+// "page, gift, aiken, moodle-xml or quiz"; "classic or accessible" for the styles.
+std::string ChoiceNames(const std::vector<const FormatRow*>& choices, bool styles = false) {
     std::string names;
     for (std::size_t i = 0; i < choices.size(); ++i) {
         names += (i == 0                    ? ""
                   : i + 1 == choices.size() ? " or "
                                             : ", ") +
-                 std::string(choices[i]->name);
+                 std::string(styles ? choices[i]->style : choices[i]->name);
     }
     return names;
+}
+
+// How the command line asks for a format's output: "--to gift", "--style accessible".
+std::string Spelling(const FormatRow& row) {
+    return row.style.empty() ? Dashed(Option::To) + " " + std::string(row.name)
+                             : Dashed(Option::Style) + " " + std::string(row.style);
 }
 
 // Stores one option's value; returns a usage error, or the empty text when it fits.
@@ -141,6 +179,18 @@ std::string Apply(CommandLine& line, Option option, const std::string& value) {
             return choose(Format::Page, false, line.outputFormat);
         case Option::From:
             return choose(Format::QuizText, true, line.sourceFormat);
+        case Option::Style: {
+            const auto choices = StyleChoices();
+            for (const FormatRow* row : choices) {
+                if (value == row->style) return once(line.pageStyle, row->format);
+            }
+            return name + " needs " + ChoiceNames(choices, true) + ", not " + QuotedText(value);
+        }
+        case Option::Lang:
+            if (!IsLanguageTag(value)) {
+                return name + " needs a language tag such as en or pt-BR, not " + QuotedText(value);
+            }
+            return once(line.language, value);
         case Option::Background:
         case Option::Text: {
             const auto code = ColorCode(value);
@@ -171,7 +221,8 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.mode == Mode::Help || line.mode == Mode::Version) return {};
     if (line.files.empty()) return "no quiz file given";
     const bool convertOptions = line.title || line.outputPath || line.backgroundCode ||
-                                line.textCode || line.labelStyle || line.outputFormat;
+                                line.textCode || line.labelStyle || line.outputFormat ||
+                                line.pageStyle || line.language;
     const std::string check = Dashed(Option::Check);
     if (line.mode == Mode::Check && convertOptions) {
         return check + " converts nothing and takes no conversion options";
@@ -182,17 +233,16 @@ std::string CheckCombination(const CommandLine& line) {
                " reports every problem of an Aiken file as it converts";
     }
     // Options that the chosen output would not use are refused rather than dropped unseen.
-    const FormatRow& output = corvella::RowOf(line.outputFormat.value_or(Format::Page));
+    const FormatRow& output = corvella::RowOf(OutputFormatOf(line));
     const std::optional<Option> unused =
         (line.backgroundCode && !output.uses.colours) ? Option::Background
         : (line.textCode && !output.uses.colours)     ? Option::Text
         : (line.title && !output.uses.title)          ? Option::Title
-        : (line.labelStyle && !output.uses.labels)    ? std::optional<Option>(Option::Labels)
+        : (line.labelStyle && !output.uses.labels)    ? Option::Labels
+        : (line.pageStyle && output.style.empty())    ? Option::Style
+        : (line.language && !output.uses.language)    ? std::optional<Option>(Option::Lang)
                                                       : std::nullopt;
-    if (unused) {
-        return Dashed(*unused) + " is not used by " + Dashed(Option::To) + " " +
-               std::string(output.name);
-    }
+    if (unused) return Dashed(*unused) + " is not used by " + Spelling(output);
     if (line.files.size() > 1 && line.title) return Dashed(Option::Title) + " is for one file only";
     if (line.files.size() > 1 && line.outputPath) {
         return Dashed(Option::Output) + " is for one file only";
@@ -235,6 +285,11 @@ std::string Refused(const std::string& argument, int refusedOption, bool valueMi
 }
 
 }  // namespace
+
+Format OutputFormatOf(const CommandLine& line) {
+    const Format output = line.outputFormat.value_or(Format::Page);
+    return output == Format::Page ? line.pageStyle.value_or(Format::Page) : output;
+}
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineParse parse;

@@ -26,7 +26,12 @@ struct CommandLine {
     LineEnds lineEnds = LineEnds::CrLfOrCr;  // --lf: a lone LF ends a line too
     std::optional<Format> outputFormat;      // --to; the page when not given
     std::optional<Format> sourceFormat;      // --from; the quiz text when not given
+    std::optional<Format> pageStyle;         // --style; the classic page when not given
+    std::optional<std::string> language;     // --lang, a language tag; "en" when not given
 };
+
+// What the run writes: the --to format, or for the page (the default) the --style chosen.
+Format OutputFormatOf(const CommandLine& line);
 
 struct CommandLineParse {
     CommandLine commandLine;

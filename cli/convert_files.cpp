@@ -54,7 +54,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
     const auto slash = file.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
     const PageNames names = DerivePageNames(file.substr(0, nameStart), file.substr(nameStart));
-    const Format format = line.outputFormat.value_or(Format::Page);
+    const Format format = OutputFormatOf(line);
     ConversionRequest request{
         file,
         line.outputPath.value_or(OutputPathFor(names.targetPath, format)),
@@ -67,6 +67,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
     request.sourceFormat = line.sourceFormat.value_or(Format::QuizText);
     request.outputFormat = format;
     request.answerNumbering = MoodleAnswerNumbering(line.labelStyle);
+    if (line.language) request.language = *line.language;
     return request;
 }
 
@@ -118,7 +119,7 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
             ConvertQuiz(request, *doc, [&](const std::vector<GradingProblem>& problems) {
                 for (const GradingProblem& problem : problems) {
                     report.addProblem(report.prefix() + " warning: " +
-                                      GradingWarningText(problem, kind));
+                                      GradingWarningText(problem, request.outputFormat));
                 }
                 return true;
             });
@@ -126,6 +127,10 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
         switch (outcome.kind) {
             case Kind::Converted: {
                 pagesWritten[target] = file;
+                // The page is written all the same: the colours are the teacher's choice.
+                if (const auto lowContrast = LowContrastWarning(request)) {
+                    report.addProblem(report.prefix() + " warning: " + *lowContrast);
+                }
                 const std::string converted =
                     EscapedText(file) + " -> " +
                     (request.toStandardOutput ? "standard output"

@@ -9,6 +9,7 @@
 #include <new>
 #include <system_error>
 
+#include "quiz/formats/color_contrast.h"
 #include "quiz/io/file_replace.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/system_reason.h"
@@ -120,7 +121,8 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
 
     OutputSettings settings{
         {request.title, request.backgroundCode, request.textCode, request.answerLabels},
-        request.answerNumbering};
+        request.answerNumbering,
+        request.language};
     const FormatRow& format = RowOf(request.outputFormat);
     const ExportProblems cannot = PrepareToWrite(format, doc, settings);
     if (!cannot.empty()) {
@@ -156,6 +158,11 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
 }
 
 }  // namespace
+
+std::optional<std::string> LowContrastWarning(const ConversionRequest& request) {
+    if (request.outputFormat != Format::AccessiblePage) return std::nullopt;
+    return LowContrastWarning(request.textCode, request.backgroundCode);
+}
 
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm) {

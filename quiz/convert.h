@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct ConversionRequest {
     Format sourceFormat = Format::QuizText;  // a format the table reads
     Format outputFormat = Format::Page;      // a format the table writes
     std::string answerNumbering = "ABCD";    // Moodle XML's name for the answer labels
+    std::string language = "en";             // the accessible page's language tag
 };
 
 struct ConversionOutcome {
@@ -58,5 +60,11 @@ using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProble
 // the same file.
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm);
+
+// Why the output `request` asks for would be hard to read, to be told before or as it is
+// written: for the accessible page, text and background colours that contrast less than 4.5:1,
+// naming both and the ratio. Nothing for colours that contrast enough, and for every other
+// output (the classic page keeps the colours it is given without a word).
+std::optional<std::string> LowContrastWarning(const ConversionRequest& request);
 
 }  // namespace corvella

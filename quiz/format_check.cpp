@@ -104,13 +104,22 @@ bool FormatReport::hasErrors() const {
                        [](const FormatFinding& f) { return f.kind == Kind::Error; });
 }
 
-std::string GradingWarningText(const GradingProblem& problem, std::string_view written) {
-    const std::string page = written == RowOf(Format::Page).fileKind
+std::string GradingWarningText(const GradingProblem& problem, Format output) {
+    const std::string question = "question " + std::to_string(problem.questionNumber);
+    if (output == Format::AccessiblePage) {
+        if (problem.questionNumber == 0) {
+            return "the quiz has no questions, so the accessible page scores 0 for everyone";
+        }
+        if (problem.correctAnswerExists) {
+            return "the accessible page grades " + question + " as usual, though " + problem.reason;
+        }
+        return question + " counts as wrong for everyone on the accessible page: " + problem.reason;
+    }
+    const std::string page = output == Format::Page
                                  ? "the page"
-                                 : "a page made from the " + std::string(written);
+                                 : "a page made from the " + std::string(RowOf(output).fileKind);
     if (problem.questionNumber == 0) return page + " cannot grade anything: " + problem.reason;
-    return page + " cannot grade question " + std::to_string(problem.questionNumber) + ": " +
-           problem.reason;
+    return page + " cannot grade " + question + ": " + problem.reason;
 }
 
 FormatReport CheckQuizText(std::istream& in, QuizDocument& doc, LineEnds lineEnds) {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quiz/formats/format_table.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/model/grading_check.h"
 #include "quiz/model/quiz_document.h"
@@ -41,10 +42,11 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc,
 FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc,
                            LineEnds lineEnds = LineEnds::CrLfOrCr);
 
-// "the page cannot grade question 3: it has no answers": a grading problem as one warning, for
-// a conversion that writes a file of the kind `written` ("page", "quiz text file"). For
-// another file than the page it speaks of a page made from that file.
-std::string GradingWarningText(const GradingProblem& problem, std::string_view written = "page");
+// "the page cannot grade question 3: it has no answers": a grading problem as one warning, as
+// the conversion into `output` words it. For another file than a page it speaks of a page made
+// from that file. The accessible page grades every question, so its warning says how: "question
+// 3 counts as wrong for everyone on the accessible page: it has no answers".
+std::string GradingWarningText(const GradingProblem& problem, Format output = Format::Page);
 
 // "NAME:LINE: text", "NAME:LINE: warning: text" or "NAME:LINE: error: text", the form that
 // editors and terminals turn into a link to the line. The name is escaped as EscapedText does.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "quiz/formats/accessible_page_writer.h"
 #include "quiz/formats/aiken_reader.h"
 #include "quiz/formats/aiken_writer.h"
 #include "quiz/formats/gift_writer.h"
@@ -36,6 +37,22 @@ void WritePage(OutputWriter& out, const QuizDocument& doc, const OutputSettings&
     WriteQuizPage(out, doc, settings.page);
 }
 
+// The accessible page's own settings are the page's and its language.
+AccessiblePageSettings AccessibleSettings(const OutputSettings& settings) {
+    return {settings.page, settings.language};
+}
+
+ExportProblems PrepareAccessible(QuizDocument& doc, OutputSettings& settings) {
+    AccessiblePageSettings accessible = AccessibleSettings(settings);
+    ExportProblems problems = PrepareAccessiblePage(doc, accessible);
+    if (problems.empty()) settings.page.title = std::move(accessible.page.title);
+    return problems;
+}
+
+void WriteAccessible(OutputWriter& out, const QuizDocument& doc, const OutputSettings& settings) {
+    WriteAccessiblePage(out, doc, AccessibleSettings(settings));
+}
+
 void WriteGiftFile(OutputWriter& out, const QuizDocument& doc, const OutputSettings&) {
     WriteGift(out, doc);
 }
@@ -54,20 +71,27 @@ void WriteQuizTextFile(OutputWriter& out, const QuizDocument& doc, const OutputS
 }
 
 constexpr UsedSettings None{};
-constexpr UsedSettings AllOfThem{true, true, true};
+constexpr UsedSettings PageSettingsOnly{true, true, true};
+constexpr UsedSettings PageSettingsAndLanguage{true, true, true, true};
 constexpr UsedSettings TitleAndLabels{true, false, true};
 
 constexpr FormatRow Rows[] = {
-    {Format::Page, "page", "page", "", "the page", ".html", AllOfThem, QuizNeeds::Anything, nullptr,
-     nullptr, WritePage},
-    {Format::Gift, "gift", "GIFT file", "", "GIFT", ".gift.txt", None, QuizNeeds::ChoiceQuestions,
-     nullptr, PrepareUtf8<FindGiftProblems>, WriteGiftFile},
-    {Format::Aiken, "aiken", "Aiken file", "Aiken file", "Aiken", ".aiken.txt", None,
-     QuizNeeds::ChoiceQuestions, ReadAikenSource, PrepareUtf8<FindAikenProblems>, WriteAikenFile},
-    {Format::MoodleXml, "moodle-xml", "Moodle XML file", "", "Moodle XML", ".xml", TitleAndLabels,
-     QuizNeeds::ChoiceQuestions, nullptr, PrepareMoodleXml, WriteMoodleXmlFile},
-    {Format::QuizText, "quiz", "quiz text file", "quiz file", "Corvella's quiz text", ".quiz.txt",
-     None, QuizNeeds::Questions, ReadQuizTextSource, nullptr, WriteQuizTextFile},
+    {Format::Page, "page", "classic", "page", "", "the page", "Convert to the classic page",
+     ".html", PageSettingsOnly, QuizNeeds::Anything, nullptr, nullptr, WritePage},
+    // Written where the classic page would be, so that the teacher hands out one page.
+    {Format::AccessiblePage, "", "accessible", "accessible page", "", "the accessible page",
+     "Convert to an accessible page (phones, screen readers)", ".html", PageSettingsAndLanguage,
+     QuizNeeds::Anything, nullptr, PrepareAccessible, WriteAccessible},
+    {Format::Gift, "gift", "", "GIFT file", "", "GIFT", "Export for Moodle as GIFT", ".gift.txt",
+     None, QuizNeeds::ChoiceQuestions, nullptr, PrepareUtf8<FindGiftProblems>, WriteGiftFile},
+    {Format::Aiken, "aiken", "", "Aiken file", "Aiken file", "Aiken", "Export for Moodle as Aiken",
+     ".aiken.txt", None, QuizNeeds::ChoiceQuestions, ReadAikenSource,
+     PrepareUtf8<FindAikenProblems>, WriteAikenFile},
+    {Format::MoodleXml, "moodle-xml", "", "Moodle XML file", "", "Moodle XML",
+     "Export for Moodle as Moodle XML", ".xml", TitleAndLabels, QuizNeeds::ChoiceQuestions,
+     nullptr, PrepareMoodleXml, WriteMoodleXmlFile},
+    {Format::QuizText, "quiz", "", "quiz text file", "quiz file", "Corvella's quiz text", "",
+     ".quiz.txt", None, QuizNeeds::Questions, ReadQuizTextSource, nullptr, WriteQuizTextFile},
 };
 
 }  // namespace

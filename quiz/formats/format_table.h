@@ -14,11 +14,12 @@
 namespace corvella {
 
 // Every format a quiz is read from or written as; each has one row in the table of formats.
-enum class Format { Page, Gift, Aiken, MoodleXml, QuizText };
+enum class Format { Page, AccessiblePage, Gift, Aiken, MoodleXml, QuizText };
 
 struct OutputSettings {
     PageSettings page;            // the page's; Moodle XML takes the title as its category
     std::string answerNumbering;  // Moodle XML's answer labels: "ABCD", "123" or "none"
+    std::string language = "en";  // the accessible page's lang, a language tag
 };
 
 // Reads the file at `path` into `doc`.
@@ -31,19 +32,25 @@ using WriteFormat = void (*)(OutputWriter& out, const QuizDocument& doc,
 // Which of the page's settings a format writes; the command line refuses the others rather
 // than drop them unseen.
 struct UsedSettings {
-    bool title = false;    // the page's title, Moodle XML's category
-    bool colours = false;  // the background and text colours
-    bool labels = false;   // the answer labels, Moodle XML's answer numbering
+    bool title = false;     // the page's title, Moodle XML's category
+    bool colours = false;   // the background and text colours
+    bool labels = false;    // the answer labels, Moodle XML's answer numbering
+    bool language = false;  // the accessible page's language tag
 };
 
 // One row of the table: what a format is called and how it is read and written. Adding a
 // format is adding its row and the files of its reader or writer.
 struct FormatRow {
     Format format;
-    std::string_view name;          // its name on the command line: "moodle-xml"
+    std::string_view name;          // its name after --to: "moodle-xml"; empty for a style
+                                    // of the page that only --style names
+    std::string_view style;         // its name after --style, for a style of the page:
+                                    // "classic", "accessible"; empty for the other formats
     std::string_view fileKind;      // how a message names a file written in it: "Moodle XML file"
     std::string_view sourceKind;    // how a message names a file read in it: "quiz file"
     std::string_view sentenceName;  // its name in a sentence: "the page", "Moodle XML"
+    // What the window's menu of outputs offers it as; empty for a format it does not offer.
+    std::string_view menuLabel;
     // The end of the file name that says the format, so that every output says what it is and
     // the quiz text never takes the name of the quiz it is made from.
     std::string_view extension;

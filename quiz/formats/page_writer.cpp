@@ -11,13 +11,6 @@ namespace corvella {
 
 namespace {
 
-// One page line: its pieces written one after another, then the line end. The pieces go straight to
-// the writer, so no line is ever assembled in a string of its own.
-template <typename... Pieces>
-void Line(OutputWriter& out, const Pieces&... pieces) {
-    (out << ... << pieces) << LineEnd;
-}
-
 void WriteHead(OutputWriter& out, const std::string& title) {
     Line(out, "<HTML>");
     Line(out, "<HEAD>");

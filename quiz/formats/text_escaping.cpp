@@ -78,6 +78,14 @@ void WriteXmlEscaped(OutputWriter& out, std::string_view text) {
     WriteReplaced(out, text, Xml);
 }
 
+std::string XmlEscaped(std::string_view text) {
+    std::string escaped;
+    OutputWriter out(escaped);
+    WriteXmlEscaped(out, text);
+    out.flush();
+    return escaped;
+}
+
 void WriteXmlCData(OutputWriter& out, std::string_view text) {
     out << "<![CDATA[";
     std::size_t start = 0;

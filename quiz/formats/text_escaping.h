@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "quiz/io/output_writer.h"
@@ -8,6 +9,13 @@ namespace corvella {
 
 // Every line of every output ends with CR LF, the page's and the platforms' formats alike.
 inline constexpr std::string_view LineEnd = "\r\n";
+
+// One line: its pieces written one after another, then the line end. The pieces go straight to
+// the writer, so no line is ever assembled in a string of its own.
+template <typename... Pieces>
+void Line(OutputWriter& out, const Pieces&... pieces) {
+    (out << ... << pieces) << LineEnd;
+}
 
 // Each escape writes straight to `out` in one pass: the runs between special characters go out
 // as they stand, so the time is linear in the text and nothing of it is copied.
@@ -23,6 +31,10 @@ void WriteGiftEscaped(OutputWriter& out, std::string_view text,
 
 // XML character data: & < > as entity references.
 void WriteXmlEscaped(OutputWriter& out, std::string_view text);
+
+// The same escape as a string, for the short texts a writer escapes once and writes often, such
+// as a page's title and answer labels.
+std::string XmlEscaped(std::string_view text);
 
 // `text` inside a CDATA section; a "]]>" in it is split over two sections.
 void WriteXmlCData(OutputWriter& out, std::string_view text);

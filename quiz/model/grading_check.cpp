@@ -42,8 +42,12 @@ std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc, int que
         return problems;
     }
     for (int q = 1; q <= questionCount; ++q) {
-        std::string reason = ProblemOf(doc.AnswerCount[q], doc.CorrectIndex[q]);
-        if (!reason.empty()) problems.push_back({q, std::move(reason)});
+        const int answers = doc.AnswerCount[q];
+        const int correct = doc.CorrectIndex[q];
+        std::string reason = ProblemOf(answers, correct);
+        if (!reason.empty()) {
+            problems.push_back({q, std::move(reason), correct >= 0 && correct < answers});
+        }
     }
     return problems;
 }

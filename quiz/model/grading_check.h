@@ -11,6 +11,9 @@ namespace corvella {
 struct GradingProblem {
     int questionNumber = 0;  // 0 when the problem concerns the whole quiz (no question at all)
     std::string reason;
+    // The question holds the answer its scoring code names, so a page that does not stop at
+    // the fault can grade it as usual.
+    bool correctAnswerExists = false;
 };
 
 // Lists, in question order, every question whose script line throws in a browser (no answer,

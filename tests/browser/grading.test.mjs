@@ -5,53 +5,10 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
-const CHROMIUM_FLAGS = [
-  '--headless',
-  '--disable-gpu',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-
-// The browser under test is the distribution's chromium; none is ever downloaded. A machine
-// without it fails here, loudly.
-function chromiumOnPath() {
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    if (!dir) continue;
-    const candidate = path.join(dir, 'chromium');
-    try {
-      fs.accessSync(candidate, fs.constants.X_OK);
-      if (fs.statSync(candidate).isFile()) return candidate;
-    } catch {
-      // not in this folder
-    }
-  }
-  throw new Error('chromium was not found on PATH; install Debian\'s "chromium" package');
-}
-
-function pagesFolder() {
-  const folder = process.env.CORVELLA_TEST_PAGES;
-  if (!folder) {
-    throw new Error('CORVELLA_TEST_PAGES is not set; run this test through ctest');
-  }
-  return folder;
-}
-
-const pagesDir = pagesFolder();
-const manifest = JSON.parse(fs.readFileSync(path.join(pagesDir, 'pages.json'), 'utf8'));
-
-function manifestEntry(name) {
-  const entry = manifest.pages.find((p) => p.name === name);
-  assert.ok(entry, `corvella_test_pages wrote no page named ${name}`);
-  return entry;
-}
+import { CHROMIUM_FLAGS, chromiumOnPath, exactly, manifestEntry, pageUrl } from './test_pages.mjs';
 
 let browser;
 
@@ -71,16 +28,12 @@ async function withPage(name, use) {
     const page = await context.newPage();
     const pageErrors = [];
     page.on('pageerror', (error) => pageErrors.push(error));
-    await page.goto(pathToFileURL(path.join(pagesDir, manifestEntry(name).page)).href);
+    await page.goto(pageUrl(name));
     assert.deepEqual(pageErrors.map(String), [], `${name} has script errors before any click`);
     await use(page, pageErrors);
   } finally {
     await context.close();
   }
-}
-
-function exactly(text) {
-  return new RegExp(`^${text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`);
 }
 
 // The radio button of question q whose row shows `text` in the given column: 3 is the label,

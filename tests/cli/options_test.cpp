@@ -204,6 +204,39 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"check_with_an_output_format",
                   {"--check", "--to", "gift", "a.txt"},
                   "--check converts nothing and takes no conversion options"},
+        UsageCase{"unknown_page_style",
+                  {"--style", "large", "a.txt"},
+                  "--style needs classic or accessible, not \"large\""},
+        UsageCase{"style_is_no_output_format",
+                  {"--to", "accessible", "a.txt"},
+                  "--to needs page, gift, aiken, moodle-xml or quiz, not \"accessible\""},
+        UsageCase{"style_for_an_export",
+                  {"--style", "accessible", "--to", "gift", "a.txt"},
+                  "--style is not used by --to gift"},
+        UsageCase{"classic_style_for_an_export",
+                  {"--to=moodle-xml", "--style=classic", "a.txt"},
+                  "--style is not used by --to moodle-xml"},
+        UsageCase{"language_for_an_export",
+                  {"--to", "aiken", "--lang", "fr", "a.txt"},
+                  "--lang is not used by --to aiken"},
+        UsageCase{"language_for_the_classic_page",
+                  {"--lang", "fr", "a.txt"},
+                  "--lang is not used by --style classic"},
+        UsageCase{"language_with_an_underscore",
+                  {"--style", "accessible", "--lang", "pt_BR", "a.txt"},
+                  "--lang needs a language tag such as en or pt-BR, not \"pt_BR\""},
+        UsageCase{"language_that_is_no_tag",
+                  {"--style", "accessible", "--lang=english language", "a.txt"},
+                  "--lang needs a language tag such as en or pt-BR, not \"english language\""},
+        UsageCase{"empty_language",
+                  {"--style", "accessible", "--lang=", "a.txt"},
+                  "--lang needs a language tag such as en or pt-BR, not \"\""},
+        UsageCase{"check_with_a_page_style",
+                  {"--check", "--style", "accessible", "a.txt"},
+                  "--check converts nothing and takes no conversion options"},
+        UsageCase{"ambiguous_between_labels_and_lang",
+                  {"--la", "x", "a.txt"},
+                  "ambiguous option --la, which could be --labels or --lang"},
         UsageCase{"check_of_an_aiken_file",
                   {"--check", "--from", "aiken", "a.txt"},
                   "--check reads quiz text only; --from aiken reports every problem of an Aiken "
@@ -217,9 +250,9 @@ TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out.rfind("Usage: corvella-convert [OPTION]... FILE...\n", 0), 0u);
-    for (const char* option :
-         {"--title TEXT", "--background RRGGBB", "--text RRGGBB", "--labels STYLE", "--output PATH",
-          "--to FORMAT", "--from aiken", "--lf", "--check", "--version"}) {
+    for (const char* option : {"--title TEXT", "--background RRGGBB", "--text RRGGBB",
+                               "--labels STYLE", "--style STYLE", "--lang TAG", "--output PATH",
+                               "--to FORMAT", "--from aiken", "--lf", "--check", "--version"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }

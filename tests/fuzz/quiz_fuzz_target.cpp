@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the quiz reader and the Aiken reader and, where the read is complete,
-// to the page writer and the exports, then converts the same bytes from a quiz file over an
+// to the page writers and the exports, then converts the same bytes from a quiz file over an
 // older page on disk, and aborts on the first broken promise. libFuzzer calls
 // LLVMFuzzerTestOneInput; the corpus replay test calls the same function with the seed files.
 
@@ -19,6 +19,7 @@
 
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
+#include "quiz/formats/accessible_page_writer.h"
 #include "quiz/formats/aiken_reader.h"
 #include "quiz/formats/aiken_writer.h"
 #include "quiz/formats/format_table.h"
@@ -286,6 +287,38 @@ std::string Written(Write write) {
     return bytes;
 }
 
+// The accessible page of a UTF-8 quiz: prepared without a problem, every line ended by CR LF,
+// one fieldset per question (a text holds no CR, so only the writer starts a line), and the
+// key only on questions that have the answer it names.
+void CheckAccessiblePage(QuizDocument& doc) {
+    AccessiblePageSettings settings{FuzzPageSettings(), "en"};
+    Check(PrepareAccessiblePage(doc, settings).empty(), "a UTF-8 quiz makes an accessible page");
+    const std::string page =
+        Written([&](OutputWriter& out) { WriteAccessiblePage(out, doc, settings); });
+    for (std::size_t i = page.find('\r'); i != std::string::npos; i = page.find('\r', i + 1)) {
+        Check(i + 1 < page.size() && page[i + 1] == '\n', "every CR is followed by LF");
+    }
+    Check(page.compare(0, 17, "<!DOCTYPE html>\r\n") == 0, "the page starts with its doctype");
+    const std::string last = "</html>\r\n";
+    Check(page.size() >= last.size() &&
+              page.compare(page.size() - last.size(), last.size(), last) == 0,
+          "the page ends with </html> CR LF");
+    long questions = 0;
+    long keys = 0;
+    long gradable = 0;
+    for (std::size_t i = page.find("\r\n<fieldset"); i != std::string::npos;
+         i = page.find("\r\n<fieldset", i + 1)) {
+        ++questions;
+        if (page.compare(i + 11, 8, " data-c=") == 0) ++keys;
+    }
+    for (int q = 1; q <= doc.QuestionCount; ++q) {
+        if (doc.CorrectIndex[q] >= 0 && doc.CorrectIndex[q] < doc.AnswerCount[q]) ++gradable;
+    }
+    Check(questions == doc.QuestionCount, "one fieldset per question", doc.QuestionCount,
+          questions);
+    Check(keys == gradable, "a key for each question that has its correct answer", gradable, keys);
+}
+
 // What the exports promise for a quiz that reads: its quiz text reads back as the same quiz,
 // and so does its Aiken whenever nothing was found that Aiken cannot hold. GIFT and Moodle XML
 // are written from its UTF-8 form, which `doc` is turned into last.
@@ -302,6 +335,7 @@ void CheckExports(QuizDocument& doc, QuizDocument& scratch) {
     }
 
     if (!MakeQuizUtf8(doc).empty()) return;
+    CheckAccessiblePage(doc);
     FindGiftProblems(doc);
     Written([&](OutputWriter& out) { WriteGift(out, doc); });
     FindMoodleXmlProblems(doc, "Fuzzed quiz");

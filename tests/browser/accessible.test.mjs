@@ -1,0 +1,557 @@
+// The accessible page in Debian's chromium, on a desktop window and in phone emulation: what
+// axe-core and the Nu HTML Checker find, what a screen reader is given, what fingers and the
+// keyboard can do, how it reflows and prints, and that it grades as the classic page does.
+// The pages and pages.json come from corvella_test_pages, which CTest runs first; it writes
+// every accessible page by running corvella-convert --style accessible.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import fs from 'node:fs';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { promisify } from 'node:util';
+
+import { chromium } from 'playwright-core';
+
+import {
+  CHROMIUM_FLAGS,
+  chromiumOnPath,
+  manifestEntry,
+  pagePath,
+  pageUrl,
+} from './test_pages.mjs';
+
+const run = promisify(execFile);
+const require = createRequire(import.meta.url);
+const axeSource = fs.readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
+// The path of vnu.jar; it runs on the system's java, never on one the package would fetch.
+const vnuJar = String(require('vnu-jar'));
+
+const DESKTOP = { name: 'desktop 1280x900', viewport: { width: 1280, height: 900 } };
+const PHONE = {
+  name: 'phone 360x740',
+  viewport: { width: 360, height: 740 },
+  deviceScaleFactor: 3,
+  isMobile: true,
+  hasTouch: true,
+};
+const SCREENS = [DESKTOP, PHONE];
+
+const SAMPLE_QUESTIONS = [
+  '1. How many psychologists does it take to decide where to go to lunch?',
+  '2. Bread lasts longer in the freezer than in the fridge.',
+];
+const SAMPLE_ANSWERS = [
+  [
+    'Three or more (as if they could ever agree on anything).',
+    'Two (one makes a suggestion, the other complains about it).',
+    'One (they basically starve in groups of two or more).',
+    "Zero (they don't eat lunches).",
+  ],
+  ['True (but it gets stale in there).', 'False (it gets moldy the same rate no matter where it is).'],
+];
+
+// The accented quiz as a reader of the page sees it: its HTML taken as markup.
+const ACCENTED_QUESTIONS = [
+  '1. Which drink is a café crème?',
+  '2. ¿Qué número es más grande: 2 < 3 && 3 > 2?',
+  '3. What is H2O called in Greek (νερό) and Russian (вода)?',
+  '4. Read https://example.org/a/very/long/path/that/never/breaks/' +
+    'Donaudampfschifffahrtsgesellschaftskapitänswitwe',
+];
+const ACCENTED_ANSWERS = [
+  ['A tea with milk', 'A coffee with cream', 'Neither — both are desserts'],
+  ['Sí, el tres', 'No, el dos'],
+  ['Fire', 'Earth', 'Air', 'Wood', 'Metal', 'Stone', 'Ice', 'Steam', 'Water'],
+  ['Überhaupt nicht', 'Ja, ganz genau'],
+];
+const LABELS = {
+  letters: ['A)', 'B)', 'C)', 'D)', 'E)', 'F)', 'G)', 'H)', 'I)'],
+  numbers: ['1)', '2)', '3)', '4)', '5)', '6)', '7)', '8)', '9)'],
+  dashes: Array(9).fill('--'),
+};
+
+// The pages every check of a whole page runs on: the sample, 1000 questions, the accented quiz
+// in each label style and in the teacher's dark colours.
+const CHECKED_PAGES = [
+  'quiz-eg.accessible',
+  'thousand.accessible',
+  'accented.accessible',
+  'accented.numbers.accessible',
+  'accented.dashes.accessible',
+  'accented.dark.accessible',
+];
+
+let browser;
+
+before(async () => {
+  browser = await chromium.launch({ executablePath: chromiumOnPath(), args: CHROMIUM_FLAGS });
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+// Opens a page on `screen` in a context of its own, and fails when the page asks for anything but
+// itself or throws.
+async function withPage(name, screen, use) {
+  const { name: _, ...options } = screen;
+  const context = await browser.newContext(options);
+  try {
+    const page = await context.newPage();
+    const pageErrors = [];
+    const requests = [];
+    page.on('pageerror', (error) => pageErrors.push(String(error)));
+    page.on('request', (request) => requests.push(request.url()));
+    await page.goto(pageUrl(name));
+    await use(page);
+    assert.deepEqual(requests, [pageUrl(name)], `${name} loads something besides itself`);
+    assert.deepEqual(pageErrors, [], `${name} threw`);
+  } finally {
+    await context.close();
+  }
+}
+
+async function confirmGrading(page, accept = true) {
+  const dialogs = [];
+  page.once('dialog', async (dialog) => {
+    dialogs.push([dialog.type(), dialog.message()]);
+    await (accept ? dialog.accept() : dialog.dismiss());
+  });
+  return dialogs;
+}
+
+async function grade(page, accept = true) {
+  const dialogs = await confirmGrading(page, accept);
+  await page.getByRole('button', { name: 'Grade my Quiz!' }).click();
+  await page.evaluate(() => undefined);
+  assert.deepEqual(dialogs, [['confirm', 'Are you sure of your answers?']]);
+}
+
+// Each question's mark as the page shows it ("C correct", "X incorrect", or "" before grading).
+async function marks(page) {
+  return page.locator('main > fieldset .mark').allTextContents();
+}
+
+// The score text, or null while the score is not shown.
+async function score(page) {
+  const result = page.locator('#result');
+  return (await result.isVisible()) ? result.textContent() : null;
+}
+
+function normalized(text) {
+  return text.replace(/\s+/g, ' ').trim();
+}
+
+describe('axe-core finds no violation of WCAG 2.0, 2.1 and 2.2 A and AA', () => {
+  const tags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22a', 'wcag22aa'];
+  async function violations(page) {
+    await page.evaluate(axeSource);
+    const results = await page.evaluate((runOnly) => window.axe.run(document, { runOnly }), tags);
+    return results.violations.map((v) => `${v.id}: ${v.nodes.length} × ${v.help}`);
+  }
+  for (const screen of SCREENS) {
+    for (const name of CHECKED_PAGES) {
+      test(`${name} on the ${screen.name}`, async () => {
+        await withPage(name, screen, async (page) => {
+          assert.deepEqual(await violations(page), []);
+        });
+      });
+    }
+    test(`the graded sample on the ${screen.name}`, async () => {
+      await withPage('quiz-eg.accessible', screen, async (page) => {
+        await page.getByRole('radio', { name: 'B) Two' }).check();
+        await grade(page);
+        assert.deepEqual(await violations(page), []);
+      });
+    });
+  }
+});
+
+test('the Nu HTML Checker reports no error for the sample and the accented quiz', async () => {
+  const names = [
+    'quiz-eg.accessible',
+    'accented.accessible',
+    'accented.numbers.accessible',
+    'accented.dashes.accessible',
+    'accented-1252.accessible',
+  ];
+  const { stdout, stderr } = await run(
+    'java',
+    ['-jar', vnuJar, '--errors-only', '--format', 'json', ...names.map(pagePath)],
+    { maxBuffer: 1 << 24 },
+  ).catch((failure) => {
+    // The checker exits with 1 when it finds errors; anything else (no java) is the test's own.
+    if (failure.code !== 1) throw failure;
+    return failure;
+  });
+  const report = JSON.parse(stderr || stdout);
+  assert.ok(Array.isArray(report.messages), 'the checker gave no report');
+  assert.deepEqual(
+    report.messages.map((m) => `${path.basename(m.url ?? '')}:${m.lastLine}: ${m.message}`),
+    [],
+  );
+});
+
+// The accessibility tree chromium gives a screen reader: [role, name] of every group and radio
+// button, in reading order.
+async function groupsAndRadios(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const found = [];
+  // The nodes come in no set order; the tree's own order is that of its children.
+  const visit = (node) => {
+    if (!node.ignored && ['group', 'radio'].includes(node.role?.value)) {
+      found.push([node.role.value, node.name?.value ?? '']);
+    }
+    for (const id of node.childIds ?? []) visit(byId.get(id));
+  };
+  visit(nodes.find((n) => !n.parentId));
+  return found;
+}
+
+function expectedTree(questions, answers, labels) {
+  return questions.flatMap((question, q) => [
+    ['group', question],
+    ...answers[q].map((answer, a) => ['radio', labels[a] === '' ? answer : `${labels[a]} ${answer}`]),
+  ]);
+}
+
+describe('the accessibility tree names each question group and each answer radio button', () => {
+  const cases = [
+    ['quiz-eg.accessible', SAMPLE_QUESTIONS, SAMPLE_ANSWERS, LABELS.letters],
+    ['accented.accessible', ACCENTED_QUESTIONS, ACCENTED_ANSWERS, LABELS.letters],
+    ['accented.numbers.accessible', ACCENTED_QUESTIONS, ACCENTED_ANSWERS, LABELS.numbers],
+    ['accented.dashes.accessible', ACCENTED_QUESTIONS, ACCENTED_ANSWERS, LABELS.dashes],
+    [
+      'accented-1252.accessible',
+      ['1. Un café crème coûte-t-il 2 €?'],
+      [['Oui, « deux euros »', 'Non']],
+      LABELS.letters,
+    ],
+  ];
+  for (const [name, questions, answers, labels] of cases) {
+    test(name, async () => {
+      await withPage(name, DESKTOP, async (page) => {
+        assert.deepEqual(await groupsAndRadios(page), expectedTree(questions, answers, labels));
+      });
+    });
+  }
+
+  test('thousand.accessible: 1000 groups by number and text, 3000 radio buttons', async () => {
+    await withPage('thousand.accessible', DESKTOP, async (page) => {
+      const tree = await groupsAndRadios(page);
+      const expected = [];
+      for (let copy = 0; copy < 500; ++copy) {
+        const renumbered = SAMPLE_QUESTIONS.map((q, k) => q.replace(/^\d+/, 2 * copy + k + 1));
+        expected.push(...expectedTree(renumbered, SAMPLE_ANSWERS, LABELS.letters));
+      }
+      assert.equal(tree.length, 4000);
+      assert.deepEqual(tree, expected);
+    });
+  });
+
+  test('after grading, each mark is read in its group and the score in a live region', async () => {
+    await withPage('quiz-eg.accessible', DESKTOP, async (page) => {
+      await page.getByRole('radio', { name: 'C) One' }).check();
+      await grade(page);
+      const groups = (await groupsAndRadios(page)).filter(([role]) => role === 'group');
+      assert.deepEqual(groups, [
+        ['group', `${SAMPLE_QUESTIONS[0]} C correct`],
+        ['group', `${SAMPLE_QUESTIONS[1]} X incorrect`],
+      ]);
+      const cdp = await page.context().newCDPSession(page);
+      const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+      const status = nodes.find((n) => n.role?.value === 'status');
+      assert.ok(status, 'no status region');
+      const live = Object.fromEntries((status.properties ?? []).map((p) => [p.name, p.value.value]));
+      assert.equal(live.live, 'polite');
+      assert.equal(live.atomic, true);
+      assert.equal(normalized(await page.getByRole('status').textContent()),
+        'Your score out of 100%: 50%');
+    });
+  });
+});
+
+// The middle of the answer's text itself, not of its label box.
+async function textPoint(page, answer) {
+  return page.evaluate((text) => {
+    for (const label of document.querySelectorAll('label')) {
+      const node = [...label.childNodes].find((n) => n.nodeType === 3 && n.data.includes(text));
+      if (!node) continue;
+      const range = document.createRange();
+      range.selectNodeContents(node);
+      const box = range.getClientRects()[0];
+      return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    }
+    return null;
+  }, answer);
+}
+
+describe('fingers and keys', () => {
+  test('tapping an answer\'s text or its label on the phone selects it', async () => {
+    await withPage('quiz-eg.accessible', PHONE, async (page) => {
+      const two = page.getByRole('radio', { name: 'B) Two' });
+      const point = await textPoint(page, 'Two (one makes');
+      await page.touchscreen.tap(point.x, point.y);
+      assert.ok(await two.isChecked(), 'tapping the text did not select the answer');
+
+      await page.locator('label', { hasText: 'Zero' }).locator('b').tap();
+      assert.ok(await page.getByRole('radio', { name: 'D) Zero' }).isChecked());
+      assert.ok(!(await two.isChecked()));
+    });
+  });
+
+  test('Tab, arrows, Space and Enter alone answer and grade the sample', async () => {
+    await withPage('quiz-eg.accessible', DESKTOP, async (page) => {
+      const focused = () => page.evaluate(() => document.activeElement.closest('label, button')?.textContent.trim());
+      await page.keyboard.press('Tab');
+      assert.match(await focused(), /^A\) Three/);
+      await page.keyboard.press('Space');
+      await page.keyboard.press('ArrowDown');
+      await page.keyboard.press('ArrowDown');
+      assert.match(await focused(), /^C\) One/);
+      await page.keyboard.press('Tab');
+      await page.keyboard.press('Space');
+      assert.match(await focused(), /^A\) True/);
+      await page.keyboard.press('Tab');
+      assert.equal(await focused(), 'Grade my Quiz!');
+      const dialogs = await confirmGrading(page);
+      await page.keyboard.press('Enter');
+      await page.evaluate(() => undefined);
+      assert.deepEqual(dialogs, [['confirm', 'Are you sure of your answers?']]);
+      assert.deepEqual(await marks(page), ['C correct', 'C correct']);
+      assert.equal(normalized(await score(page)), 'Your score out of 100%: 100%');
+    });
+  });
+
+  test('cancelling the confirmation changes nothing', async () => {
+    await withPage('quiz-eg.accessible', DESKTOP, async (page) => {
+      await page.getByRole('radio', { name: 'A) True' }).check();
+      await grade(page, false);
+      assert.deepEqual(await marks(page), ['', '']);
+      assert.equal(await score(page), null);
+      assert.ok(await page.getByRole('radio', { name: 'A) True' }).isChecked());
+    });
+  });
+});
+
+describe('reflow', () => {
+  // [screen, width the page must fit]: a phone; 320 CSS pixels (a 1280 window at 400%); a 1280
+  // window at 200% zoom, which gives the page half the CSS pixels at twice the device pixels.
+  const screens = [
+    [PHONE, 360],
+    [{ ...PHONE, name: 'phone 320x640', viewport: { width: 320, height: 640 } }, 320],
+    [{ name: '1280x900 at 200%', viewport: { width: 640, height: 450 }, deviceScaleFactor: 2 }, 640],
+  ];
+  for (const [screen, width] of screens) {
+    for (const name of ['quiz-eg.accessible', 'accented.accessible', 'thousand.accessible']) {
+      test(`${name} on ${screen.name} needs no sideways scrolling`, async () => {
+        await withPage(name, screen, async (page) => {
+          const sizes = await page.evaluate(() => [
+            document.documentElement.scrollWidth,
+            window.innerWidth,
+          ]);
+          assert.equal(sizes[1], width);
+          assert.ok(sizes[0] <= width, `scrollWidth ${sizes[0]} is wider than ${width}`);
+        });
+      });
+    }
+  }
+
+  test('on the phone every answer and the button are at least 44 by 44', async () => {
+    for (const name of ['quiz-eg.accessible', 'accented.accessible']) {
+      await withPage(name, PHONE, async (page) => {
+        const small = await page.evaluate(() =>
+          [...document.querySelectorAll('label, button')]
+            .map((e) => [e.textContent.trim().slice(0, 20), e.getBoundingClientRect()])
+            .filter(([, box]) => box.width < 44 || box.height < 44)
+            .map(([text, box]) => `${text}: ${box.width}x${box.height}`));
+        assert.deepEqual(small, [], name);
+      });
+    }
+  });
+});
+
+describe('the printed sheet', () => {
+  async function printedPages(page) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'corvella-print-'));
+    try {
+      const pdf = path.join(dir, 'page.pdf');
+      await page.pdf({ path: pdf, format: 'A4' });
+      const { stdout } = await run('pdftotext', ['-enc', 'UTF-8', pdf, '-'], { maxBuffer: 1 << 26 });
+      return stdout.split('\f').map(normalized);
+    } finally {
+      fs.rmSync(dir, { recursive: true, force: true });
+    }
+  }
+
+  // Where each question and its answers stand in the printed text, in order: [page] of each.
+  // Spaces are left out on both sides, as the print breaks lines where the page did not.
+  function pagesOfQuestions(sheets, questions, answers, labels) {
+    const unspaced = (text) => text.replace(/\s+/g, '');
+    const text = sheets.map(unspaced).join('\f');
+    let at = 0;
+    return questions.map((question, q) => {
+      const pieces = [question, ...answers[q].map((a, k) => `${labels[k]} ${a}`)].map(unspaced);
+      return pieces.map((piece) => {
+        const found = text.indexOf(piece, at);
+        assert.ok(found >= 0, `the print lacks "${piece}"`);
+        at = found + piece.length;
+        return text.slice(0, found).split('\f').length;
+      });
+    });
+  }
+
+  const cases = [
+    ['quiz-eg.accessible', SAMPLE_QUESTIONS, SAMPLE_ANSWERS, LABELS.letters],
+    ['accented.accessible', ACCENTED_QUESTIONS, ACCENTED_ANSWERS, LABELS.letters],
+    [
+      'thousand.accessible',
+      Array.from({ length: 1000 }, (_, k) => SAMPLE_QUESTIONS[k % 2].replace(/^\d+/, k + 1)),
+      Array.from({ length: 1000 }, (_, k) => SAMPLE_ANSWERS[k % 2]),
+      LABELS.letters,
+    ],
+  ];
+  for (const [name, questions, answers, labels] of cases) {
+    test(`${name}: every question and answer, no button, no question split`, async () => {
+      await withPage(name, DESKTOP, async (page) => {
+        const sheets = await printedPages(page);
+        const text = sheets.join(' ');
+        assert.ok(!text.includes('Grade my Quiz!'), 'the button is printed');
+        const split = pagesOfQuestions(sheets, questions, answers, labels)
+          .map((pages, q) => [q + 1, new Set(pages).size])
+          .filter(([, count]) => count > 1);
+        assert.deepEqual(split, [], 'questions printed across two sheets');
+      });
+    });
+  }
+});
+
+// A small generator of its own, so the answers chosen are the same on every run.
+function randomNumbers(seed) {
+  let state = seed >>> 0;
+  return (limit) => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return Math.floor((state / 2 ** 32) * limit);
+  };
+}
+
+async function classicOutcome(page, choices) {
+  for (const [q, a] of choices) await page.locator(`input[name="ans${q}"]`).nth(a).check();
+  const dialogs = await confirmGrading(page);
+  await page.locator('input[type="button"][value="Grade my Quiz!"]').click();
+  await page.evaluate(() => undefined);
+  assert.equal(dialogs.length, 1);
+  return page.evaluate(() => ({
+    marks: [...document.querySelectorAll('input[name^="inco"]')].map((box) => box.value),
+    score: document.querySelector('input[name="score"]').value,
+  }));
+}
+
+async function accessibleOutcome(page, choices) {
+  for (const [q, a] of choices) await page.locator(`input[name="q${q}"]`).nth(a).check();
+  await grade(page);
+  const text = normalized(await score(page));
+  const match = /^Your score out of 100%: (.*)%$/.exec(text);
+  assert.ok(match, `score text "${text}"`);
+  return { marks: (await marks(page)).map((mark) => mark[0]), score: match[1] };
+}
+
+describe('the classic and the accessible page grade alike', () => {
+  // [quiz, seed of the answers chosen]: each question is left unanswered, answered right or
+  // answered with any of its answers.
+  const cases = [
+    ['quiz-eg', 1],
+    ['twelve', 2],
+    ['clean-edges', 3],
+    ...Array.from({ length: 8 }, (_, k) => [`random-${k + 1}`, 100 + k]),
+  ];
+  for (const [quiz, seed] of cases) {
+    test(`${quiz}, answers of seed ${seed}`, async () => {
+      const questions = manifestEntry(quiz).questions;
+      const next = randomNumbers(seed);
+      const choices = [];
+      const expectedMarks = questions.map(([count, correct], k) => {
+        const kind = next(3);
+        if (kind === 0) return 'X';
+        const a = kind === 1 ? correct : next(count);
+        choices.push([k + 1, a]);
+        return a === correct ? 'C' : 'X';
+      });
+      const right = expectedMarks.filter((m) => m === 'C').length;
+
+      let classic;
+      await withPage(quiz, DESKTOP, async (page) => {
+        classic = await classicOutcome(page, choices);
+      });
+      await withPage(`${quiz}.accessible`, DESKTOP, async (page) => {
+        assert.deepEqual(await accessibleOutcome(page, choices), classic);
+      });
+      assert.deepEqual(classic, { marks: expectedMarks, score: String((right / questions.length) * 100) });
+    });
+  }
+
+  // What the classic page cannot grade: a question whose correct answer exists is graded as
+  // usual, one whose scoring code names an answer it lacks is wrong for everyone, and a quiz of
+  // no question scores 0. Every answer "Right" is chosen.
+  const ungradable = [
+    ['no-answers', ['X', 'C'], '50'],
+    ['one-answer', ['C', 'C'], '100'],
+    ['no-correct-answer', ['X', 'C'], '50'],
+    ['correct-beyond-answers', ['X', 'C'], '50'],
+    ['flagged-second', ['C', 'X', 'C'], '66.66666666666666'],
+    ['no-question', [], '0'],
+  ];
+  for (const [quiz, expectedMarks, expectedScore] of ungradable) {
+    test(`${quiz}, which the classic page cannot grade: ${expectedMarks.join(' ')}, ${expectedScore}`,
+      async () => {
+        assert.notDeepEqual(manifestEntry(quiz).problems, []);
+        await withPage(`${quiz}.accessible`, DESKTOP, async (page) => {
+          for (const radio of await page.getByRole('radio', { name: /Right$/ }).all()) {
+            await radio.check();
+          }
+          await grade(page);
+          const text = normalized(await score(page));
+          assert.deepEqual(
+            { marks: (await marks(page)).map((m) => m[0]), score: text },
+            { marks: expectedMarks, score: `Your score out of 100%: ${expectedScore}%` },
+          );
+        });
+      });
+  }
+});
+
+describe('the teacher\'s choices', () => {
+  // [page, background, text, lang, labels of question 1]
+  const cases = [
+    ['quiz-eg.accessible', 'rgb(255, 255, 255)', 'rgb(0, 0, 0)', 'en', LABELS.letters.slice(0, 4)],
+    ['accented.numbers.accessible', 'rgb(255, 255, 255)', 'rgb(0, 0, 0)', 'en', LABELS.numbers.slice(0, 3)],
+    ['accented.dark.accessible', 'rgb(0, 0, 51)', 'rgb(255, 255, 204)', 'es', LABELS.letters.slice(0, 3)],
+  ];
+  for (const [name, background, color, lang, labels] of cases) {
+    test(`${name}: the title as heading, the colours, the language and the labels`, async () => {
+      await withPage(name, DESKTOP, async (page) => {
+        const title = manifestEntry(name).quiz.toUpperCase();
+        assert.equal(await page.title(), title);
+        assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), title);
+        assert.deepEqual(await page.evaluate(() => {
+          const style = getComputedStyle(document.body);
+          return [style.backgroundColor, style.color, document.documentElement.lang];
+        }), [background, color, lang]);
+        assert.deepEqual(await page.locator('main > fieldset').first().locator('label > input + b').allTextContents(), labels);
+      });
+    });
+  }
+
+  test('the dashes style gives every answer "--"', async () => {
+    await withPage('accented.dashes.accessible', DESKTOP, async (page) => {
+      const labels = await page.locator('label > input + b').allTextContents();
+      assert.equal(labels.length, 16);
+      assert.deepEqual(new Set(labels), new Set(['--']));
+    });
+  });
+});
