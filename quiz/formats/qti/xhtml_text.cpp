@@ -222,7 +222,7 @@ void XhtmlConverter::start(std::string_view name, const xmlChar** attributes) {
     const bool written = insideRefused_ == 0 && rule != nullptr &&
                          (rule->role == Role::Inline || rule->role == Role::Block);
     if (runs) ++insideRefused_;
-    if (written) {
+    if (written && out_ != nullptr) {
         write("<");
         write(rule->name);
         writeAttributes(*rule, attributes);
