@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <new>
 
 namespace corvella {
 
@@ -157,13 +159,34 @@ private:
         bool written;
     };
 
-    static void StartElement(void* self, const xmlChar* name, const xmlChar** attributes) {
-        static_cast<XhtmlConverter*>(self)->start(Text(name), attributes);
+    // libxml2 calls back through C, which an exception must not cross: it stops the parser
+    // and is raised again once the parser has returned.
+    template <typename Call>
+    static void Guarded(void* self, Call call) {
+        auto* converter = static_cast<XhtmlConverter*>(self);
+        if (converter->failure_) return;
+        try {
+            call(*converter);
+        } catch (...) {
+            converter->failure_ = std::current_exception();
+            xmlStopParser(converter->parser_);
+        }
     }
-    static void EndElement(void* self, const xmlChar*) { static_cast<XhtmlConverter*>(self)->end(); }
+    static void StartElement(void* self, const xmlChar* name, const xmlChar** attributes) {
+        Guarded(self, [&](XhtmlConverter& c) { c.start(Text(name), attributes); });
+    }
+    static void EndElement(void* self, const xmlChar*) {
+        Guarded(self, [](XhtmlConverter& c) { c.end(); });
+    }
     static void Characters(void* self, const xmlChar* text, int length) {
-        static_cast<XhtmlConverter*>(self)->characters(
-            std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)));
+        Guarded(self, [&](XhtmlConverter& c) {
+            c.characters(std::string_view(reinterpret_cast<const char*>(text),
+                                          static_cast<std::size_t>(length)));
+        });
+    }
+    void parse(const char* data, std::size_t size, bool last) {
+        htmlParseChunk(parser_, data, static_cast<int>(size), last ? 1 : 0);
+        if (failure_) std::rethrow_exception(failure_);
     }
 
     void start(std::string_view name, const xmlChar** attributes);
@@ -178,6 +201,8 @@ private:
 
     XhtmlReview& review_;
     const XmlOutput* out_;
+    htmlParserCtxtPtr parser_ = nullptr;
+    std::exception_ptr failure_;
     std::vector<OpenElement> open_;
     int insideRefused_ = 0;  // refused elements open around this point, whose content goes
 };
@@ -194,6 +219,7 @@ void XhtmlConverter::read(std::string_view html) {
         htmlCreatePushParserCtxt(&handler, this, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8),
         htmlFreeParserCtxt);
     if (!parser) throw std::bad_alloc();
+    parser_ = parser.get();
     // The text is UTF-8 whatever a meta element in it claims; a long text is no error.
     htmlCtxtUseOptions(parser.get(), HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING |
                                          HTML_PARSE_NONET | HTML_PARSE_NOIMPLIED |
@@ -201,14 +227,14 @@ void XhtmlConverter::read(std::string_view html) {
     // The text is read as the content of a body, as the page shows it: the parser would put a
     // paragraph around text that stands outside one.
     constexpr std::string_view Frame = "<html><body>";
-    htmlParseChunk(parser.get(), Frame.data(), static_cast<int>(Frame.size()), 0);
+    parse(Frame.data(), Frame.size(), false);
     // In pieces, so that the parser never holds a copy of a long text.
     constexpr std::size_t Piece = 1 << 16;
     for (std::size_t at = 0; at < html.size(); at += Piece) {
         const std::string_view piece = html.substr(at, Piece);
-        htmlParseChunk(parser.get(), piece.data(), static_cast<int>(piece.size()), 0);
+        parse(piece.data(), piece.size(), false);
     }
-    htmlParseChunk(parser.get(), nullptr, 0, 1);
+    parse(nullptr, 0, true);
 }
 
 void XhtmlConverter::start(std::string_view name, const xmlChar** attributes) {
