@@ -30,7 +30,8 @@ std::string PackageIdentifier(std::string_view baseName);
 
 // What both QTI versions need of a quiz: makes its texts and the title UTF-8, as the other
 // formats for the learning platforms are, and lists every text, and the title, that is neither
-// UTF-8 nor Windows-1252 or holds a character XML cannot hold.
+// UTF-8 nor Windows-1252 or holds a character XML cannot hold. Running out of memory here, as
+// in writing, raises std::bad_alloc.
 QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings);
 
 // The file name of question `question`'s item and its identifier: "quiz-q3".
