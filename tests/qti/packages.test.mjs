@@ -156,6 +156,7 @@ describe('QTI 2.1 in Cito\'s QTI engine', () => {
     test(`${name}: converted to QTI 3, rendered and scored item by item`, async () => {
       const zip = writePackage('qti21', name, questions);
       execFileSync('unzip', ['-tq', zip]);
+      for (const file of zipFiles(zip)) wellFormed(zip, file);
       const convert = path.join(here, 'node_modules/@citolab/qti-convert/dist/qti-convert-pkg.mjs');
       const run = spawnSync(process.execPath, [convert, zip], { encoding: 'utf8' });
       assert.equal(run.status, 0, run.stderr);
