@@ -6,6 +6,8 @@
 #include "quiz/formats/aiken_writer.h"
 #include "quiz/formats/gift_writer.h"
 #include "quiz/formats/moodle_xml_writer.h"
+#include "quiz/formats/qti/qti12_writer.h"
+#include "quiz/formats/qti/qti21_writer.h"
 #include "quiz/formats/quiz_reader.h"
 #include "quiz/formats/quiz_text_writer.h"
 #include "quiz/formats/utf8_quiz.h"
@@ -16,12 +18,12 @@ namespace {
 
 // The learning platforms' formats are UTF-8; the page and the quiz text keep the bytes.
 template <ExportProblems (*FindProblems)(const QuizDocument&)>
-ExportProblems PrepareUtf8(QuizDocument& doc, OutputSettings&) {
+ExportProblems PrepareUtf8(QuizDocument& doc, OutputSettings&, ExportProblems&) {
     ExportProblems problems = MakeQuizUtf8(doc);
     return problems.empty() ? FindProblems(doc) : problems;
 }
 
-ExportProblems PrepareMoodleXml(QuizDocument& doc, OutputSettings& settings) {
+ExportProblems PrepareMoodleXml(QuizDocument& doc, OutputSettings& settings, ExportProblems&) {
     ExportProblems problems = MakeQuizUtf8(doc);
     if (auto title = TextAsUtf8(settings.page.title)) {
         settings.page.title = std::move(*title);
@@ -29,6 +31,25 @@ ExportProblems PrepareMoodleXml(QuizDocument& doc, OutputSettings& settings) {
         problems.push_back({0, 0, "the title is neither UTF-8 nor Windows-1252"});
     }
     return problems.empty() ? FindMoodleXmlProblems(doc, settings.page.title) : problems;
+}
+
+// The QTI packages take the title and are named inside after the quiz's base name.
+QtiSettings QtiSettingsOf(const OutputSettings& settings) {
+    return {settings.page.title, settings.baseName};
+}
+
+template <QtiReview (*Prepare)(QuizDocument&, QtiSettings&)>
+ExportProblems PrepareQti(QuizDocument& doc, OutputSettings& settings, ExportProblems& warnings) {
+    QtiSettings qti = QtiSettingsOf(settings);
+    QtiReview review = Prepare(doc, qti);
+    settings.page.title = std::move(qti.title);
+    warnings.insert(warnings.end(), review.warnings.begin(), review.warnings.end());
+    return std::move(review.errors);
+}
+
+template <void (*Write)(OutputWriter&, const QuizDocument&, const QtiSettings&)>
+void WriteQti(OutputWriter& out, const QuizDocument& doc, const OutputSettings& settings) {
+    Write(out, doc, QtiSettingsOf(settings));
 }
 
 void WritePage(OutputWriter& out, const QuizDocument& doc, const OutputSettings& settings) {
@@ -55,6 +76,7 @@ void WriteQuizTextFile(OutputWriter& out, const QuizDocument& doc, const OutputS
 constexpr UsedSettings None{};
 constexpr UsedSettings AllOfThem{true, true, true};
 constexpr UsedSettings TitleAndLabels{true, false, true};
+constexpr UsedSettings TitleOnly{true, false, false};
 
 constexpr FormatRow Rows[] = {
     {Format::Page, "page", "page", "", "the page", ".html", AllOfThem, nullptr, nullptr, WritePage},
@@ -66,6 +88,11 @@ constexpr FormatRow Rows[] = {
      nullptr, PrepareMoodleXml, WriteMoodleXmlFile},
     {Format::QuizText, "quiz", "quiz text file", "quiz file", "Corvella's quiz text", ".quiz.txt",
      None, ReadQuizTextSource, nullptr, WriteQuizTextFile},
+    {Format::Qti12, "qti", "QTI 1.2 package", "", "QTI 1.2", ".qti.zip", TitleOnly, nullptr,
+     PrepareQti<PrepareForQti12>, WriteQti<WriteQti12Package>, "Export for Canvas (QTI 1.2)"},
+    {Format::Qti21, "qti21", "QTI 2.1 package", "", "QTI 2.1", ".qti21.zip", TitleOnly, nullptr,
+     PrepareQti<PrepareForQti21>, WriteQti<WriteQti21Package>,
+     "Export for Blackboard, Brightspace (QTI 2.1)"},
 };
 
 }  // namespace

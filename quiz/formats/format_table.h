@@ -13,24 +13,27 @@
 namespace corvella {
 
 // Every format a quiz is read from or written as; each has one row in the table of formats.
-enum class Format { Page, Gift, Aiken, MoodleXml, QuizText };
+enum class Format { Page, Gift, Aiken, MoodleXml, QuizText, Qti12, Qti21 };
 
 struct OutputSettings {
     PageSettings page;            // the page's; Moodle XML takes the title as its category
     std::string answerNumbering;  // Moodle XML's answer labels: "ABCD", "123" or "none"
+    std::string baseName;         // the quiz's base name, which the QTI packages' names come from
 };
 
 // Reads the file at `path` into `doc`.
 using ReadFormat = SourceRead (*)(const std::string& path, QuizDocument& doc, LineEnds lineEnds);
-// Makes `doc` and `settings` ready to be written and lists every text the format cannot hold.
-using PrepareFormat = ExportProblems (*)(QuizDocument& doc, OutputSettings& settings);
+// Makes `doc` and `settings` ready to be written and lists every text the format cannot hold;
+// adds to `warnings` each text it will hold otherwise than it was typed.
+using PrepareFormat = ExportProblems (*)(QuizDocument& doc, OutputSettings& settings,
+                                         ExportProblems& warnings);
 using WriteFormat = void (*)(OutputWriter& out, const QuizDocument& doc,
                              const OutputSettings& settings);
 
 // Which of the page's settings a format writes; the command line refuses the others rather
 // than drop them unseen.
 struct UsedSettings {
-    bool title = false;    // the page's title, Moodle XML's category
+    bool title = false;    // the page's title, Moodle XML's category, a QTI assessment's title
     bool colours = false;  // the background and text colours
     bool labels = false;   // the answer labels, Moodle XML's answer numbering
 };
@@ -50,6 +53,8 @@ struct FormatRow {
     ReadFormat read;        // nullptr for a format that is only written
     PrepareFormat prepare;  // nullptr for a format that holds any quiz as it is
     WriteFormat write;      // nullptr for a format that is only read
+    // What the window's menu of outputs calls writing it: "Export for Canvas (QTI 1.2)".
+    std::string_view menuLabel = {};
 };
 
 // The table's rows, in the order the command line lists them after its default:
@@ -66,7 +71,7 @@ const FormatRow& RowOf(Format format);
 // How a message names a file written in the format: "page", "GIFT file", "quiz text file".
 inline std::string_view FileKind(Format format) { return RowOf(format).fileKind; }
 
-// ".html", ".gift.txt", ".aiken.txt", ".xml", ".quiz.txt".
+// ".html", ".gift.txt", ".aiken.txt", ".xml", ".quiz.txt", ".qti.zip", ".qti21.zip".
 inline std::string_view FormatExtension(Format format) { return RowOf(format).extension; }
 
 }  // namespace corvella

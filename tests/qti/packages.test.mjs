@@ -5,7 +5,7 @@
 // well-formed, the manifest names exactly the files in the zip, and the test's own reader gives
 // back every question, answer and correct answer. Both: unzip -t passes, two runs give the same
 // bytes, and a refused text leaves no file behind.
-// CTest names the package writer in CORVELLA_QTI_PACKAGE.
+// Every package is written by corvella-convert, which CTest names in CORVELLA_CONVERT.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -79,20 +79,25 @@ function quizText(questions) {
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'corvella-qti-'));
 after(() => fs.rmSync(folder, { recursive: true, force: true }));
 
-function writer() {
-  const program = process.env.CORVELLA_QTI_PACKAGE;
-  assert.ok(program, 'CORVELLA_QTI_PACKAGE must name the built corvella_qti_package');
+function converter() {
+  const program = process.env.CORVELLA_CONVERT;
+  assert.ok(program, 'CORVELLA_CONVERT must name the built corvella-convert');
   return program;
 }
 
 const EXTENSION = { qti: '.qti.zip', qti21: '.qti21.zip' };
 
-// Writes `questions` as quiz NAME.txt and its package; returns the package's path.
+// Writes `questions` as quiz NAME.txt and converts it to its package beside it, which the
+// converter names NAME.qti.zip or NAME.qti21.zip; returns the package's path.
 function writePackage(format, name, questions) {
   const quiz = path.join(folder, `${name}.txt`);
   fs.writeFileSync(quiz, quizText(questions));
   const target = path.join(folder, name + EXTENSION[format]);
-  execFileSync(writer(), [format, quiz, target, `Quiz “${name}” & more`], { stdio: ['ignore', 'ignore', 'pipe'] });
+  const reported = execFileSync(converter(), ['--to', format, '--title', `Quiz “${name}” & more`, quiz], {
+    encoding: 'utf8',
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  assert.equal(reported, `${quiz} -> ${target}: ${questions.length} question${questions.length === 1 ? '' : 's'}\n`);
   return target;
 }
 
@@ -286,7 +291,9 @@ describe('Both packages', () => {
       const second = fs.readFileSync(writePackage(format, 'again', HTML));
       assert.ok(first.equals(second));
       const quiz = path.join(folder, 'again.txt');
-      const piped = execFileSync(writer(), [format, quiz, '-', 'Quiz “again” & more'], { stdio: ['ignore', 'pipe', 'ignore'] });
+      const piped = execFileSync(converter(), ['--to', format, '--title', 'Quiz “again” & more', '--output', '-', quiz], {
+        stdio: ['ignore', 'pipe', 'ignore'],
+      });
       assert.ok(piped.equals(first));
     });
   }
@@ -296,13 +303,13 @@ describe('Both packages', () => {
     const quiz = path.join(room, 'quiz.txt');
     fs.writeFileSync(quiz, quizText([...SAMPLE, { text: 'Run <script>steal()</script>', answers: ['a', 'b'], correct: 0 }]));
     const target = path.join(room, 'quiz.qti21.zip');
-    const run = spawnSync(writer(), ['qti21', quiz, target], { encoding: 'utf8' });
+    const run = spawnSync(converter(), ['--to', 'qti21', quiz], { encoding: 'utf8' });
     assert.equal(run.status, 1);
     assert.match(run.stderr, /quiz\.txt:11: error: question 3 holds a <script> element/);
     assert.deepEqual(fs.readdirSync(room), ['quiz.txt']);
 
     fs.writeFileSync(target, 'an earlier package');
-    assert.equal(spawnSync(writer(), ['qti21', quiz, target]).status, 1);
+    assert.equal(spawnSync(converter(), ['--to', 'qti21', quiz]).status, 1);
     assert.equal(fs.readFileSync(target, 'utf8'), 'an earlier package');
     assert.deepEqual(fs.readdirSync(room).sort(), ['quiz.qti21.zip', 'quiz.txt']);
   });
@@ -310,8 +317,9 @@ describe('Both packages', () => {
   test('qti21: a lost tag is a warning that names the line, and the package is written', () => {
     const quiz = path.join(folder, 'warned.txt');
     fs.writeFileSync(quiz, quizText([{ text: 'Q', answers: ['a', '<u>b</u>'], correct: 0 }]));
-    const run = spawnSync(writer(), ['qti21', quiz, path.join(folder, 'warned.qti21.zip')], { encoding: 'utf8' });
+    const run = spawnSync(converter(), ['--to', 'qti21', quiz], { encoding: 'utf8' });
     assert.equal(run.status, 0);
+    assert.ok(fs.existsSync(path.join(folder, 'warned.qti21.zip')));
     assert.match(run.stderr, /warned\.txt:4: warning: answer 2 of question 1 holds <u>/);
   });
 });

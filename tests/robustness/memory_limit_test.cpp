@@ -15,12 +15,6 @@
 #include <string>
 
 #include "quiz/convert.h"
-#include "quiz/formats/page_writer.h"
-#include "quiz/formats/qti/qti12_writer.h"
-#include "quiz/formats/qti/qti21_writer.h"
-#include "quiz/formats/quiz_reader.h"
-#include "quiz/io/file_replace.h"
-#include "quiz/io/output_writer.h"
 #include "quiz/model/answer_labels.h"
 #include "tests/support/files.h"
 
@@ -45,13 +39,16 @@ std::string QuizText() {
     return text;
 }
 
-ConversionRequest Request(const fixtures::TemporaryFolder& folder) {
-    return {folder / "quiz.txt",
-            folder / "quiz.html",
-            "QUIZ",
-            "FFFFFF",
-            "000000",
-            AnswerLabelsFor(AnswerLabelStyle::Letters)};
+ConversionRequest Request(const fixtures::TemporaryFolder& folder, Format format,
+                          const std::string& output) {
+    ConversionRequest request{folder / "quiz.txt",
+                              folder / output,
+                              "QUIZ",
+                              "FFFFFF",
+                              "000000",
+                              AnswerLabelsFor(AnswerLabelStyle::Letters)};
+    request.outputFormat = format;
+    return request;
 }
 
 long AddressSpaceBytes() {
@@ -65,31 +62,15 @@ long AddressSpaceBytes() {
 // with a reason, 11 otherwise.
 using Conversion = std::function<int(const fixtures::TemporaryFolder&)>;
 
-int ConvertToPage(const fixtures::TemporaryFolder& folder) {
-    std::unique_ptr<QuizDocument> doc(new (std::nothrow) QuizDocument);
-    if (!doc) return 1;  // too little memory to start: a failure before anything was touched
-    const ConversionOutcome outcome = ConvertQuiz(Request(folder), *doc, {});
-    if (outcome.kind == ConversionOutcome::Kind::Converted) return 0;
-    return outcome.kind == ConversionOutcome::Kind::Failed && !outcome.reason.empty() ? 1 : 11;
-}
-
-// Reads, prepares and writes the package into quiz.zip as a conversion does, out of memory
-// while reading or preparing being a failure with a reason as it is there.
-template <auto Prepare, auto Write>
-int ConvertToPackage(const fixtures::TemporaryFolder& folder) {
-    std::unique_ptr<QuizDocument> doc(new (std::nothrow) QuizDocument);
-    if (!doc) return 1;
-    QtiSettings settings{"QUIZ", "quiz"};
-    try {
-        if (ReadQuizFile(folder / "quiz.txt", *doc).status != ReadStatus::Complete) return 1;
-        if (!Prepare(*doc, settings).errors.empty()) return 11;
-    } catch (const std::bad_alloc&) {
-        return 1;
-    }
-    const FileWriteResult written = ReplaceFile(folder / "quiz.zip", "QTI package",
-                                                [&](OutputWriter& out) { Write(out, *doc, settings); });
-    if (written.written) return 0;
-    return written.reason.empty() ? 11 : 1;
+// Converts quiz.txt into `output` in `format`.
+Conversion ConvertTo(Format format, const std::string& output) {
+    return [format, output](const fixtures::TemporaryFolder& folder) {
+        std::unique_ptr<QuizDocument> doc(new (std::nothrow) QuizDocument);
+        if (!doc) return 1;  // too little memory to start: a failure before anything was touched
+        const ConversionOutcome outcome = ConvertQuiz(Request(folder, format, output), *doc, {});
+        if (outcome.kind == ConversionOutcome::Kind::Converted) return 0;
+        return outcome.kind == ConversionOutcome::Kind::Failed && !outcome.reason.empty() ? 1 : 11;
+    };
 }
 
 // In a child process: limits the address space to what it uses now plus `headroom` bytes, if
@@ -121,9 +102,10 @@ int ConvertInChild(const fixtures::TemporaryFolder& folder, const long* headroom
     return status;
 }
 
-// Sweeps the headroom from nothing to 12 MB: every run writes `output` whole or leaves the old
-// one, and the sweep crosses the line between the two.
-void ExpectWholeOrNothing(const Conversion& convert, const std::string& output) {
+// Sweeps the headroom from nothing to 12 MB: every run writes `output` in `format` whole or
+// leaves the old one, and the sweep crosses the line between the two.
+void ExpectWholeOrNothing(Format format, const std::string& output) {
+    const Conversion convert = ConvertTo(format, output);
     fixtures::TemporaryFolder folder;
     const std::string quiz = QuizText();
     WriteBytes(folder / "quiz.txt", quiz);
@@ -159,7 +141,7 @@ TEST(MemoryLimit, EachRunWritesTheWholePageOrLeavesTheOldOne) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
 #endif
-    ExpectWholeOrNothing(ConvertToPage, "quiz.html");
+    ExpectWholeOrNothing(Format::Page, "quiz.html");
 }
 
 // The packages go through libxml2's parser and libarchive's zip writer, both of which call
@@ -168,8 +150,8 @@ TEST(MemoryLimit, EachRunWritesTheWholeQtiPackageOrLeavesTheOldOne) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
 #endif
-    ExpectWholeOrNothing(ConvertToPackage<PrepareForQti12, WriteQti12Package>, "quiz.zip");
-    ExpectWholeOrNothing(ConvertToPackage<PrepareForQti21, WriteQti21Package>, "quiz.zip");
+    ExpectWholeOrNothing(Format::Qti12, "quiz.qti.zip");
+    ExpectWholeOrNothing(Format::Qti21, "quiz.qti21.zip");
 }
 
 }  // namespace
