@@ -140,7 +140,8 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
 
     OutputSettings settings{
         {request.title, request.backgroundCode, request.textCode, request.answerLabels},
-        request.answerNumbering, QuizBaseName(request.sourcePath)};
+        request.answerNumbering,
+        QuizBaseName(request.sourcePath)};
     const FormatRow& format = RowOf(request.outputFormat);
     ExportProblems warnings;
     const ExportProblems cannot =

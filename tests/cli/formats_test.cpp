@@ -157,7 +157,8 @@ TEST(FormatOutput, WarnsAboutWhatThePageCannotGradeAndWritesAsForThePage) {
 
 TEST(FormatOutput, QtiTwoOneWarnsOfEachTagItDropsAtItsLineAndWritesThePackage) {
     TemporaryFolder folder;
-    WriteBytes(folder / "quiz.txt", "Mind <u>this</u>?\r\n2 1\r\nyes\r\n<font size=2>no</font>\r\n");
+    WriteBytes(folder / "quiz.txt",
+               "Mind <u>this</u>?\r\n2 1\r\nyes\r\n<font size=2>no</font>\r\n");
 
     const ProcessResult run = RunConverter({"--to", "qti21", "quiz.txt"}, folder.path());
 
