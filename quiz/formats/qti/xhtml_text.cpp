@@ -235,6 +235,8 @@ void XhtmlConverter::read(std::string_view html) {
         parse(piece.data(), piece.size(), false);
     }
     parse(nullptr, 0, true);
+    // The parser leaves elements open when a text ends inside a tag ("<b>x<"); they end with it.
+    while (!open_.empty()) end();
 }
 
 void XhtmlConverter::start(std::string_view name, const xmlChar** attributes) {

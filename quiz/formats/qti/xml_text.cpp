@@ -60,7 +60,7 @@ std::string XmlCharacterProblem(std::string_view text) {
     while (i < text.size()) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c < 0x80) {
-            if (!xmlIsCharQ(c)) {
+            if (!xmlIsChar_ch(c)) {
                 return "holds the control character " + ByteName(c) + ", which XML cannot hold";
             }
             ++i;
