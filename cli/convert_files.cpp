@@ -118,7 +118,7 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
             ConvertQuiz(request, *doc, [&](const std::vector<GradingProblem>& problems) {
                 for (const GradingProblem& problem : problems) {
                     report.addProblem(report.prefix() + " warning: " +
-                                      GradingWarningText(problem));
+                                      GradingWarningText(problem, kind));
                 }
                 return true;
             });

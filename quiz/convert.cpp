@@ -135,17 +135,13 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
         return read;
     }
 
-    const std::vector<GradingProblem> problems = FindGradingProblems(doc);
-    if (!problems.empty() && confirm && !confirm(problems)) return Outcome(Kind::Cancelled);
-
     OutputSettings settings{
         {request.title, request.backgroundCode, request.textCode, request.answerLabels},
         request.answerNumbering,
         QuizBaseName(request.sourcePath)};
     const FormatRow& format = RowOf(request.outputFormat);
     ExportProblems warnings;
-    const ExportProblems cannot =
-        format.prepare ? format.prepare(doc, settings, warnings) : ExportProblems();
+    const ExportProblems cannot = PrepareToWrite(format, doc, settings, warnings);
     if (!cannot.empty()) {
         ConversionOutcome refused =
             Failed("The " + SourceKind(request.sourceFormat) + " " +
@@ -156,6 +152,11 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
         refused.warnings = OnTheirLines(warnings, lines);
         return refused;
     }
+    // A format that holds only multiple-choice questions has refused every question the page
+    // could not grade by now; what is left to confirm is the page's, or what a page made from
+    // the output will not grade.
+    const std::vector<GradingProblem> problems = FindGradingProblems(doc);
+    if (!problems.empty() && confirm && !confirm(problems)) return Outcome(Kind::Cancelled);
 
     // The source is closed by now, so the output may replace the very file it was read from.
     const WriteContents writeOutput = [&](OutputWriter& out) { format.write(out, doc, settings); };

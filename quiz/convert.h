@@ -51,7 +51,8 @@ struct ConversionOutcome {
     std::vector<LineProblem> warnings;
 };
 
-// Asked before a page is written whose grading will not work; returns true to write it anyway.
+// Asked before a page is written whose grading will not work, or a quiz text whose page's
+// grading would not; returns true to write it anyway.
 using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProblem>&)>;
 
 // Converts the quiz file at request.sourcePath, in its source format, into the page or another

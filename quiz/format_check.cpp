@@ -7,6 +7,7 @@
 #include <map>
 #include <system_error>
 
+#include "quiz/formats/format_table.h"
 #include "quiz/formats/quiz_reader.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/io/quoted_text.h"
@@ -103,9 +104,12 @@ bool FormatReport::hasErrors() const {
                        [](const FormatFinding& f) { return f.kind == Kind::Error; });
 }
 
-std::string GradingWarningText(const GradingProblem& problem) {
-    if (problem.questionNumber == 0) return "the page cannot grade anything: " + problem.reason;
-    return "the page cannot grade question " + std::to_string(problem.questionNumber) + ": " +
+std::string GradingWarningText(const GradingProblem& problem, std::string_view written) {
+    const std::string page = written == RowOf(Format::Page).fileKind
+                                 ? "the page"
+                                 : "a page made from the " + std::string(written);
+    if (problem.questionNumber == 0) return page + " cannot grade anything: " + problem.reason;
+    return page + " cannot grade question " + std::to_string(problem.questionNumber) + ": " +
            problem.reason;
 }
 

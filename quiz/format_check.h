@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quiz/io/line_reader.h"
@@ -40,8 +41,10 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc,
 FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc,
                            LineEnds lineEnds = LineEnds::CrLfOrCr);
 
-// "the page cannot grade question 3: it has no answers": a grading problem as one warning.
-std::string GradingWarningText(const GradingProblem& problem);
+// "the page cannot grade question 3: it has no answers": a grading problem as one warning, for
+// a conversion that writes a file of the kind `written` ("page", "quiz text file"). For
+// another file than the page it speaks of a page made from that file.
+std::string GradingWarningText(const GradingProblem& problem, std::string_view written = "page");
 
 // "NAME:LINE: text", "NAME:LINE: warning: text" or "NAME:LINE: error: text", the form that
 // editors and terminals turn into a link to the line. The name is escaped as EscapedText does.

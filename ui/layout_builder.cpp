@@ -159,7 +159,7 @@ QWidget* MakeOptionButton(const ControlRow& row, QWidget* parent) {
 
 QWidget* MakePicture(const ControlRow& row, QWidget* parent) {
     auto* picture = new PictureBox(parent);
-    picture->showPicture(QPixmap(TextOf(row)));
+    picture->showPicture(LoadPicture(TextOf(row), picture->devicePixelRatioF()));
     if (row.flags & HiddenStore) {
         picture->setEnabled(false);
         picture->hide();

@@ -4,6 +4,7 @@
 
 #include "quiz/formats/aiken_text.h"
 #include "quiz/formats/text_escaping.h"
+#include "quiz/formats/trimmed_white_space.h"
 #include "quiz/io/utf8_text.h"
 
 namespace corvella {
@@ -18,7 +19,11 @@ std::string TextProblem(const std::string& text, bool isQuestion) {
         return "holds a line feed, and Aiken keeps every text on one line";
     }
     if (AikenTrimmed(text).empty()) return "is empty, which Aiken's readers skip";
-    if (AikenTrimmed(text).size() != text.size()) {
+    // Aiken's readers keep a byte order mark but at the start of the file, where one is
+    // written in front of it.
+    if (AikenTrimmed(text).size() != text.size() ||
+        LeadingTrimmedBytes(text, ByteOrderMark::Kept) > 0 ||
+        TrailingTrimmedBytes(text, ByteOrderMark::Kept) > 0) {
         return "begins or ends with a tab or other white space, which Aiken's readers remove";
     }
     if (!isQuestion) return {};
@@ -45,15 +50,7 @@ ExportProblems FindAikenProblems(const QuizDocument& doc) {
         if (const std::string reason = TextProblem(doc.QuestionText[q], true); !reason.empty()) {
             add(q, 0, reason);
         }
-        const int count = doc.AnswerCount[q];
-        if (count < 2) {
-            add(q, 0, TooFewAikenAnswers(count));
-        } else if (doc.CorrectIndex[q] < 0 || doc.CorrectIndex[q] >= count) {
-            add(q, 0,
-                "has no correct answer among its answers, and Aiken's \"ANSWER:\" line must "
-                "name one");
-        }
-        for (int a = 1; a <= count; ++a) {
+        for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
             if (const std::string reason = TextProblem(doc.AnswerText[q][a], false);
                 !reason.empty()) {
                 add(q, a, reason);

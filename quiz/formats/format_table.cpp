@@ -1,5 +1,6 @@
 #include "quiz/formats/format_table.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "quiz/formats/aiken_reader.h"
@@ -79,19 +80,21 @@ constexpr UsedSettings TitleAndLabels{true, false, true};
 constexpr UsedSettings TitleOnly{true, false, false};
 
 constexpr FormatRow Rows[] = {
-    {Format::Page, "page", "page", "", "the page", ".html", AllOfThem, nullptr, nullptr, WritePage},
-    {Format::Gift, "gift", "GIFT file", "", "GIFT", ".gift.txt", None, nullptr,
-     PrepareUtf8<FindGiftProblems>, WriteGiftFile},
+    {Format::Page, "page", "page", "", "the page", ".html", AllOfThem, QuizNeeds::Anything, nullptr,
+     nullptr, WritePage},
+    {Format::Gift, "gift", "GIFT file", "", "GIFT", ".gift.txt", None, QuizNeeds::ChoiceQuestions,
+     nullptr, PrepareUtf8<FindGiftProblems>, WriteGiftFile},
     {Format::Aiken, "aiken", "Aiken file", "Aiken file", "Aiken", ".aiken.txt", None,
-     ReadAikenSource, PrepareUtf8<FindAikenProblems>, WriteAikenFile},
+     QuizNeeds::ChoiceQuestions, ReadAikenSource, PrepareUtf8<FindAikenProblems>, WriteAikenFile},
     {Format::MoodleXml, "moodle-xml", "Moodle XML file", "", "Moodle XML", ".xml", TitleAndLabels,
-     nullptr, PrepareMoodleXml, WriteMoodleXmlFile},
+     QuizNeeds::ChoiceQuestions, nullptr, PrepareMoodleXml, WriteMoodleXmlFile},
     {Format::QuizText, "quiz", "quiz text file", "quiz file", "Corvella's quiz text", ".quiz.txt",
-     None, ReadQuizTextSource, nullptr, WriteQuizTextFile},
-    {Format::Qti12, "qti", "QTI 1.2 package", "", "QTI 1.2", ".qti.zip", TitleOnly, nullptr,
-     PrepareQti<PrepareForQti12>, WriteQti<WriteQti12Package>, "Export for Canvas (QTI 1.2)"},
-    {Format::Qti21, "qti21", "QTI 2.1 package", "", "QTI 2.1", ".qti21.zip", TitleOnly, nullptr,
-     PrepareQti<PrepareForQti21>, WriteQti<WriteQti21Package>,
+     None, QuizNeeds::Questions, ReadQuizTextSource, nullptr, WriteQuizTextFile},
+    {Format::Qti12, "qti", "QTI 1.2 package", "", "QTI 1.2", ".qti.zip", TitleOnly,
+     QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti12>, WriteQti<WriteQti12Package>,
+     "Export for Canvas (QTI 1.2)"},
+    {Format::Qti21, "qti21", "QTI 2.1 package", "", "QTI 2.1", ".qti21.zip", TitleOnly,
+     QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti21>, WriteQti<WriteQti21Package>,
      "Export for Blackboard, Brightspace (QTI 2.1)"},
 };
 
@@ -100,6 +103,21 @@ constexpr FormatRow Rows[] = {
 const FormatRow* FormatTable::begin() const { return std::begin(Rows); }
 
 const FormatRow* FormatTable::end() const { return std::end(Rows); }
+
+ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSettings& settings,
+                              ExportProblems& warnings) {
+    ExportProblems problems = FindQuizShapeProblems(doc, row.needs, row.sentenceName);
+    if (!row.prepare) return problems;
+    ExportProblems own = row.prepare(doc, settings, warnings);
+    problems.insert(problems.end(), own.begin(), own.end());
+    // Question by question, as the lines of the source run.
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const ExportProblem& a, const ExportProblem& b) {
+                         return a.question != b.question ? a.question < b.question
+                                                         : a.answer < b.answer;
+                     });
+    return problems;
+}
 
 const FormatRow& RowOf(Format format) {
     for (const FormatRow& row : Rows) {

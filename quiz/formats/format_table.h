@@ -5,6 +5,7 @@
 
 #include "quiz/formats/export_problem.h"
 #include "quiz/formats/page_writer.h"
+#include "quiz/formats/quiz_shape_check.h"
 #include "quiz/formats/source_read.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/io/output_writer.h"
@@ -50,6 +51,9 @@ struct FormatRow {
     // the quiz text never takes the name of the quiz it is made from.
     std::string_view extension;
     UsedSettings uses;      // what it takes of the page's settings when written
+    // What it asks of the quiz's shape when written; every format but the page refuses a quiz
+    // without questions, the learning platforms' also a question that is no multiple choice.
+    QuizNeeds needs;
     ReadFormat read;        // nullptr for a format that is only written
     PrepareFormat prepare;  // nullptr for a format that holds any quiz as it is
     WriteFormat write;      // nullptr for a format that is only read
@@ -67,6 +71,13 @@ public:
 
 // The row of `format`.
 const FormatRow& RowOf(Format format);
+
+// Makes `doc` and `settings` ready to be written as `row`: the checks of the quiz's shape
+// that the row's `needs` asks for, then the row's own preparation. Returns every problem
+// found, in the order of the quiz; `doc` is written only when there is none. Adds to
+// `warnings` what the preparation warns of.
+ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSettings& settings,
+                              ExportProblems& warnings);
 
 // How a message names a file written in the format: "page", "GIFT file", "quiz text file".
 inline std::string_view FileKind(Format format) { return RowOf(format).fileKind; }

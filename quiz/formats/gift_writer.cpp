@@ -1,29 +1,41 @@
 #include "quiz/formats/gift_writer.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "quiz/formats/text_escaping.h"
+#include "quiz/formats/trimmed_white_space.h"
 
 namespace corvella {
 
 namespace {
 
-// GIFT reads "%50%" at the start of an answer as its weight and "[plain]" as its text format,
-// and gift-pegjs reads a first answer that holds "->" as the pair of a matching question. The
-// same character as an HTML character reference shows alike on the page and is plain text to
-// GIFT.
-std::string AnswerText(std::string_view text) {
-    std::string shown(text);
-    const auto first = shown.find_first_not_of(" \t");
-    if (first != std::string::npos && (shown[first] == '%' || shown[first] == '[')) {
-        shown.replace(first, 1, shown[first] == '%' ? "&#37;" : "&#91;");
+// Writes the white space of `run` as HTML character references, "&#9;" for a tab, which the
+// page's HTML shows alike and GIFT's readers, who trim a text's ends, keep.
+void WriteAsReferences(OutputWriter& out, std::string_view run) {
+    while (!run.empty()) {
+        const std::size_t length = TrimmedCharacterLength(run);
+        out << "&\\#" << static_cast<std::uint32_t>(TrimmedCodePoint(run, length)) << ';';
+        run.remove_prefix(length);
     }
-    for (auto arrow = shown.find("->"); arrow != std::string::npos;
-         arrow = shown.find("->", arrow)) {
-        shown.replace(arrow + 1, 1, "&gt;");
+}
+
+// Writes `text` escaped for GIFT, the white space at its ends as character references.
+// For an answer, GIFT reads "%50%" at its start as its weight and "[plain]" as its text
+// format; the same character as a character reference shows alike on the page and is plain
+// text to GIFT. Its arrows are broken as WriteGiftEscaped says.
+void WriteGiftText(OutputWriter& out, std::string_view text, bool isAnswer) {
+    const std::size_t leading = LeadingTrimmedBytes(text);
+    const std::size_t trailing = leading == text.size() ? 0 : TrailingTrimmedBytes(text);
+    WriteAsReferences(out, text.substr(0, leading));
+    std::string_view inner = text.substr(leading, text.size() - leading - trailing);
+    if (isAnswer && !inner.empty() && (inner[0] == '%' || inner[0] == '[')) {
+        out << (inner[0] == '%' ? "&\\#37;" : "&\\#91;");
+        inner.remove_prefix(1);
     }
-    return GiftEscaped(shown);
+    WriteGiftEscaped(out, inner, isAnswer ? GiftArrows::Broken : GiftArrows::AsTheyStand);
+    WriteAsReferences(out, text.substr(text.size() - trailing));
 }
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
@@ -46,11 +58,13 @@ ExportProblems FindGiftProblems(const QuizDocument& doc) {
 void WriteGift(OutputWriter& out, const QuizDocument& doc) {
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         if (q > 1) out << LineEnd;
-        out << "::Question " << q << "::[html]" << GiftEscaped(doc.QuestionText[q]) << '{'
-            << LineEnd;
+        out << "::Question " << q << "::[html]";
+        WriteGiftText(out, doc.QuestionText[q], false);
+        out << '{' << LineEnd;
         for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-            out << (a - 1 == doc.CorrectIndex[q] ? '=' : '~') << AnswerText(doc.AnswerText[q][a])
-                << LineEnd;
+            out << (a - 1 == doc.CorrectIndex[q] ? '=' : '~');
+            WriteGiftText(out, doc.AnswerText[q][a], true);
+            out << LineEnd;
         }
         out << '}' << LineEnd;
     }

@@ -65,20 +65,21 @@ void WriteMoodleXml(OutputWriter& out, const QuizDocument& doc, const MoodleXmlS
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << LineEnd << "<quiz>" << LineEnd;
     if (!settings.category.empty()) {
         out << "  <question type=\"category\">" << LineEnd << "    <category>" << LineEnd
-            << "      <text>" << XmlEscaped(CategoryPath(settings.category)) << "</text>" << LineEnd
-            << "    </category>" << LineEnd << "  </question>" << LineEnd;
+            << "      <text>";
+        WriteXmlEscaped(out, CategoryPath(settings.category));
+        out << "</text>" << LineEnd << "    </category>" << LineEnd << "  </question>" << LineEnd;
     }
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         out << "  <question type=\"multichoice\">" << LineEnd << "    <name>" << LineEnd
             << "      <text>Question " << q << "</text>" << LineEnd << "    </name>" << LineEnd
-            << "    <questiontext format=\"html\">" << LineEnd << "      <text>"
-            << XmlCData(doc.QuestionText[q]) << "</text>" << LineEnd << "    </questiontext>"
-            << LineEnd;
+            << "    <questiontext format=\"html\">" << LineEnd << "      <text>";
+        WriteXmlCData(out, doc.QuestionText[q]);
+        out << "</text>" << LineEnd << "    </questiontext>" << LineEnd;
         for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
             out << "    <answer fraction=\"" << (a - 1 == doc.CorrectIndex[q] ? "100" : "0")
-                << "\" format=\"html\">" << LineEnd << "      <text>"
-                << XmlCData(doc.AnswerText[q][a]) << "</text>" << LineEnd << "    </answer>"
-                << LineEnd;
+                << "\" format=\"html\">" << LineEnd << "      <text>";
+            WriteXmlCData(out, doc.AnswerText[q][a]);
+            out << "</text>" << LineEnd << "    </answer>" << LineEnd;
         }
         // The page lists the answers in the author's order, so Moodle must not shuffle them.
         out << "    <single>true</single>" << LineEnd

@@ -1,63 +1,92 @@
 #include "quiz/formats/text_escaping.h"
 
+#include <array>
+
 namespace corvella {
 
-std::string GiftEscaped(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '~':
-            case '=':
-            case '#':
-            case '{':
-            case '}':
-            case ':':
-            case '\\':
-                escaped += '\\';
-                escaped += c;
-                break;
-            case '\n':
-                escaped += "\\n";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
+namespace {
+
+// What a byte is written as: at most five bytes, none for a byte written as it is.
+struct Replacement {
+    char text[5] = {};
+    std::size_t length = 0;
+};
+
+using Replacements = std::array<Replacement, 256>;
+
+constexpr Replacement Of(std::string_view text) {
+    Replacement r;
+    for (std::size_t i = 0; i < text.size(); ++i) r.text[i] = text[i];
+    r.length = text.size();
+    return r;
 }
 
-std::string XmlCData(std::string_view text) {
-    std::string section = "<![CDATA[";
+constexpr Replacements GiftReplacements() {
+    Replacements r{};
+    for (const char c : std::string_view("~=#{}:\\")) {
+        const char escaped[] = {'\\', c};
+        r[static_cast<unsigned char>(c)] = Of({escaped, 2});
+    }
+    r['\n'] = Of("\\n");
+    return r;
+}
+
+constexpr Replacements XmlReplacements() {
+    Replacements r{};
+    r['&'] = Of("&amp;");
+    r['<'] = Of("&lt;");
+    r['>'] = Of("&gt;");
+    return r;
+}
+
+constexpr Replacements Gift = GiftReplacements();
+constexpr Replacements Xml = XmlReplacements();
+constexpr Replacement BrokenArrowHead = Of("&gt;");
+
+// Writes `text` with each byte that has a replacement replaced by it, through a small buffer
+// of its own, so that a text of many replacements costs little more than one of none. With
+// `arrows`, a ">" after a "-" is written as "&gt;" as well.
+void WriteReplaced(OutputWriter& out, std::string_view text, const Replacements& replacements,
+                   bool arrows = false) {
+    char buffer[8192];
+    std::size_t used = 0;
+    char previous = 0;
+    for (const char c : text) {
+        const Replacement* replacement = &replacements[static_cast<unsigned char>(c)];
+        if (arrows && c == '>' && previous == '-') replacement = &BrokenArrowHead;
+        previous = c;
+        if (replacement->length == 0) {
+            buffer[used++] = c;
+        } else {
+            for (std::size_t i = 0; i < replacement->length; ++i) buffer[used++] = replacement->text[i];
+        }
+        if (used > sizeof buffer - sizeof replacement->text) {
+            out << std::string_view(buffer, used);
+            used = 0;
+        }
+    }
+    out << std::string_view(buffer, used);
+}
+
+}  // namespace
+
+void WriteGiftEscaped(OutputWriter& out, std::string_view text, GiftArrows arrows) {
+    WriteReplaced(out, text, Gift, arrows == GiftArrows::Broken);
+}
+
+void WriteXmlEscaped(OutputWriter& out, std::string_view text) {
+    WriteReplaced(out, text, Xml);
+}
+
+void WriteXmlCData(OutputWriter& out, std::string_view text) {
+    out << "<![CDATA[";
     std::size_t start = 0;
     for (auto end = text.find("]]>"); end != std::string_view::npos;
          end = text.find("]]>", start)) {
-        section.append(text.substr(start, end + 2 - start));
-        section += "]]><![CDATA[";
+        out << text.substr(start, end + 2 - start) << "]]><![CDATA[";
         start = end + 2;
     }
-    section.append(text.substr(start));
-    return section + "]]>";
-}
-
-std::string XmlEscaped(std::string_view text) {
-    std::string escaped;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                escaped += "&amp;";
-                break;
-            case '<':
-                escaped += "&lt;";
-                break;
-            case '>':
-                escaped += "&gt;";
-                break;
-            default:
-                escaped += c;
-        }
-    }
-    return escaped;
+    out << text.substr(start) << "]]>";
 }
 
 }  // namespace corvella

@@ -139,20 +139,20 @@ TEST(FormatOutput, MoodleXmlTakesTheTitleAsCategoryAndTheLabelsAsAnswerNumbering
     }
 }
 
-TEST(FormatOutput, WarnsAboutWhatThePageCannotGradeAndWritesAsForThePage) {
+// The quiz text holds a question of one answer as it stands; its warning speaks of what it
+// writes, not of a page that is not written.
+TEST(FormatOutput, WarnsInItsOwnWordsOfWhatAPageOfItCannotGrade) {
     TemporaryFolder folder;
     WriteBytes(folder / "quiz.txt", "Only?\r\n1 1\r\nYes\r\n");
-    const std::vector<std::pair<std::string, std::string>> outputs{
-        {"moodle-xml", "quiz.xml"}, {"qti", "quiz.qti.zip"}, {"qti21", "quiz.qti21.zip"}};
 
-    for (const auto& [format, output] : outputs) {
-        const ProcessResult run = RunConverter({"--to", format, "quiz.txt"}, folder.path());
+    const ProcessResult run = RunConverter({"--to", "quiz", "quiz.txt"}, folder.path());
 
-        EXPECT_EQ(run.exitStatus, 0) << format;
-        EXPECT_EQ(run.err,
-                  "quiz.txt: warning: the page cannot grade question 1: it has only one answer\n");
-        EXPECT_EQ(run.out, "quiz.txt -> " + output + ": 1 question\n");
-    }
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err,
+              "quiz.txt: warning: a page made from the quiz text file cannot grade question 1: "
+              "it has only one answer\n");
+    EXPECT_EQ(run.out, "quiz.txt -> quiz.quiz.txt: 1 question\n");
+    EXPECT_EQ(ReadBytes(folder / "quiz.quiz.txt"), "Only?\r\n1 1\r\nYes\r\n");
 }
 
 TEST(FormatOutput, QtiTwoOneWarnsOfEachTagItDropsAtItsLineAndWritesThePackage) {
@@ -261,11 +261,97 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"aiken_one_answer",
                     {"--to", "aiken"},
                     "Fine?\r\n2 1\r\na\r\nb\r\nOnly?\r\n1 1\r\nYes\r\n",
-                    "quiz.txt: warning: the page cannot grade question 2: it has only one answer\n"
-                    "quiz.txt:5: error: question 2 has 1 answer; an Aiken question has at least "
-                    "two\n"
+                    "quiz.txt:5: error: question 2 has 1 answer; a multiple-choice question in "
+                    "Aiken has at least two\n"
                     "quiz.txt: error: The quiz file \"quiz.txt\" was not written as Aiken, which "
                     "cannot hold it as it stands (1 problem). Nothing was changed.\n"},
+        // A question that is no multiple choice stays none of another type: GIFT would write an
+        // essay or a short answer, Moodle XML a question Moodle's importer cannot take.
+        RefusalCase{"gift_no_and_one_answer",
+                    {"--to", "gift"},
+                    "Q0?\r\n0 0\r\nQ1?\r\n1 1\r\nonly\r\n",
+                    "quiz.txt:1: error: question 1 has no answers; a multiple-choice question in "
+                    "GIFT has at least two\n"
+                    "quiz.txt:3: error: question 2 has 1 answer; a multiple-choice question in "
+                    "GIFT has at least two\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as GIFT, which "
+                    "cannot hold it as it stands (2 problems). Nothing was changed.\n"},
+        RefusalCase{"moodle_xml_no_and_one_answer",
+                    {"--to", "moodle-xml"},
+                    "Q0?\r\n0 0\r\nQ1?\r\n1 1\r\nonly\r\n",
+                    "quiz.txt:1: error: question 1 has no answers; a multiple-choice question in "
+                    "Moodle XML has at least two\n"
+                    "quiz.txt:3: error: question 2 has 1 answer; a multiple-choice question in "
+                    "Moodle XML has at least two\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as Moodle XML, "
+                    "which cannot hold it as it stands (2 problems). Nothing was changed.\n"},
+        RefusalCase{"qti21_no_and_one_answer",
+                    {"--to", "qti21"},
+                    "Q0?\r\n0 0\r\nQ1?\r\n1 1\r\nonly\r\n",
+                    "quiz.txt:1: error: question 1 has no answers; a multiple-choice question in "
+                    "QTI 2.1 has at least two\n"
+                    "quiz.txt:3: error: question 2 has 1 answer; a multiple-choice question in "
+                    "QTI 2.1 has at least two\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as QTI 2.1, "
+                    "which cannot hold it as it stands (2 problems). Nothing was changed.\n"},
+        RefusalCase{"qti12_no_correct_answer",
+                    {"--to", "qti"},
+                    "Q?\r\n2 0\r\na\r\nb\r\n",
+                    "quiz.txt:1: error: question 1 names no answer as correct; a multiple-choice "
+                    "question in QTI 1.2 has one correct answer\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as QTI 1.2, "
+                    "which cannot hold it as it stands (1 problem). Nothing was changed.\n"},
+        RefusalCase{"gift_no_correct_answer",
+                    {"--to", "gift"},
+                    "Q?\r\n2 0\r\na\r\nb\r\n",
+                    "quiz.txt:1: error: question 1 names no answer as correct; a multiple-choice "
+                    "question in GIFT has one correct answer\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as GIFT, which "
+                    "cannot hold it as it stands (1 problem). Nothing was changed.\n"},
+        RefusalCase{"moodle_xml_correct_answer_past_the_last",
+                    {"--to", "moodle-xml"},
+                    "Q?\r\n2 5\r\na\r\nb\r\n",
+                    "quiz.txt:1: error: question 1 names answer 5 as correct but has 2 answers; a "
+                    "multiple-choice question in Moodle XML has one correct answer\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as Moodle XML, "
+                    "which cannot hold it as it stands (1 problem). Nothing was changed.\n"},
+        // A file of a line end alone holds data but no question.
+        RefusalCase{"gift_no_questions",
+                    {"--to", "gift"},
+                    "\r\n",
+                    "quiz.txt: error: the quiz has no questions; GIFT holds at least one\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as GIFT, which "
+                    "cannot hold it as it stands (1 problem). Nothing was changed.\n"},
+        RefusalCase{"aiken_no_questions",
+                    {"--to", "aiken"},
+                    "\r\n",
+                    "quiz.txt: error: the quiz has no questions; Aiken holds at least one\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as Aiken, which "
+                    "cannot hold it as it stands (1 problem). Nothing was changed.\n"},
+        RefusalCase{"moodle_xml_no_questions",
+                    {"--to", "moodle-xml"},
+                    "\r\n",
+                    "quiz.txt: error: the quiz has no questions; Moodle XML holds at least one\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as Moodle XML, "
+                    "which cannot hold it as it stands (1 problem). Nothing was changed.\n"},
+        RefusalCase{"quiz_text_no_questions",
+                    {"--to", "quiz"},
+                    "\r\n",
+                    "quiz.txt: error: the quiz has no questions; Corvella's quiz text holds at "
+                    "least one\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as Corvella's "
+                    "quiz text, which cannot hold it as it stands (1 problem). Nothing was "
+                    "changed.\n"},
+        // GIFT keeps white space at a text's ends as character references; Aiken has none.
+        RefusalCase{"aiken_tab_and_line_separator_at_the_ends",
+                    {"--to", "aiken"},
+                    "\tQ?\r\n2 1\r\na\r\nb\xE2\x80\xA8\r\n",
+                    "quiz.txt:1: error: question 1 begins or ends with a tab or other white space, "
+                    "which Aiken's readers remove\n"
+                    "quiz.txt:4: error: answer 2 of question 1 begins or ends with a tab or other "
+                    "white space, which Aiken's readers remove\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as Aiken, which "
+                    "cannot hold it as it stands (2 problems). Nothing was changed.\n"},
         RefusalCase{"gift_empty_answer",
                     {"--to", "gift"},
                     "Q?\r\n3 1\r\na\r\n   \r\nc\r\n",

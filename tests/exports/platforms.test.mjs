@@ -53,6 +53,19 @@ const QUIZZES = {
       correct: 0,
     },
   ],
+  // White space at a text's ends that JavaScript's trim() removes, and the same inside.
+  spaces: [
+    {
+      text: '\tTab first, line separator last\u2028',
+      answers: ['\u00a0no-break\u00a0', '\u3000ideographic\tinside\u3000', '\u2029x\ufeff'],
+      correct: 1,
+    },
+    {
+      text: '\ufeffByte order mark, \u2000 en quad \u205f\u200a',
+      answers: ['\u1680%5 ogham', '\u202f[narrow]\u2009', '\u2007->figure space\u00a0'],
+      correct: 2,
+    },
+  ],
 };
 
 // The quiz in Corvella's text format: question, "N C", answers, every line ended by CR LF.
@@ -75,10 +88,12 @@ function convert(format, name, bytes, extra = []) {
 }
 
 // GIFT takes a leading "%" or "[" of an answer for a weight or a format, and a first answer
-// with "->" for a matching pair; the export writes the character as its HTML character
-// reference, which shows the same.
+// with "->" for a matching pair, and its readers trim white space at a text's ends; the export
+// writes those characters as HTML character references, which show the same.
 function asShown(html) {
-  return html.replace(/^&#37;/, '%').replace(/^&#91;/, '[').replaceAll('-&gt;', '->');
+  return html
+    .replaceAll(/&#([0-9]+);/g, (_, code) => String.fromCodePoint(Number(code)))
+    .replaceAll('-&gt;', '->');
 }
 
 describe('GIFT read by gift-pegjs', () => {
@@ -89,7 +104,8 @@ describe('GIFT read by gift-pegjs', () => {
       assert.equal(parsed.length, questions.length);
       parsed.forEach((question, i) => {
         assert.equal(question.type, 'MC', `question ${i + 1}`);
-        assert.deepEqual(question.stem, { format: 'html', text: questions[i].text });
+        assert.equal(question.stem.format, 'html');
+        assert.equal(asShown(question.stem.text), questions[i].text);
         assert.deepEqual(
           question.choices.map((c) => ({ text: asShown(c.text.text), correct: c.isCorrect })),
           questions[i].answers.map((text, a) => ({ text, correct: a === questions[i].correct })),

@@ -22,6 +22,7 @@
 #include "quiz/format_check.h"
 #include "quiz/formats/aiken_reader.h"
 #include "quiz/formats/aiken_writer.h"
+#include "quiz/formats/format_table.h"
 #include "quiz/formats/gift_writer.h"
 #include "quiz/formats/moodle_xml_writer.h"
 #include "quiz/formats/page_writer.h"
@@ -297,7 +298,8 @@ void CheckExports(QuizDocument& doc, QuizDocument& scratch) {
     Check(ReadQuiz(quizText, scratch).status == ReadStatus::Complete, "quiz text reads back");
     CheckSameDocument(doc, scratch);
 
-    if (FindAikenProblems(doc).empty()) {
+    if (FindQuizShapeProblems(doc, RowOf(Format::Aiken).needs, "Aiken").empty() &&
+        FindAikenProblems(doc).empty()) {
         std::istringstream aiken(Written([&](OutputWriter& out) { WriteAiken(out, doc); }));
         Check(ReadAiken(aiken, scratch).problems.empty(), "Aiken it holds reads back cleanly");
         CheckSameDocument(doc, scratch);

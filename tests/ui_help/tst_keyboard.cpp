@@ -54,34 +54,49 @@ QList<Order> DesignedOrders() {
             {"main", WindowId::Main, MainOrder("Option2(0)", "Option1(0)")}};
 }
 
-// How many of the ring's pixels along one side fall short of 3:1 against their neighbour
-// outside the ring (for its outer pixel) or inside it (for its inner pixel).
+// How many of the ring's device pixels fall short of 3:1 against their neighbour outside the
+// ring (for its outer line) or inside it (for its inner line). `control` is the control's area in
+// device pixels, `line` the width of each line.
 struct RingCheck {
     int sampled = 0;
     int faint = 0;
 };
 
-RingCheck CheckRing(const QImage& image, const QRect& area) {
+RingCheck CheckRing(const QImage& image, const QRect& control, int line) {
     RingCheck check;
     auto compare = [&](QPoint ring, QPoint neighbour) {
         if (!image.rect().contains(neighbour)) return;
         ++check.sampled;
         if (ContrastRatio(image.pixelColor(ring), image.pixelColor(neighbour)) < 3.0) ++check.faint;
     };
-    // Along each side, the outer and the inner pixel of the ring, and what lies beyond each.
-    for (int x = area.left() + 2; x <= area.right() - 2; ++x) {
-        compare({x, area.top()}, {x, area.top() - 1});
-        compare({x, area.top() + 1}, {x, area.top() + 2});
-        compare({x, area.bottom()}, {x, area.bottom() + 1});
-        compare({x, area.bottom() - 1}, {x, area.bottom() - 2});
-    }
-    for (int y = area.top() + 2; y <= area.bottom() - 2; ++y) {
-        compare({area.left(), y}, {area.left() - 1, y});
-        compare({area.left() + 1, y}, {area.left() + 2, y});
-        compare({area.right(), y}, {area.right() + 1, y});
-        compare({area.right() - 1, y}, {area.right() - 2, y});
+    const int left = control.left(), right = control.right();
+    const int top = control.top(), bottom = control.bottom();
+    // Along each side, clear of the corners, every pixel of both lines and what lies beyond it.
+    for (int depth = 0; depth < line; ++depth) {
+        const int inner = line + depth;
+        for (int x = left + 2 * line; x <= right - 2 * line; ++x) {
+            compare({x, top + depth}, {x, top - 1});
+            compare({x, top + inner}, {x, top + 2 * line});
+            compare({x, bottom - depth}, {x, bottom + 1});
+            compare({x, bottom - inner}, {x, bottom - 2 * line});
+        }
+        for (int y = top + 2 * line; y <= bottom - 2 * line; ++y) {
+            compare({left + depth, y}, {left - 1, y});
+            compare({left + inner, y}, {left + 2 * line, y});
+            compare({right - depth, y}, {right + 1, y});
+            compare({right - inner, y}, {right - 2 * line, y});
+        }
     }
     return check;
+}
+
+// Every device pixel that any part of the control's two outermost pixels covers, however the
+// ratio rounds them.
+bool InRingBand(QPoint device, const QRect& area, qreal ratio) {
+    const QRectF pixel(QPointF(device) / ratio, QSizeF(1, 1) / ratio);
+    const QRectF outer(area);
+    const QRectF content(area.adjusted(2, 2, -2, -2));
+    return outer.intersects(pixel) && !content.contains(pixel);
 }
 
 }  // namespace
@@ -202,10 +217,17 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     auto* ring = shown->findChild<corvella::FocusRing*>();
     QVERIFY(ring != nullptr);
     QTRY_COMPARE(ring->target(), target);
+    // Run at a QT_SCALE_FACTOR, the window is drawn at that device pixel ratio.
+    const qreal ratio = shown->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    const QRect pixels = corvella::DevicePixels(area, ratio);
+    const int line = corvella::RingLinePixels(ratio);
     // The ring takes its colours once the control has repainted with the focus.
     QImage focused;
     RingCheck check;
-    QTRY_VERIFY2((focused = shown->grab().toImage(), check = CheckRing(focused, area),
+    QTRY_VERIFY2((focused = shown->grab().toImage(), check = CheckRing(focused, pixels, line),
                   check.sampled > 0 && check.faint == 0),
                  qPrintable(QStringLiteral("%1 of %2 faint").arg(check.faint).arg(check.sampled)));
 
@@ -217,11 +239,9 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     target->clearFocus();
     QTRY_VERIFY(!ring->isVisible());
     const QImage unfocused = shown->grab().toImage();
-    const QRect content = area.adjusted(2, 2, -2, -2);
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
-            const bool onRing = area.contains(x, y) && !content.contains(x, y);
-            if (!onRing && focused.pixel(x, y) != unfocused.pixel(x, y)) {
+            if (!InRingBand({x, y}, area, ratio) && focused.pixel(x, y) != unfocused.pixel(x, y)) {
                 QFAIL(qPrintable(QStringLiteral("the focus changed pixel %1, %2").arg(x).arg(y)));
             }
         }

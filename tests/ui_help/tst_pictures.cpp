@@ -24,6 +24,8 @@ private slots:
     void pictureHasItsSizeAndColours_data();
     void pictureHasItsSizeAndColours();
     void secondPicturesDifferFromTheFirst();
+    void picturesAreShownAtTheScreensDensity_data();
+    void picturesAreShownAtTheScreensDensity();
     void doubleClickIsOneClick_data();
     void doubleClickIsOneClick();
 };
@@ -32,12 +34,25 @@ void TestPictures::pictureHasItsSizeAndColours_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("mostColours");  // 0: true colour
-    QTest::newRow("program icon") << ":/corvella/icon-32.png" << QSize(32, 32) << 16;
-    QTest::newRow("plain logo") << ":/corvella/logo-plain.png" << QSize(146, 146) << 256;
-    QTest::newRow("tongue logo") << ":/corvella/logo-tongue.png" << QSize(146, 146) << 0;
-    QTest::newRow("plain face") << ":/corvella/face-plain.png" << QSize(50, 50) << 256;
-    QTest::newRow("disguised face") << ":/corvella/face-disguised.png" << QSize(50, 50) << 256;
-    QTest::newRow("example page") << ":/corvella/example-page.png" << QSize(718, 576) << 256;
+    struct Picture {
+        const char* name;
+        const char* stem;
+        QSize size;
+        int mostColours;
+    };
+    const Picture pictures[] = {{"program icon", ":/corvella/icon-32", {32, 32}, 16},
+                                {"plain logo", ":/corvella/logo-plain", {146, 146}, 256},
+                                {"tongue logo", ":/corvella/logo-tongue", {146, 146}, 0},
+                                {"plain face", ":/corvella/face-plain", {50, 50}, 256},
+                                {"disguised face", ":/corvella/face-disguised", {50, 50}, 256},
+                                {"example page", ":/corvella/example-page", {718, 576}, 256}};
+    // Each picture also at twice its size, for screens of high density, in the same colours.
+    for (const Picture& picture : pictures) {
+        QTest::newRow(picture.name) << QString(picture.stem) + ".png" << picture.size
+                                    << picture.mostColours;
+        QTest::addRow("%s at 2x", picture.name)
+            << QString(picture.stem) + "@2x.png" << picture.size * 2 << picture.mostColours;
+    }
 }
 
 void TestPictures::pictureHasItsSizeAndColours() {
@@ -58,6 +73,45 @@ void TestPictures::pictureHasItsSizeAndColours() {
         for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
     }
     QVERIFY2(colours.size() >= 2, "the picture is blank");
+}
+
+void TestPictures::picturesAreShownAtTheScreensDensity_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("stem");
+    QTest::newRow("logo") << WindowId::Splash << "picLogo" << ":/corvella/logo-plain";
+    QTest::newRow("face") << WindowId::Instructions << "Picture1" << ":/corvella/face-plain";
+    QTest::newRow("example page")
+        << WindowId::Example << "Picture1" << ":/corvella/example-page";
+}
+
+// Run at a QT_SCALE_FACTOR too: at 1 the picture is its file, at 2 its file of twice the size
+// drawn pixel for pixel, at a ratio between them that one scaled to the ratio; always as large
+// on the screen, in pixels, as at 1.
+void TestPictures::picturesAreShownAtTheScreensDensity() {
+    QFETCH(WindowId, window);
+    QFETCH(QString, box);
+    QFETCH(QString, stem);
+    HelpHarness harness;
+    QWidget* shown = harness.open(window);
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    const qreal ratio = shown->devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
+    auto* picture = harness.control<corvella::PictureBox>(window, qPrintable(box));
+    const QImage single(stem + ".png");
+    const QImage doubled(stem + "@2x.png");
+    const QPixmap held = picture->pixmap();
+    QCOMPARE(held.deviceIndependentSize().toSize(), single.size());
+    QCOMPARE(held.devicePixelRatio(), ratio);
+    QCOMPARE(held.size(), (QSizeF(single.size()) * ratio).toSize());
+    if (ratio == 1) QCOMPARE(held.toImage(), single.convertToFormat(held.toImage().format()));
+    if (ratio != 2) return;
+    // As drawn: the box's area inside its 2-pixel border holds the doubled file's pixels.
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn.copy(QRect(QPoint(4, 4), doubled.size())),
+             doubled.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPictures::secondPicturesDifferFromTheFirst() {

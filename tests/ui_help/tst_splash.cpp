@@ -2,7 +2,9 @@
 // keyboard focus.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -10,10 +12,31 @@
 #include "help_harness.h"
 #include "quiz/formats/maker_contact.h"
 #include "ui/controls/picture_box.h"
+#include "ui/fonts.h"
 
 using corvella::PictureBox;
 using corvella::WindowId;
 using corvella::testing::HelpHarness;
+
+namespace {
+
+// The mean width of the letters' strokes where a row of pixels crosses them: the length of the
+// runs of dark pixels, over all rows.
+double MeanStemWidth(const QImage& image) {
+    long runs = 0, inked = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inRun = false;
+        for (int x = 0; x < image.width(); ++x) {
+            const bool dark = qGray(image.pixel(x, y)) < 0x80;
+            if (dark) ++inked;
+            if (dark && !inRun) ++runs;
+            inRun = dark;
+        }
+    }
+    return runs == 0 ? 0 : double(inked) / runs;
+}
+
+}  // namespace
 
 class TestSplash : public QObject {
     Q_OBJECT
@@ -25,6 +48,7 @@ private slots:
 
     void hasNoTitleBarNorTaskbarButtonAndAFixedSize();
     void showsTheDesignedTexts();
+    void creditLineIsBoldItalicGaramond();
     void logoAlternatesWithEachClick();
     void logoKeepsAlternatingWhenTheCountWraps();
     void logoIsPlainWhenTheWindowIsCreatedAgain();
@@ -82,6 +106,33 @@ void TestSplash::showsTheDesignedTexts() {
         QVERIFY(box->isHidden());
         QVERIFY(!box->isEnabled());
     }
+}
+
+void TestSplash::creditLineIsBoldItalicGaramond() {
+    QWidget* splash = harness_->open(WindowId::Splash);
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    auto* credit = harness_->control<QLabel>(WindowId::Splash, "lblCompanyProduct");
+    const QFontInfo shown(credit->font());
+    QCOMPARE(shown.family(), QStringLiteral("Corvella Garamond"));
+    QVERIFY(shown.italic());
+    QVERIFY(shown.bold());
+
+    // The same words in the regular italic, drawn alike, for the strokes to be compared with.
+    const QImage drawn = splash->grab(QRect(credit->mapTo(splash, QPoint(0, 0)), credit->size())).toImage();
+    QImage regular(drawn.size(), QImage::Format_RGB32);
+    regular.fill(credit->palette().color(QPalette::Window));
+    {
+        QPainter painter(&regular);
+        painter.setFont(corvella::DesignFont("Garamond", 18, false, true));
+        painter.setPen(credit->palette().color(QPalette::WindowText));
+        painter.drawText(regular.rect(), int(credit->alignment()), credit->text());
+    }
+    const double bold = MeanStemWidth(drawn), italic = MeanStemWidth(regular);
+    qWarning() << bold << italic; drawn.save("/tmp/drawn.png"); regular.save("/tmp/regular.png"); if (qEnvironmentVariableIsSet("PROBE_WAIT")) QTest::qWait(3000);
+    QVERIFY2(italic > 0 && bold >= 1.3 * italic,
+             qPrintable(QStringLiteral("strokes %1 pixels wide, the regular italic's %2")
+                            .arg(bold)
+                            .arg(italic)));
 }
 
 void TestSplash::logoAlternatesWithEachClick() {

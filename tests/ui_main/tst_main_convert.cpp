@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -70,6 +73,7 @@ private slots:
     void sourceGoneSinceTheClick();
     void incompleteLastQuestionNamesQuestionAndLine();
     void moreThanAThousandQuestions();
+    void tooLongAPageNameKeepsItsClosingQuoteInSight();
     void controlCharactersOfAQuotedNameAreEscaped();
     void lfOnlyQuizReadAtLfByChoice_data();
     void lfOnlyQuizReadAtLfByChoice();
@@ -108,6 +112,36 @@ private:
 
     std::unique_ptr<MainWindowHarness> harness_;
 };
+
+// A quiz name of 255 characters makes a page name too long for the file system. The path in the
+// message loses its middle, not its end, and the box's details hold it whole.
+void TestMainConvert::tooLongAPageNameKeepsItsClosingQuoteInSight() {
+    const QString quiz = QString(251, u'q') + ".txt";
+    chooseFile(quiz, "Q?\r\n2 1\r\nA\r\nB\r\n");
+    const QString page = QDir::toNativeSeparators(pathOf(QString(251, u'q') + ".html"));
+    QString shown, details;
+    int widest = 0, lineWidth = 0;
+    MessageBoxAnswerer answerer("ConversionFailed", [&](QMessageBox& box) {
+        auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+        shown = label->text();
+        details = box.detailedText();
+        for (const QString& word : shown.split(QRegularExpression("\\s+"))) {
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
+        }
+        lineWidth = label->contentsRect().width();
+        QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    harness_->click("Doit");
+    QVERIFY(answerer.answered());
+    const QString whole = QStringLiteral("The page \"%1\" could not be written: File name too long.")
+                              .arg(page);
+    QVERIFY2(details.startsWith(whole), qPrintable(details));
+    QVERIFY2(shown.startsWith(QStringLiteral("The page \"") + page.left(8)), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("qqq.html\" could not be written: File name too long.")),
+             qPrintable(shown));
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY2(widest <= lineWidth, qPrintable(QStringLiteral("%1 of %2").arg(widest).arg(lineWidth)));
+}
 
 void TestMainConvert::sampleGivesTheGoldenPageAndCloses() {
     QCOMPARE(corvella::WriteSampleQuiz("quiz-eg.txt").kind,

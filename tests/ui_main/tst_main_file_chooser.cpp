@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,13 @@ using corvella::testing::MessageBoxAnswerer;
 namespace {
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The text of the tooltip on show, as a user reads it.
+QString ShownToolTip() {
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    return shown.toPlainText().remove(QChar(0x200B));
+}
 
 }  // namespace
 
@@ -60,6 +68,7 @@ private slots:
     void folderListFollowsItsFolder();
     void longPageNameLosesItsMiddleOnTheConvertButton();
     void longDriveRootLosesItsMiddle();
+    void longPathTooltipWrapsWithinTheScreen();
     void longTitleShowsItsStart();
     void pageNameOfManyWordsKeepsBothEndsOfTheCaption();
     void longFileNamesAreToldApartInTheList_data();
@@ -387,6 +396,38 @@ void TestMainFileChooser::longPageNameLosesItsMiddleOnTheConvertButton() {
     QCOMPARE(doit->toolTip(), Native(harness_->folder() + "/quiz-eg.html"));
 }
 
+// A tooltip as wide as a long path would run off the screen; it wraps instead, whole.
+void TestMainFileChooser::longPathTooltipWrapsWithinTheScreen() {
+    const QString folder = harness_->folder() + "/";
+    const QString quizName = QString(190 - folder.size(), u'q') + ".txt";
+    harness_->write(quizName, "Q\r\n");
+    harness_->open();
+    auto* doit = harness_->control<corvella::FaceButton>("Doit");
+    harness_->clickFile(quizName);
+    const QString page = Native(folder + QString(quizName).replace(".txt", ".html"));
+    QCOMPARE(page.size(), 195);
+    QCOMPARE(doit->toolTip(), page);
+
+    // Hovered at the right edge of the screen.
+    const QRect screen = doit->screen()->geometry();
+    const QPoint hoveredAt(screen.right() - 20, screen.center().y());
+    QHelpEvent hover(QEvent::ToolTip, doit->mapFromGlobal(hoveredAt), hoveredAt);
+    QCoreApplication::sendEvent(doit, &hover);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QWidget* tip = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->inherits("QTipLabel") && widget->isVisible()) tip = widget;
+    }
+    QVERIFY(tip != nullptr);
+    QVERIFY2(screen.contains(tip->frameGeometry()),
+             qPrintable(QStringLiteral("%1 px wide at %2 on a screen %3 px wide")
+                            .arg(tip->width())
+                            .arg(tip->x())
+                            .arg(screen.width())));
+    QCOMPARE(ShownToolTip(), page);
+    QVERIFY(tip->height() > 2 * tip->fontMetrics().height());  // on several lines
+}
+
 // The end of a mount point is what tells drives apart; it stays in sight.
 void TestMainFileChooser::longDriveRootLosesItsMiddle() {
     harness_->open();
@@ -466,7 +507,7 @@ void TestMainFileChooser::longFileNamesAreToldApartInTheList() {
     QHelpEvent hover(QEvent::ToolTip, secondRow.center(),
                      list->viewport()->mapToGlobal(secondRow.center()));
     QCoreApplication::sendEvent(list->viewport(), &hover);
-    QTRY_COMPARE(QToolTip::text(), second);
+    QTRY_COMPARE(ShownToolTip(), second);
 }
 
 void TestMainFileChooser::dirListOpensOnDoubleClickOrEnterOnly() {

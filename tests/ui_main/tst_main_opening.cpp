@@ -49,7 +49,9 @@ private slots:
     void buttonEdgeIsRaisedAndSinksWhilePressed();
     void enterPressesTheFocusedButton();
     void narrowCaptionsAreDrawnWhole();
-    void disabledCaptionReadsOnItsFace();
+    void disabledLetteringIsDarkerThanTheFace_data();
+    void disabledLetteringIsDarkerThanTheFace();
+    void disabledCaptionIsEngraved();
     void controlShowsItsBackground_data();
     void controlShowsItsBackground();
     void garamondDigitsStandAsTallAsCapitals_data();
@@ -329,23 +331,57 @@ void TestMainOpening::narrowCaptionsAreDrawnWhole() {
     }
 }
 
-// The first instruction a user reads: grey and engraved as disabled, yet readable at 3:1.
-void TestMainOpening::disabledCaptionReadsOnItsFace() {
+void TestMainOpening::disabledLetteringIsDarkerThanTheFace_data() {
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<QColor>("lettering");
+    QTest::newRow("button grey: the shadow grey") << QColor("#C0C0C0") << QColor("#808080");
+    QTest::newRow("white") << QColor("#FFFFFF") << QColor("#808080");
+    QTest::newRow("the convert button's green") << QColor("#008000") << QColor("#525252");
+    QTest::newRow("black") << QColor("#000000") << QColor("#000000");
+}
+
+// Grey letters darker than the face, that read at least 3:1 on their white copy.
+void TestMainOpening::disabledLetteringIsDarkerThanTheFace() {
+    QFETCH(QColor, face);
+    QFETCH(QColor, lettering);
+    const QColor shown = corvella::DisabledCaptionColour(face);
+    QCOMPARE(shown, lettering);
+    const QColor white(Qt::white);
+    QVERIFY(corvella::ContrastRatio(shown, white) >= 3.0);
+    if (face != Qt::black) {
+        QVERIFY(corvella::ContrastRatio(shown, white) > corvella::ContrastRatio(face, white));
+    }
+}
+
+// The first instruction a user reads, engraved as disabled: dark letters over a white copy one
+// pixel down and to the right, so that each letter's lower right edge is lit.
+void TestMainOpening::disabledCaptionIsEngraved() {
     harness_->open();
     auto* doit = harness_->control<QPushButton>("Doit");
     QVERIFY(!doit->isEnabled());
-    const QColor face("#008000");
-    const QColor lettering = corvella::DisabledCaptionColour(face);
-    QVERIFY(lettering.red() == lettering.green() && lettering.green() == lettering.blue());
-    QVERIFY(lettering != doit->palette().color(QPalette::Active, QPalette::ButtonText));
-    QVERIFY2(corvella::ContrastRatio(lettering, face) >= 3.0, qPrintable(lettering.name()));
+    const QColor lettering = corvella::DisabledCaptionColour(QColor("#008000"));
     const QImage image = doit->grab().toImage();
-    int letteringPixels = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            letteringPixels += image.pixelColor(x, y) == lettering;
+    // Where a letter ends towards the lower right its white copy shows; towards the upper left,
+    // seldom anything as light (only where a letter's copy shows inside another stroke).
+    int letteringPixels = 0, lowerEdges = 0, litBelow = 0, litAbove = 0;
+    for (int y = 1; y + 1 < image.height(); ++y) {
+        for (int x = 1; x + 1 < image.width(); ++x) {
+            if (image.pixelColor(x, y) != lettering) continue;
+            ++letteringPixels;
+            const QColor below = image.pixelColor(x + 1, y + 1);
+            if (below != lettering) {
+                ++lowerEdges;
+                litBelow += qGray(below.rgb()) >= 0xC0;
+            }
+            litAbove += qGray(image.pixel(x - 1, y - 1)) >= 0xC0;
+        }
     }
     QVERIFY2(letteringPixels >= 200, qPrintable(QString::number(letteringPixels)));
+    QVERIFY2(litBelow * 3 >= lowerEdges && litBelow >= 5 * litAbove,
+             qPrintable(QStringLiteral("%1 of %2 edges lit below, %3 above")
+                            .arg(litBelow)
+                            .arg(lowerEdges)
+                            .arg(litAbove)));
 }
 
 void TestMainOpening::controlShowsItsBackground_data() {

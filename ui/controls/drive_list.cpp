@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QStyleOptionComboBox>
+#include <QHelpEvent>
 #include <QStylePainter>
 #include <algorithm>
+
+#include "ui/controls/wrapping_tool_tip.h"
 
 namespace corvella {
 
@@ -31,6 +34,12 @@ DriveList::DriveList(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::activated, this, [this] { emit driveChanged(); });
     connect(this, &QComboBox::currentIndexChanged, this, [this] { setToolTip(currentText()); });
     setDrives(mountedDrives());
+}
+
+bool DriveList::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QComboBox::event(event);
+    ShowWrappingToolTip(this, static_cast<QHelpEvent*>(event));
+    return true;
 }
 
 QRect DriveList::shownDriveArea() const {

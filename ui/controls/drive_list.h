@@ -36,6 +36,7 @@ signals:
     void driveChanged();
 
 protected:
+    bool event(QEvent* event) override;  // a long tooltip wraps within the screen
     void paintEvent(QPaintEvent* event) override;
 
 private:

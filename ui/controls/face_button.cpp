@@ -2,11 +2,13 @@
 
 #include <qdrawutil.h>
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStringList>
 #include <algorithm>
 
 #include "ui/controls/focus_ring.h"
+#include "ui/controls/wrapping_tool_tip.h"
 
 namespace corvella {
 
@@ -45,16 +47,17 @@ QString WrapAtSpaces(const QString& caption, const QFontMetrics& metrics, QSize 
 }  // namespace
 
 QColor DisabledCaptionColour(const QColor& face) {
-    // Greys ever further from mid-grey, lighter and darker, until one reads on the face; black
-    // or white, the last step, always does.
-    constexpr double Readable = 3.5;
-    for (int step = 0; step < 0x80; ++step) {
-        for (const int level : {0x80 + step, 0x80 - step}) {
-            const QColor grey(level, level, level);
-            if (ContrastRatio(grey, face) >= Readable) return grey;
-        }
+    // The shadow grey of a button's edge, or the first grey below it that is darker than the
+    // face and sets itself off from it; black on the darkest faces. Each of them reads at least
+    // 3.9:1 on the white copy beneath it.
+    constexpr double SetOff = 1.5;
+    const QColor white(Qt::white);
+    for (int level = 0x80; level > 0; --level) {
+        const QColor grey(level, level, level);
+        const bool darker = ContrastRatio(grey, white) > ContrastRatio(face, white);
+        if (darker && ContrastRatio(grey, face) >= SetOff) return grey;
     }
-    return StandOutColour({face});
+    return Qt::black;
 }
 
 FaceButton::FaceButton(const QString& caption, const QColor& face, QWidget* parent)
@@ -62,6 +65,12 @@ FaceButton::FaceButton(const QString& caption, const QColor& face, QWidget* pare
     QPalette colours = palette();
     colours.setColor(QPalette::Button, face);
     setPalette(colours);
+}
+
+bool FaceButton::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QPushButton::event(event);
+    ShowWrappingToolTip(this, static_cast<QHelpEvent*>(event));
+    return true;
 }
 
 void FaceButton::paintEvent(QPaintEvent*) {
@@ -86,13 +95,12 @@ void FaceButton::paintEvent(QPaintEvent*) {
         painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
         painter.drawText(textArea, CaptionFlags, caption);
     } else {
-        // Grey lettering engraved into the face, as disabled captions are, in a grey that
-        // still reads on the face; the engraving is the shade that sets it off.
-        const QColor lettering = DisabledCaptionColour(face.color());
-        const QColor engraving = qGray(lettering.rgb()) > 0x80 ? Qt::black : Qt::white;
-        painter.setPen(engraving);
+        // Engraved into the face, as the classic desktop drew a disabled caption: dark
+        // letters over a white copy one pixel down and to the right, the light falling on the
+        // lower edge of each cut.
+        painter.setPen(Qt::white);
         painter.drawText(textArea.translated(1, 1), CaptionFlags, caption);
-        painter.setPen(lettering);
+        painter.setPen(DisabledCaptionColour(face.color()));
         painter.drawText(textArea, CaptionFlags, caption);
     }
 }

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "ui/controls/file_name_bytes.h"
+#include "ui/controls/wrapping_tool_tip.h"
 
 namespace corvella {
 
@@ -137,8 +138,8 @@ bool FileList::viewportEvent(QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex entry = indexAt(help->pos());
     if (entry.isValid()) {
-        QToolTip::showText(help->globalPos(), entry.data().toString(), viewport(),
-                           visualRect(entry));
+        QToolTip::showText(help->globalPos(), WrappingToolTip(entry.data().toString()),
+                           viewport(), visualRect(entry));
     } else {
         QToolTip::hideText();
     }

@@ -74,59 +74,91 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+QRect DevicePixels(const QRect& area, qreal devicePixelRatio) {
+    // The raster painter fills a scaled rectangle from its edges rounded to whole pixels.
+    auto pixel = [devicePixelRatio](int logical) {
+        return static_cast<int>(std::lround(logical * devicePixelRatio));
+    };
+    const int left = pixel(area.left()), top = pixel(area.top());
+    return QRect(left, top, pixel(area.left() + area.width()) - left,
+                 pixel(area.top() + area.height()) - top);
+}
+
+int RingLinePixels(qreal devicePixelRatio) {
+    return std::max(1, static_cast<int>(std::floor(devicePixelRatio)));
+}
+
 void FocusRing::drawRing() {
     QWidget* window = parentWidget();
     const QRect area(target_->mapTo(window, QPoint(0, 0)), target_->size());
-    // The control as it looks, and the window just round it, where the ring does not lie.
+    // The window as it looks without the ring, in device pixels, painted at the same offsets as
+    // on screen so that every edge falls on the same pixel (a grab of a part of the window would
+    // shift them by a fraction at a ratio such as 1.25).
     drawing_ = true;
-    const QImage inside = target_->grab().toImage();
-    const QRect around = area.adjusted(-1, -1, 1, 1).intersected(window->rect());
-    const QImage outside = window->grab(around).toImage();
+    const QImage shot = window->grab().toImage();
     drawing_ = false;
+    const qreal ratio = shot.devicePixelRatio();
+    const QRect control = DevicePixels(area, ratio);
     const QColor background = window->palette().window().color();
     auto colourAt = [&](int x, int y) {
-        if (inside.rect().contains(x, y)) return inside.pixelColor(x, y);
-        const QPoint point = QPoint(x, y) + area.topLeft() - around.topLeft();
-        return outside.rect().contains(point) ? outside.pixelColor(point) : background;
+        const QPoint point = QPoint(x, y) + control.topLeft();
+        return shot.rect().contains(point) ? shot.pixelColor(point) : background;
     };
 
-    QImage ring(area.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage ring(control.size(), QImage::Format_ARGB32_Premultiplied);
     ring.fill(Qt::transparent);
-    const int right = area.width() - 1;
-    const int bottom = area.height() - 1;
-    // Each ring pixel stands out from its neighbour on the far side from the ring's middle.
-    auto paint = [&](int x, int y, int awayX, int awayY) {
-        ring.setPixelColor(x, y, StandOutColour({colourAt(x + awayX, y + awayY)}));
+    const int line = RingLinePixels(ratio);
+    const int width = control.width();
+    const int height = control.height();
+    // Each ring pixel stands out from its neighbour on the far side from the ring's middle: the
+    // outer line from the pixel just outside the control, the inner line from the pixel just
+    // inside the ring.
+    auto paint = [&](int x, int y, int neighbourX, int neighbourY) {
+        ring.setPixelColor(x, y, StandOutColour({colourAt(neighbourX, neighbourY)}));
     };
-    for (int x = 0; x <= right; ++x) {
-        paint(x, 0, 0, -1);
-        paint(x, bottom, 0, 1);
-        if (x >= 1 && x <= right - 1) {
-            paint(x, 1, 0, 1);
-            paint(x, bottom - 1, 0, -1);
+    for (int depth = 0; depth < line; ++depth) {
+        const int outer = depth, inner = line + depth;
+        for (int x = 0; x < width; ++x) {
+            paint(x, outer, x, -1);
+            paint(x, height - 1 - outer, x, height);
+            if (x >= line && x < width - line) {
+                paint(x, inner, x, 2 * line);
+                paint(x, height - 1 - inner, x, height - 1 - 2 * line);
+            }
+        }
+        for (int y = line; y < height - line; ++y) {
+            paint(outer, y, -1, y);
+            paint(width - 1 - outer, y, width, y);
+            if (y >= 2 * line && y < height - 2 * line) {
+                paint(inner, y, 2 * line, y);
+                paint(width - 1 - inner, y, width - 1 - 2 * line, y);
+            }
         }
     }
-    for (int y = 1; y < bottom; ++y) {
-        paint(0, y, -1, 0);
-        paint(right, y, 1, 0);
-        if (y >= 2 && y <= bottom - 2) {
-            paint(1, y, 1, 0);
-            paint(right - 1, y, -1, 0);
-        }
-    }
+    ring.setDevicePixelRatio(ratio);
+    // The ring's box reaches a pixel past the control, so that its clip surely holds every
+    // device pixel of the control's edge whichever way a fractional ratio rounds it.
+    const QRect box = area.adjusted(-1, -1, 1, 1);
     // Repainting the ring repaints the control under it; an unchanged ring stops there.
-    if (isVisible() && geometry() == area && ring == ring_) return;
+    if (isVisible() && geometry() == box && control == ringPixels_ && ring == ring_) return;
     ring_ = ring;
-    setGeometry(area);
+    ringPixels_ = control;
+    setGeometry(box);
     raise();
     show();
     update();
 }
 
 void FocusRing::paintEvent(QPaintEvent*) {
-    if (target_.isNull() || !target_->isVisible()) return;
+    // The ring is left out of the window's own grab, which it takes its colours from.
+    if (drawing_ || target_.isNull() || !target_->isVisible()) return;
     QPainter painter(this);
-    painter.drawImage(0, 0, ring_);
+    // Drawn pixel for pixel onto the control's device pixels, whatever fraction of a device
+    // pixel this box starts at.
+    const QPointF origin = painter.deviceTransform().map(QPointF(0, 0));
+    const qreal ratio = ring_.devicePixelRatio();
+    painter.translate((QPointF(ringPixels_.topLeft()) - origin) / ratio);
+    painter.drawImage(QPointF(0, 0), ring_);
 }
 
 }  // namespace corvella

@@ -1,11 +1,30 @@
 #include "ui/controls/picture_box.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <cmath>
 
 namespace corvella {
 
 namespace {
 constexpr int BorderPixels = 2;
+}
+
+QPixmap LoadPicture(const QString& path, qreal devicePixelRatio) {
+    const QPixmap picture(path);
+    if (devicePixelRatio <= 1) return picture;
+    const QFileInfo file(path);
+    QPixmap sharp(file.path() + u'/' + file.completeBaseName() + QStringLiteral("@2x.") +
+                  file.suffix());
+    if (sharp.isNull()) return picture;
+    sharp.setDevicePixelRatio(2);
+    if (devicePixelRatio == 2) return sharp;
+    const QSize pixels(static_cast<int>(std::lround(picture.width() * devicePixelRatio)),
+                       static_cast<int>(std::lround(picture.height() * devicePixelRatio)));
+    QPixmap scaled = sharp.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
 }
 
 PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {

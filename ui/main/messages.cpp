@@ -1,7 +1,11 @@
 #include "ui/main/messages.h"
 
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 #include "ui/main/main_layout.h"
 #include "ui/main/text_bytes.h"
@@ -32,6 +36,34 @@ QString ProblemList(const std::vector<GradingProblem>& problems) {
     return list;
 }
 
+// `text` with the middle of every word too wide for a line of `box` (a long path, say) left
+// out, so that the box wraps the text at its spaces with nothing cut off at its edge: the start
+// and the end of each word, its closing quote and what follows, stay in sight. The whole text
+// goes into the box's details, to be read and copied there.
+void FitLongWords(QMessageBox& box, const QString& text) {
+    // A box wraps its text to half the screen's width, at most 500 pixels, icon included.
+    const int screenWidth = box.screen()->availableGeometry().width();
+    constexpr int IconMargins = 48;
+    const int widest = std::min(screenWidth / 2, 500) -
+                       static_cast<int>(box.iconPixmap().deviceIndependentSize().width()) -
+                       IconMargins;
+    const QFontMetrics metrics(box.font());
+    QString fitted = text;
+    static const QRegularExpression word(QStringLiteral("\\S+"));
+    QRegularExpressionMatchIterator words = word.globalMatch(text);
+    qsizetype shift = 0;  // how much shorter `fitted` is so far
+    while (words.hasNext()) {
+        const QRegularExpressionMatch found = words.next();
+        const QString whole = found.captured();
+        if (metrics.horizontalAdvance(whole) <= widest) continue;
+        const QString shortened = metrics.elidedText(whole, Qt::ElideMiddle, widest);
+        fitted.replace(found.capturedStart() - shift, whole.size(), shortened);
+        shift += whole.size() - shortened.size();
+    }
+    box.setText(fitted);
+    if (fitted != text) box.setDetailedText(text);
+}
+
 // Shows `box` and gives the keyboard back to the window it came up over: without a window
 // manager the keyboard would stay with the closed box.
 void Run(QWidget* parent, QMessageBox& box) {
@@ -49,8 +81,10 @@ struct Choice {
 // A warning that asks: `choice` or Cancel, which Escape gives too. True when `choice` was taken.
 bool Ask(QWidget* parent, const char* name, const QString& text, const QString& question,
          const Choice& choice) {
-    QMessageBox box(QMessageBox::Warning, MainWindowCaption, text, QMessageBox::NoButton, parent);
+    QMessageBox box(QMessageBox::Warning, MainWindowCaption, QString(), QMessageBox::NoButton,
+                    parent);
     box.setObjectName(name);
+    FitLongWords(box, text);
     box.setInformativeText(question);
     QPushButton* chosen = box.addButton(choice.caption, choice.role);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
@@ -63,8 +97,9 @@ bool Ask(QWidget* parent, const char* name, const QString& text, const QString& 
 }  // namespace
 
 void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, MainWindowCaption, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, MainWindowCaption, QString(), QMessageBox::Ok, parent);
     box.setObjectName(name);
+    FitLongWords(box, text);
     Run(parent, box);
 }
 

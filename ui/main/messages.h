@@ -10,7 +10,9 @@ class QWidget;
 namespace corvella {
 
 // The window's message boxes. Each one has an object name, so tests can find it and press its
-// buttons. Both wait for the user's answer.
+// buttons. All wait for the user's answer. A word of the text too wide for a line of the box (a
+// long path) shows its start and its end, with its middle left out; the box's details then hold
+// the whole text.
 
 // A warning with one OK button; object name `name`.
 void ShowFailure(QWidget* parent, const QString& name, const QString& text);

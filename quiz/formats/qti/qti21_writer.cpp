@@ -139,10 +139,6 @@ QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
     QtiReview review = PrepareQtiTexts(doc, settings);
     if (!review.errors.empty()) return review;
     for (int q = 1; q <= doc.QuestionCount; ++q) {
-        if (doc.AnswerCount[q] < 1) {
-            review.errors.push_back(
-                {q, 0, QuizTextName(q, 0) + " has no answers, and a QTI 2.1 choice needs one"});
-        }
         AddReview(review, doc.QuestionText[q], q, 0);
         for (int a = 1; a <= doc.AnswerCount[q]; ++a) AddReview(review, doc.AnswerText[q][a], q, a);
     }

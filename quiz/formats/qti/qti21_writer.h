@@ -7,9 +7,9 @@
 namespace corvella {
 
 // Makes `doc` and the title ready for QTI 2.1 (UTF-8) and reads every text as HTML (see
-// quiz/formats/qti/xhtml_text.h). Errors: what PrepareQtiTexts finds, what would run in the
-// learning platform, and a question without answers, which no choice interaction holds.
-// Warnings: each element and attribute that QTI 2.1 does not allow, which is written without
+// quiz/formats/qti/xhtml_text.h). Errors: what PrepareQtiTexts finds and what would run in the
+// learning platform (the table of formats refuses questions that are no multiple choice before
+// any format's own checks). Warnings: each element and attribute that QTI 2.1 does not allow, which is written without
 // its tag or left out.
 QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings);
 

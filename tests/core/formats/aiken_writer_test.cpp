@@ -1,4 +1,5 @@
 #include "quiz/formats/aiken_writer.h"
+#include "quiz/formats/format_table.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -107,29 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     "question 2 begins with \"ANSWER:\", which Aiken's readers take for the line "
                     "naming the correct answer"},
-        RefusalCase{"one_answer",
-                    {"Q?", 0, {"a"}},
+        // U+2028 and U+00A0 are trimmed by other platforms' readers; a byte order mark is
+        // kept by Aiken's.
+        RefusalCase{"line_separator_at_the_end",
+                    {"Q?\xE2\x80\xA8", 0, {"a", "b"}},
                     0,
-                    "question 2 has 1 answer; an Aiken question has at least two"},
-        RefusalCase{"no_answers",
-                    {"Q?", -1, {}},
-                    0,
-                    "question 2 has 0 answers; an Aiken question has at least two"},
-        RefusalCase{"correct_answer_past_the_last",
-                    {"Q?", 2, {"a", "b"}},
-                    0,
-                    "question 2 has no correct answer among its answers, and Aiken's \"ANSWER:\" "
-                    "line must name one"},
-        RefusalCase{"no_correct_answer",
-                    {"Q?", -1, {"a", "b"}},
-                    0,
-                    "question 2 has no correct answer among its answers, and Aiken's \"ANSWER:\" "
-                    "line must name one"}),
+                    "question 2 begins or ends with a tab or other white space, which Aiken's "
+                    "readers remove"},
+        RefusalCase{"no_break_space_at_the_start",
+                    {"Q?", 0, {"a", "\xC2\xA0" "b"}},
+                    2,
+                    "answer 2 of question 2 begins or ends with a tab or other white space, which "
+                    "Aiken's readers remove"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AikenWriter, ReportsEveryProblemOfTheQuizAtOnce) {
-    const ExportProblems problems = FindAikenProblems(
-        *MakeDocument({{"?", 0, {"", "b\nc"}}, {"Fine", 0, {"a", "b"}}, {"Q", 0, {"x"}}}));
+    // The table's check of the quiz's shape and Aiken's own, question by question.
+    OutputSettings settings;
+    ExportProblems warnings;
+    const ExportProblems problems = PrepareToWrite(
+        RowOf(Format::Aiken), *MakeDocument({{"?", 0, {"", "b\nc"}}, {"Fine", 0, {"a", "b"}}, {"Q", 0, {"x"}}}),
+        settings, warnings);
     std::vector<std::pair<int, int>> where;
     for (const ExportProblem& problem : problems)
         where.emplace_back(problem.question, problem.answer);

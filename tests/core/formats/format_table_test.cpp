@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include "support/quiz_fixtures.h"
+
 namespace corvella {
 namespace {
 
@@ -35,6 +37,93 @@ TEST(FormatTable, NamesTheFilesOfEveryFormatItReadsOrWrites) {
         }
     }
 }
+
+using fixtures::MakeDocument;
+using fixtures::QuestionFixture;
+
+// What PrepareToWrite finds, as (question, reason) pairs.
+std::vector<std::pair<int, std::string>> Prepared(const FormatRow& row,
+                                                  const std::vector<QuestionFixture>& quiz) {
+    OutputSettings settings;
+    ExportProblems warnings;
+    std::vector<std::pair<int, std::string>> found;
+    for (const ExportProblem& problem :
+         PrepareToWrite(row, *MakeDocument(quiz), settings, warnings)) {
+        found.emplace_back(problem.question, problem.reason);
+    }
+    return found;
+}
+
+// Every format but the page refuses a quiz without questions, whose file would read back as no
+// quiz at all; the page writes it and warns.
+TEST(FormatTable, RefusesAQuizWithoutQuestionsForEveryFormatButThePage) {
+    for (const FormatRow& row : FormatTable()) {
+        if (!row.write) continue;
+        const auto found = Prepared(row, {});
+        if (row.needs == QuizNeeds::Anything) {
+            EXPECT_TRUE(found.empty()) << row.name;
+        } else {
+            EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{
+                                 {0, "the quiz has no questions; " + std::string(row.sentenceName) +
+                                         " holds at least one"}}))
+                << row.name;
+        }
+    }
+}
+
+struct ShapeCase {
+    const char* name;
+    QuestionFixture question;
+    std::string reason;  // with "FORMAT" for the name of the format
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
+class ChoiceQuestionRefusals : public ::testing::TestWithParam<ShapeCase> {};
+
+// A format of multiple-choice questions only must not turn a question into another type or
+// write one without its correct answer; the quiz text holds every question as it stands.
+TEST_P(ChoiceQuestionRefusals, NameTheQuestionForEveryFormatOfMultipleChoiceQuestions) {
+    const ShapeCase& c = GetParam();
+    for (const FormatRow& row : FormatTable()) {
+        if (!row.write) continue;
+        // A question each format holds comes first, so the problem must name question 2.
+        const auto found = Prepared(row, {{"Fine?", 0, {"a", "b"}}, c.question});
+        if (row.needs != QuizNeeds::ChoiceQuestions) {
+            EXPECT_TRUE(found.empty()) << row.name;
+            continue;
+        }
+        std::string reason = c.reason;
+        reason.replace(reason.find("FORMAT"), 6, row.sentenceName);
+        EXPECT_EQ(found, (std::vector<std::pair<int, std::string>>{{2, reason}})) << row.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Questions, ChoiceQuestionRefusals,
+    ::testing::Values(
+        ShapeCase{"no_answers",
+                  {"Q?", -1, {}},
+                  "question 2 has no answers; a multiple-choice question in FORMAT has at least "
+                  "two"},
+        ShapeCase{"one_answer",
+                  {"Q?", 0, {"only"}},
+                  "question 2 has 1 answer; a multiple-choice question in FORMAT has at least "
+                  "two"},
+        // "1 5": too few answers is the one problem named, not also the correct answer.
+        ShapeCase{"one_answer_and_the_fifth_correct",
+                  {"Q?", 4, {"only"}},
+                  "question 2 has 1 answer; a multiple-choice question in FORMAT has at least "
+                  "two"},
+        ShapeCase{"no_correct_answer",
+                  {"Q?", -1, {"a", "b"}},
+                  "question 2 names no answer as correct; a multiple-choice question in FORMAT "
+                  "has one correct answer"},
+        ShapeCase{"correct_answer_past_the_last",
+                  {"Q?", 4, {"a", "b"}},
+                  "question 2 names answer 5 as correct but has 2 answers; a multiple-choice "
+                  "question in FORMAT has one correct answer"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvella

@@ -62,19 +62,30 @@ INSTANTIATE_TEST_SUITE_P(
         // question's text comes after its own format marker.
         EscapeCase{"leading_percent", "%50% of them", "%50% of them", "&\\#37;50% of them"},
         EscapeCase{"leading_bracket", "[plain] x", "[plain] x", "&\\#91;plain] x"},
-        EscapeCase{"percent_after_a_tab", "\t%5%", "\t%5%", "\t&\\#37;5%"},
+        EscapeCase{"percent_after_a_tab", "\t%5%", "&\\#9;%5%", "&\\#9;&\\#37;5%"},
         EscapeCase{"percent_inside", "5% or 10%", "5% or 10%", "5% or 10%"},
         // A first answer holding "->" would read as a matching pair.
         EscapeCase{"arrow", "H2O -> ice --> snow", "H2O -> ice --> snow",
-                   "H2O -&gt; ice --&gt; snow"}),
+                   "H2O -&gt; ice --&gt; snow"},
+        EscapeCase{"arrows_in_a_row", "->->-->", "->->-->", "-&gt;-&gt;--&gt;"},
+        // GIFT's readers trim a text's ends: the white space there goes as character
+        // references, which the HTML shows alike; the same characters inside stay as they are.
+        EscapeCase{"white_space_at_both_ends", "\t\xC2\xA0x\ty\xE2\x80\xA8",
+                   "&\\#9;&\\#160;x\ty&\\#8232;", "&\\#9;&\\#160;x\ty&\\#8232;"},
+        EscapeCase{"every_trimmed_character",
+                   "\v\f\r\xE1\x9A\x80\xE2\x80\x80\xE2\x80\x8A\xE2\x80\xA9\xE2\x80\xAF"
+                   "\xE2\x81\x9F\xE3\x80\x80\xEF\xBB\xBF",
+                   "&\\#11;&\\#12;&\\#13;&\\#5760;&\\#8192;&\\#8202;&\\#8233;&\\#8239;"
+                   "&\\#8287;&\\#12288;&\\#65279;",
+                   "&\\#11;&\\#12;&\\#13;&\\#5760;&\\#8192;&\\#8202;&\\#8233;&\\#8239;"
+                   "&\\#8287;&\\#12288;&\\#65279;"},
+        // U+200B and U+2060 are no white space to trim(); a line feed at the end is GIFT's "\n".
+        EscapeCase{"untrimmed_neighbours", "\xE2\x80\x8Bx\xE2\x81\xA0",
+                   "\xE2\x80\x8Bx\xE2\x81\xA0", "\xE2\x80\x8Bx\xE2\x81\xA0"},
+        EscapeCase{"percent_after_white_space", "\xE3\x80\x80%1", "&\\#12288;%1",
+                   "&\\#12288;&\\#37;1"},
+        EscapeCase{"arrow_before_white_space", "a->\t", "a->&\\#9;", "a-&gt;&\\#9;"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(GiftWriter, WritesAQuestionWithoutAnswersOrCorrectAnswerAsItStands) {
-    // The grading check warns about both; GIFT then holds what the quiz says.
-    EXPECT_EQ(Gift(*MakeDocument({{"None", -1, {}}, {"Out", 5, {"a", "b"}}})),
-              "::Question 1::[html]None{\r\n}\r\n\r\n"
-              "::Question 2::[html]Out{\r\n~a\r\n~b\r\n}\r\n");
-}
 
 TEST(GiftWriter, FindsEveryBlankAnswer) {
     const ExportProblems problems =

@@ -9,31 +9,44 @@ namespace {
 
 struct EscapeCase {
     const char* name;
-    std::string (*escape)(std::string_view);
+    void (*escape)(OutputWriter&, std::string_view);
     std::string text;
     std::string escaped;
 };
+
+void GiftEscapedAnswer(OutputWriter& out, std::string_view text) {
+    WriteGiftEscaped(out, text, GiftArrows::Broken);
+}
+
+void GiftEscapedQuestion(OutputWriter& out, std::string_view text) {
+    WriteGiftEscaped(out, text);
+}
 
 void PrintTo(const EscapeCase& c, std::ostream* out) { *out << c.name; }
 
 class Escaping : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(Escaping, GivesTheTextItsFormatReadsBack) {
-    EXPECT_EQ(GetParam().escape(GetParam().text), GetParam().escaped);
+    std::string written;
+    OutputWriter out(written);
+    GetParam().escape(out, GetParam().text);
+    EXPECT_EQ(written, GetParam().escaped);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Escaping,
     ::testing::Values(
-        EscapeCase{"gift_specials", GiftEscaped, "a~b=c#d{e}f:g\\h",
+        EscapeCase{"gift_specials", GiftEscapedQuestion, "a~b=c#d{e}f:g\\h",
                    "a\\~b\\=c\\#d\\{e\\}f\\:g\\\\h"},
-        EscapeCase{"gift_line_feed", GiftEscaped, "one\ntwo", "one\\ntwo"},
-        EscapeCase{"gift_plain", GiftEscaped, "<b>bold</b> & more", "<b>bold</b> & more"},
-        EscapeCase{"xml_markup", XmlEscaped, "a<b>&c\"'", "a&lt;b&gt;&amp;c\"'"},
-        EscapeCase{"cdata_plain", XmlCData, "<b>x</b>", "<![CDATA[<b>x</b>]]>"},
-        EscapeCase{"cdata_empty", XmlCData, "", "<![CDATA[]]>"},
-        EscapeCase{"cdata_end_split", XmlCData, "a]]>b", "<![CDATA[a]]]]><![CDATA[>b]]>"},
-        EscapeCase{"cdata_two_ends", XmlCData, "]]>]]>",
+        EscapeCase{"gift_line_feed", GiftEscapedQuestion, "one\ntwo", "one\\ntwo"},
+        EscapeCase{"gift_plain", GiftEscapedQuestion, "<b>bold</b> & more", "<b>bold</b> & more"},
+        EscapeCase{"gift_arrows_as_they_stand", GiftEscapedQuestion, "a->b", "a->b"},
+        EscapeCase{"gift_arrows_broken", GiftEscapedAnswer, "->a-->b>-:>", "-&gt;a--&gt;b>-\\:>"},
+        EscapeCase{"xml_markup", WriteXmlEscaped, "a<b>&c\"'", "a&lt;b&gt;&amp;c\"'"},
+        EscapeCase{"cdata_plain", WriteXmlCData, "<b>x</b>", "<![CDATA[<b>x</b>]]>"},
+        EscapeCase{"cdata_empty", WriteXmlCData, "", "<![CDATA[]]>"},
+        EscapeCase{"cdata_end_split", WriteXmlCData, "a]]>b", "<![CDATA[a]]]]><![CDATA[>b]]>"},
+        EscapeCase{"cdata_two_ends", WriteXmlCData, "]]>]]>",
                    "<![CDATA[]]]]><![CDATA[>]]]]><![CDATA[>]]>"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -203,10 +203,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "2.0: question 2 holds a script URL in href of <a>, which could run in the "
                     "learning platform's page"},
                    {}},
-        ReviewCase{"NoAnswers",
-                   {"Nothing to choose", 0, {}},
-                   {"2.0: question 2 has no answers, and a QTI 2.1 choice needs one"},
-                   {}},
         ReviewCase{"ControlCharacter",
                    {"Q\x02 <u>u</u>", 0, {"a", "b"}},
                    {"2.0: question 2 holds the control character 0x02, which XML cannot hold"},

@@ -1,4 +1,4 @@
-// corvella_export_bench [REPETITIONS] [CONVERTER]: the QTI packages against the page, as whole
+// corvella_qti_bench [REPETITIONS] [CONVERTER]: the QTI packages against the page, as whole
 // runs of corvella-convert on one large quiz of HTML. The formats take turns, each run a fresh
 // process, and the figures are each format's median wall time and peak memory (the process's
 // largest resident set, from wait4) over the page's, measured in the same run.
@@ -68,13 +68,13 @@ Run Convert(const std::string& converter, const std::string& format, const fs::p
     int status = 0;
     rusage usage{};
     if (child < 0 || ::wait4(child, &status, 0, &usage) != child) {
-        std::fprintf(stderr, "corvella_export_bench: could not run %s\n", converter.c_str());
+        std::fprintf(stderr, "corvella_qti_bench: could not run %s\n", converter.c_str());
         std::exit(1);
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "corvella_export_bench: %s --to %s failed (status %d)\n",
+        std::fprintf(stderr, "corvella_qti_bench: %s --to %s failed (status %d)\n",
                      converter.c_str(), format.c_str(), status);
         std::exit(1);
     }
@@ -93,14 +93,14 @@ int main(int argc, char** argv) {
     const int repetitions = argc > 1 ? std::atoi(argv[1]) : 5;
     const std::string converter = argc > 2 ? argv[2] : CORVELLA_CONVERT_PATH;
     if (repetitions < 1 || argc > 3) {
-        std::fprintf(stderr, "usage: corvella_export_bench [REPETITIONS] [CONVERTER]\n");
+        std::fprintf(stderr, "usage: corvella_qti_bench [REPETITIONS] [CONVERTER]\n");
         return 2;
     }
 
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/corvella-bench-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) {
-        std::perror("corvella_export_bench: mkdtemp");
+        std::perror("corvella_qti_bench: mkdtemp");
         return 1;
     }
     const fs::path folder = pattern;
