@@ -9,8 +9,8 @@ namespace corvella {
 // Makes `doc` and the title ready for QTI 2.1 (UTF-8) and reads every text as HTML (see
 // quiz/formats/qti/xhtml_text.h). Errors: what PrepareQtiTexts finds and what would run in the
 // learning platform (the table of formats refuses questions that are no multiple choice before
-// any format's own checks). Warnings: each element and attribute that QTI 2.1 does not allow, which is written without
-// its tag or left out.
+// any format's own checks). Warnings: each element and attribute that QTI 2.1 does not allow,
+// which is written without its tag or left out.
 QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings);
 
 // Writes `doc` as a QTI 2.1 package, as a zip into `out`: imsmanifest.xml, listing the test and
