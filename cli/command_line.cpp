@@ -42,7 +42,8 @@ struct OptionRow {
 };
 
 constexpr OptionRow Options[] = {
-    {Option::Title, "title", "TEXT", "the page title (one file only)"},
+    {Option::Title, "title", "TEXT",
+     "the page title (one file only); also the title of\nmoodle-xml, qti and qti21"},
     {Option::Background, "background", "RRGGBB",
      "the background color, six hexadecimal digits (FFFFFF)"},
     {Option::Text, "text", "RRGGBB", "the text color, six hexadecimal digits (000000)"},
@@ -55,9 +56,10 @@ constexpr OptionRow Options[] = {
     {Option::Output, "output", "PATH",
      "where to write the page or the {to} output (one file\nonly); - for standard output"},
     {Option::To, "to", "FORMAT",
-     "write FORMAT instead of the page: gift, aiken, moodle-xml\n(for Moodle and other learning "
-     "platforms, in UTF-8) or\nquiz (Corvella's quiz text); named like the page but\n"
-     "NAME.gift.txt, NAME.aiken.txt, NAME.xml, NAME.quiz.txt"},
+     "write FORMAT instead of the page: gift, aiken,\nmoodle-xml (for Moodle), qti (QTI 1.2, for "
+     "Canvas),\nqti21 (QTI 2.1, for Blackboard and Brightspace), all\nin UTF-8, or quiz "
+     "(Corvella's quiz text); named like\nthe page but NAME.gift.txt, NAME.aiken.txt, NAME.xml,\n"
+     "NAME.qti.zip, NAME.qti21.zip, NAME.quiz.txt"},
     {Option::From, "from", "aiken", "read each FILE as Moodle's Aiken format"},
     {Option::Lf, "lf", nullptr,
      "end lines at LF alone too, as files from Linux or macOS\neditors have them (without it "

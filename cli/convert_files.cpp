@@ -124,6 +124,9 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
                 return true;
             });
 
+        for (const LineProblem& warning : outcome.warnings) {
+            report.addProblem(report.prefix(warning.line) + " warning: " + warning.reason);
+        }
         switch (outcome.kind) {
             case Kind::Converted: {
                 pagesWritten[target] = file;

@@ -13,6 +13,7 @@
 #include "quiz/io/file_replace.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/system_reason.h"
+#include "quiz/model/page_names.h"
 
 namespace corvella {
 
@@ -57,12 +58,13 @@ SourceContent MeasureSource(const std::string& path, Format format) {
     }
     // A pipe or a device has no length and may never end; reading one would hang the program.
     if (fs::exists(status) && !fs::is_regular_file(status)) {
-        return Unknown("The " + kind + " " + quoted + " is not a regular file (a pipe or a device).");
+        return Unknown("The " + kind + " " + quoted +
+                       " is not a regular file (a pipe or a device).");
     }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        return Unknown("The " + kind + " " + quoted + " could not be opened: " + SystemReason(errno) +
-                       ".");
+        return Unknown("The " + kind + " " + quoted +
+                       " could not be opened: " + SystemReason(errno) + ".");
     }
     struct stat opened {};
     if (::fstat(fd, &opened) == 0 && opened.st_size > 0) {
@@ -79,10 +81,26 @@ SourceContent MeasureSource(const std::string& path, Format format) {
     const int readError = errno;
     ::close(fd);
     if (got < 0) {
-        return Unknown("The " + kind + " " + quoted + " could not be read: " +
-                       SystemReason(readError) + ".");
+        return Unknown("The " + kind + " " + quoted +
+                       " could not be read: " + SystemReason(readError) + ".");
     }
     return {got == 1, {}};
+}
+
+// Where each of `problems` stands in the source.
+std::vector<LineProblem> OnTheirLines(const ExportProblems& problems, const SourceLines& lines) {
+    std::vector<LineProblem> placed;
+    for (const ExportProblem& problem : problems) {
+        placed.push_back({lines.lineOf(problem.question, problem.answer), problem.reason});
+    }
+    return placed;
+}
+
+// The base name of the quiz file at `path`, as its page is named after it.
+std::string QuizBaseName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    return DerivePageNames(path.substr(0, nameStart), path.substr(nameStart)).baseName;
 }
 
 // Reads the source in its format into `doc`, noting where each text stands in it.
@@ -122,19 +140,19 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     OutputSettings settings{
         {request.title, request.backgroundCode, request.textCode, request.answerLabels},
         request.answerNumbering,
-        request.language};
+        request.language,
+        QuizBaseName(request.sourcePath)};
     const FormatRow& format = RowOf(request.outputFormat);
-    const ExportProblems cannot = PrepareToWrite(format, doc, settings);
+    ExportProblems warnings;
+    const ExportProblems cannot = PrepareToWrite(format, doc, settings, warnings);
     if (!cannot.empty()) {
         ConversionOutcome refused =
             Failed("The " + SourceKind(request.sourceFormat) + " " +
                    QuotedText(request.sourcePath) + " was not written as " +
                    std::string(format.sentenceName) + ", which cannot hold it as it stands (" +
                    ProblemCount(cannot.size()) + "). Nothing was changed.");
-        for (const ExportProblem& problem : cannot) {
-            refused.problems.push_back(
-                {lines.lineOf(problem.question, problem.answer), problem.reason});
-        }
+        refused.problems = OnTheirLines(cannot, lines);
+        refused.warnings = OnTheirLines(warnings, lines);
         return refused;
     }
     // A format that holds only multiple-choice questions has refused every question the page
@@ -154,7 +172,9 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
         return Failed(request.toStandardOutput ? written.reason
                                                : written.reason + " Nothing was changed.");
     }
-    return Outcome(Kind::Converted, doc.QuestionCount);
+    ConversionOutcome converted = Outcome(Kind::Converted, doc.QuestionCount);
+    converted.warnings = OnTheirLines(warnings, lines);
+    return converted;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "quiz/formats/aiken_writer.h"
 #include "quiz/formats/gift_writer.h"
 #include "quiz/formats/moodle_xml_writer.h"
+#include "quiz/formats/qti/qti12_writer.h"
+#include "quiz/formats/qti/qti21_writer.h"
 #include "quiz/formats/quiz_reader.h"
 #include "quiz/formats/quiz_text_writer.h"
 #include "quiz/formats/utf8_quiz.h"
@@ -18,12 +20,12 @@ namespace {
 
 // The learning platforms' formats are UTF-8; the page and the quiz text keep the bytes.
 template <ExportProblems (*FindProblems)(const QuizDocument&)>
-ExportProblems PrepareUtf8(QuizDocument& doc, OutputSettings&) {
+ExportProblems PrepareUtf8(QuizDocument& doc, OutputSettings&, ExportProblems&) {
     ExportProblems problems = MakeQuizUtf8(doc);
     return problems.empty() ? FindProblems(doc) : problems;
 }
 
-ExportProblems PrepareMoodleXml(QuizDocument& doc, OutputSettings& settings) {
+ExportProblems PrepareMoodleXml(QuizDocument& doc, OutputSettings& settings, ExportProblems&) {
     ExportProblems problems = MakeQuizUtf8(doc);
     if (auto title = TextAsUtf8(settings.page.title)) {
         settings.page.title = std::move(*title);
@@ -31,6 +33,25 @@ ExportProblems PrepareMoodleXml(QuizDocument& doc, OutputSettings& settings) {
         problems.push_back({0, 0, "the title is neither UTF-8 nor Windows-1252"});
     }
     return problems.empty() ? FindMoodleXmlProblems(doc, settings.page.title) : problems;
+}
+
+// The QTI packages take the title and are named inside after the quiz's base name.
+QtiSettings QtiSettingsOf(const OutputSettings& settings) {
+    return {settings.page.title, settings.baseName};
+}
+
+template <QtiReview (*Prepare)(QuizDocument&, QtiSettings&)>
+ExportProblems PrepareQti(QuizDocument& doc, OutputSettings& settings, ExportProblems& warnings) {
+    QtiSettings qti = QtiSettingsOf(settings);
+    QtiReview review = Prepare(doc, qti);
+    settings.page.title = std::move(qti.title);
+    warnings.insert(warnings.end(), review.warnings.begin(), review.warnings.end());
+    return std::move(review.errors);
+}
+
+template <void (*Write)(OutputWriter&, const QuizDocument&, const QtiSettings&)>
+void WriteQti(OutputWriter& out, const QuizDocument& doc, const OutputSettings& settings) {
+    Write(out, doc, QtiSettingsOf(settings));
 }
 
 void WritePage(OutputWriter& out, const QuizDocument& doc, const OutputSettings& settings) {
@@ -42,7 +63,7 @@ AccessiblePageSettings AccessibleSettings(const OutputSettings& settings) {
     return {settings.page, settings.language};
 }
 
-ExportProblems PrepareAccessible(QuizDocument& doc, OutputSettings& settings) {
+ExportProblems PrepareAccessible(QuizDocument& doc, OutputSettings& settings, ExportProblems&) {
     AccessiblePageSettings accessible = AccessibleSettings(settings);
     ExportProblems problems = PrepareAccessiblePage(doc, accessible);
     if (problems.empty()) settings.page.title = std::move(accessible.page.title);
@@ -74,6 +95,7 @@ constexpr UsedSettings None{};
 constexpr UsedSettings PageSettingsOnly{true, true, true};
 constexpr UsedSettings PageSettingsAndLanguage{true, true, true, true};
 constexpr UsedSettings TitleAndLabels{true, false, true};
+constexpr UsedSettings TitleOnly{true, false, false};
 
 constexpr FormatRow Rows[] = {
     {Format::Page, "page", "classic", "page", "", "the page", "Convert to the classic page",
@@ -88,10 +110,16 @@ constexpr FormatRow Rows[] = {
      ".aiken.txt", None, QuizNeeds::ChoiceQuestions, ReadAikenSource,
      PrepareUtf8<FindAikenProblems>, WriteAikenFile},
     {Format::MoodleXml, "moodle-xml", "", "Moodle XML file", "", "Moodle XML",
-     "Export for Moodle as Moodle XML", ".xml", TitleAndLabels, QuizNeeds::ChoiceQuestions,
-     nullptr, PrepareMoodleXml, WriteMoodleXmlFile},
+     "Export for Moodle as Moodle XML", ".xml", TitleAndLabels, QuizNeeds::ChoiceQuestions, nullptr,
+     PrepareMoodleXml, WriteMoodleXmlFile},
     {Format::QuizText, "quiz", "", "quiz text file", "quiz file", "Corvella's quiz text", "",
      ".quiz.txt", None, QuizNeeds::Questions, ReadQuizTextSource, nullptr, WriteQuizTextFile},
+    {Format::Qti12, "qti", "", "QTI 1.2 package", "", "QTI 1.2", "Export for Canvas (QTI 1.2)",
+     ".qti.zip", TitleOnly, QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti12>,
+     WriteQti<WriteQti12Package>},
+    {Format::Qti21, "qti21", "", "QTI 2.1 package", "", "QTI 2.1",
+     "Export for Blackboard, Brightspace (QTI 2.1)", ".qti21.zip", TitleOnly,
+     QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti21>, WriteQti<WriteQti21Package>},
 };
 
 }  // namespace
@@ -100,17 +128,17 @@ const FormatRow* FormatTable::begin() const { return std::begin(Rows); }
 
 const FormatRow* FormatTable::end() const { return std::end(Rows); }
 
-ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSettings& settings) {
+ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSettings& settings,
+                              ExportProblems& warnings) {
     ExportProblems problems = FindQuizShapeProblems(doc, row.needs, row.sentenceName);
     if (!row.prepare) return problems;
-    ExportProblems own = row.prepare(doc, settings);
+    ExportProblems own = row.prepare(doc, settings, warnings);
     problems.insert(problems.end(), own.begin(), own.end());
     // Question by question, as the lines of the source run.
-    std::stable_sort(problems.begin(), problems.end(),
-                     [](const ExportProblem& a, const ExportProblem& b) {
-                         return a.question != b.question ? a.question < b.question
-                                                         : a.answer < b.answer;
-                     });
+    std::stable_sort(
+        problems.begin(), problems.end(), [](const ExportProblem& a, const ExportProblem& b) {
+            return a.question != b.question ? a.question < b.question : a.answer < b.answer;
+        });
     return problems;
 }
 

@@ -14,25 +14,28 @@
 namespace corvella {
 
 // Every format a quiz is read from or written as; each has one row in the table of formats.
-enum class Format { Page, AccessiblePage, Gift, Aiken, MoodleXml, QuizText };
+enum class Format { Page, AccessiblePage, Gift, Aiken, MoodleXml, QuizText, Qti12, Qti21 };
 
 struct OutputSettings {
     PageSettings page;            // the page's; Moodle XML takes the title as its category
     std::string answerNumbering;  // Moodle XML's answer labels: "ABCD", "123" or "none"
     std::string language = "en";  // the accessible page's lang, a language tag
+    std::string baseName;         // the quiz's base name, which the QTI packages' names come from
 };
 
 // Reads the file at `path` into `doc`.
 using ReadFormat = SourceRead (*)(const std::string& path, QuizDocument& doc, LineEnds lineEnds);
-// Makes `doc` and `settings` ready to be written and lists every text the format cannot hold.
-using PrepareFormat = ExportProblems (*)(QuizDocument& doc, OutputSettings& settings);
+// Makes `doc` and `settings` ready to be written and lists every text the format cannot hold;
+// adds to `warnings` each text it will hold otherwise than it was typed.
+using PrepareFormat = ExportProblems (*)(QuizDocument& doc, OutputSettings& settings,
+                                         ExportProblems& warnings);
 using WriteFormat = void (*)(OutputWriter& out, const QuizDocument& doc,
                              const OutputSettings& settings);
 
 // Which of the page's settings a format writes; the command line refuses the others rather
 // than drop them unseen.
 struct UsedSettings {
-    bool title = false;     // the page's title, Moodle XML's category
+    bool title = false;     // the page's title, Moodle XML's category, a QTI assessment's title
     bool colours = false;   // the background and text colours
     bool labels = false;    // the answer labels, Moodle XML's answer numbering
     bool language = false;  // the accessible page's language tag
@@ -54,7 +57,7 @@ struct FormatRow {
     // The end of the file name that says the format, so that every output says what it is and
     // the quiz text never takes the name of the quiz it is made from.
     std::string_view extension;
-    UsedSettings uses;      // what it takes of the page's settings when written
+    UsedSettings uses;  // what it takes of the page's settings when written
     // What it asks of the quiz's shape when written; every format but the page refuses a quiz
     // without questions, the learning platforms' also a question that is no multiple choice.
     QuizNeeds needs;
@@ -76,13 +79,15 @@ const FormatRow& RowOf(Format format);
 
 // Makes `doc` and `settings` ready to be written as `row`: the checks of the quiz's shape
 // that the row's `needs` asks for, then the row's own preparation. Returns every problem
-// found, in the order of the quiz; `doc` is written only when there is none.
-ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSettings& settings);
+// found, in the order of the quiz; `doc` is written only when there is none. Adds to
+// `warnings` what the preparation warns of.
+ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSettings& settings,
+                              ExportProblems& warnings);
 
 // How a message names a file written in the format: "page", "GIFT file", "quiz text file".
 inline std::string_view FileKind(Format format) { return RowOf(format).fileKind; }
 
-// ".html", ".gift.txt", ".aiken.txt", ".xml", ".quiz.txt".
+// ".html", ".gift.txt", ".aiken.txt", ".xml", ".quiz.txt", ".qti.zip", ".qti21.zip".
 inline std::string_view FormatExtension(Format format) { return RowOf(format).extension; }
 
 }  // namespace corvella

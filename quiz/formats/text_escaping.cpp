@@ -58,7 +58,8 @@ void WriteReplaced(OutputWriter& out, std::string_view text, const Replacements&
         if (replacement->length == 0) {
             buffer[used++] = c;
         } else {
-            for (std::size_t i = 0; i < replacement->length; ++i) buffer[used++] = replacement->text[i];
+            for (std::size_t i = 0; i < replacement->length; ++i)
+                buffer[used++] = replacement->text[i];
         }
         if (used > sizeof buffer - sizeof replacement->text) {
             out << std::string_view(buffer, used);
@@ -74,9 +75,7 @@ void WriteGiftEscaped(OutputWriter& out, std::string_view text, GiftArrows arrow
     WriteReplaced(out, text, Gift, arrows == GiftArrows::Broken);
 }
 
-void WriteXmlEscaped(OutputWriter& out, std::string_view text) {
-    WriteReplaced(out, text, Xml);
-}
+void WriteXmlEscaped(OutputWriter& out, std::string_view text) { WriteReplaced(out, text, Xml); }
 
 std::string XmlEscaped(std::string_view text) {
     std::string escaped;

@@ -47,6 +47,13 @@ public:
     // Hands everything buffered to the descriptor. Returns false once anything has failed.
     bool flush();
 
+    // Records a failure found by what writes through this writer, such as an archive that
+    // outgrows its format, so that the owner sees it as it sees a failed write. The first
+    // failure stays; everything after it is dropped.
+    void fail(int error) {
+        if (error_ == 0) error_ = error;
+    }
+
     bool failed() const { return error_ != 0; }
     // The errno value of the first failure, 0 while none.
     int error() const { return error_; }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cerrno>
+#include <new>
 
 namespace corvella {
 
@@ -12,19 +13,19 @@ namespace {
 // One iconv conversion descriptor, closed when it goes out of scope.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {}
-    ~Converter() {
-        if (opened()) iconv_close(descriptor_);
+    // Both conversions come with the C library, so opening one fails only for want of memory
+    // to load it (glibc then says EINVAL): that is no fault of the text, and is reported as
+    // running out of memory.
+    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
+        if (descriptor_ == reinterpret_cast<iconv_t>(-1)) throw std::bad_alloc();
     }
+    ~Converter() { iconv_close(descriptor_); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
-
-    bool opened() const { return descriptor_ != reinterpret_cast<iconv_t>(-1); }
 
     // Converts all of `in`, appending to `out` when it is given. Returns the offset of the first
     // byte that does not convert, or `in.size()` when everything did.
     std::size_t convert(std::string_view in, std::string* out) {
-        if (!opened()) return 0;
         char* next = const_cast<char*>(in.data());
         std::size_t left = in.size();
         std::array<char, 4096> buffer;
@@ -49,14 +50,14 @@ private:
 bool IsUtf8(std::string_view text) {
     // Decoding to UTF-32 rejects every ill-formed sequence; glibc's UTF-8 to UTF-8 passes some.
     Converter decoder("UTF-32LE", "UTF-8");
-    return decoder.opened() && decoder.convert(text, nullptr) == text.size();
+    return decoder.convert(text, nullptr) == text.size();
 }
 
 Windows1252Reading ReadWindows1252(std::string_view text) {
     Converter converter("UTF-8", "WINDOWS-1252");
     Windows1252Reading reading;
     const std::size_t convertedUpTo = converter.convert(text, &reading.utf8);
-    reading.converted = converter.opened() && convertedUpTo == text.size();
+    reading.converted = convertedUpTo == text.size();
     if (!reading.converted) {
         reading.utf8.clear();
         reading.failedAt = convertedUpTo;

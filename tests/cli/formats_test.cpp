@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Cli, OutputName,
                                          NameCase{"gift", "gift", "week.gift.txt"},
                                          NameCase{"aiken", "aiken", "week.aiken.txt"},
                                          NameCase{"moodle_xml", "moodle-xml", "week.xml"},
-                                         NameCase{"quiz_text", "quiz", "week.quiz.txt"}),
+                                         NameCase{"quiz_text", "quiz", "week.quiz.txt"},
+                                         NameCase{"qti12", "qti", "week.qti.zip"},
+                                         NameCase{"qti21", "qti21", "week.qti21.zip"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class RoundTrip : public testing::TestWithParam<std::string> {};
@@ -164,6 +166,23 @@ TEST(FormatOutput, WarnsAboutBothFaultsOfAOneAnswerQuestionWhoseCodeNamesAnother
     EXPECT_EQ(run.err,
               "quiz.txt: warning: the page cannot grade question 1: it has only one answer, and "
               "its scoring code names answer 3 as correct, which it does not have\n");
+}
+
+TEST(FormatOutput, QtiTwoOneWarnsOfEachTagItDropsAtItsLineAndWritesThePackage) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt",
+               "Mind <u>this</u>?\r\n2 1\r\nyes\r\n<font size=2>no</font>\r\n");
+
+    const ProcessResult run = RunConverter({"--to", "qti21", "quiz.txt"}, folder.path());
+
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err,
+              "quiz.txt:1: warning: question 1 holds <u>, which QTI 2.1 does not allow: its text "
+              "is kept without the tag\n"
+              "quiz.txt:4: warning: answer 2 of question 1 holds <font>, which QTI 2.1 does not "
+              "allow: its text is kept without the tag\n");
+    EXPECT_EQ(run.out, "quiz.txt -> quiz.qti21.zip: 1 question\n");
+    EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.txt", "quiz.qti21.zip"}));
 }
 
 TEST(FormatOutput, FailsForAQuizThatDoesNotReadAsForThePage) {
@@ -279,6 +298,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "Moodle XML has at least two\n"
                     "quiz.txt: error: The quiz file \"quiz.txt\" was not written as Moodle XML, "
                     "which cannot hold it as it stands (2 problems). Nothing was changed.\n"},
+        RefusalCase{"qti21_no_and_one_answer",
+                    {"--to", "qti21"},
+                    "Q0?\r\n0 0\r\nQ1?\r\n1 1\r\nonly\r\n",
+                    "quiz.txt:1: error: question 1 has no answers; a multiple-choice question in "
+                    "QTI 2.1 has at least two\n"
+                    "quiz.txt:3: error: question 2 has 1 answer; a multiple-choice question in "
+                    "QTI 2.1 has at least two\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as QTI 2.1, "
+                    "which cannot hold it as it stands (2 problems). Nothing was changed.\n"},
+        RefusalCase{"qti12_no_correct_answer",
+                    {"--to", "qti"},
+                    "Q?\r\n2 0\r\na\r\nb\r\n",
+                    "quiz.txt:1: error: question 1 names no answer as correct; a multiple-choice "
+                    "question in QTI 1.2 has one correct answer\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as QTI 1.2, "
+                    "which cannot hold it as it stands (1 problem). Nothing was changed.\n"},
         RefusalCase{"gift_no_correct_answer",
                     {"--to", "gift"},
                     "Q?\r\n2 0\r\na\r\nb\r\n",
@@ -343,6 +378,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "quiz.txt:3: error: answer 1 of question 1 holds the control character 0x1B, "
                     "which XML cannot hold\n"
                     "quiz.txt: error: The quiz file \"quiz.txt\" was not written as Moodle XML, "
+                    "which cannot hold it as it stands (1 problem). Nothing was changed.\n"},
+        RefusalCase{"qti12_control_character",
+                    {"--to", "qti"},
+                    "Q?\r\n2 1\r\na\x1B[1m\r\nb\r\n",
+                    "quiz.txt:3: error: answer 1 of question 1 holds the control character 0x1B, "
+                    "which XML cannot hold\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as QTI 1.2, "
+                    "which cannot hold it as it stands (1 problem). Nothing was changed.\n"},
+        RefusalCase{"qti21_script_beside_a_dropped_tag",
+                    {"--to", "qti21"},
+                    "Q?\r\n2 1\r\n<u>a</u>\r\nb <b onclick=\"go()\">c</b>\r\n",
+                    "quiz.txt:3: warning: answer 1 of question 1 holds <u>, which QTI 2.1 does "
+                    "not allow: its text is kept without the tag\n"
+                    "quiz.txt:4: error: answer 2 of question 1 holds the event attribute onclick "
+                    "of <b>, which could run in the learning platform's page\n"
+                    "quiz.txt: error: The quiz file \"quiz.txt\" was not written as QTI 2.1, "
                     "which cannot hold it as it stands (1 problem). Nothing was changed.\n"},
         RefusalCase{"byte_neither_utf8_nor_windows_1252",
                     {"--to", "gift"},

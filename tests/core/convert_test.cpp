@@ -12,6 +12,8 @@
 #include <system_error>
 #include <vector>
 
+#include "quiz/formats/qti/qti12_writer.h"
+#include "quiz/formats/qti/qti21_writer.h"
 #include "quiz/model/answer_labels.h"
 #include "support/quiz_fixtures.h"
 #include "tests/support/files.h"
@@ -25,7 +27,11 @@ using fixtures::ReadBytes;
 using fixtures::SampleQuizBytes;
 using fixtures::WithLfLineEnds;
 using fixtures::WriteBytes;
+using fixtures::Written;
+using ::testing::ElementsAre;
+using ::testing::Field;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using Entries = std::set<std::string>;
 
 const std::string OldPage = "<HTML>an earlier page that must survive</HTML>\r\n";
@@ -340,6 +346,35 @@ TEST_F(ConvertQuizTest, APageThatCannotBeWrittenToTheEndLeavesTheOldPageAndNoTem
     EXPECT_THAT(outcome.reason, HasSubstr(std::generic_category().message(EFBIG)));
     EXPECT_EQ(ReadBytes(folder / "quiz-eg.html"), OldPage);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz-eg.html", "quiz-eg.txt"}));
+}
+
+// A package is the writer's bytes for the quiz, titled as asked (in UTF-8, as the package is)
+// and named inside after the quiz's base name, its case and spaces kept for the identifier to
+// make; what the package holds otherwise than typed comes back as warnings at their lines.
+TEST_F(ConvertQuizTest, AQtiPackageIsTheWritersOwnAndItsWarningsStandAtTheirLines) {
+    const std::string quiz = "Mind <u>this</u>?\r\n2 1\r\nyes\r\nno\r\n";
+    WriteBytes(folder / "Week 1.txt", quiz);
+    const auto expected = fixtures::MakeDocument({{"Mind <u>this</u>?", 0, {"yes", "no"}}});
+    const QtiSettings settings{"Caf\xC3\xA9", "Week 1"};
+
+    ConversionRequest request = Request(folder / "Week 1.txt", folder / "week 1.qti.zip");
+    request.title = "Caf\xE9";  // Windows-1252
+    request.outputFormat = Format::Qti12;
+    const ConversionOutcome qti12 = Convert(request);
+    request.targetPath = folder / "week 1.qti21.zip";
+    request.outputFormat = Format::Qti21;
+    const ConversionOutcome qti21 = Convert(request);
+
+    ASSERT_EQ(qti12.kind, ConversionOutcome::Kind::Converted) << qti12.reason;
+    EXPECT_EQ(ReadBytes(folder / "week 1.qti.zip"),
+              Written([&](OutputWriter& out) { WriteQti12Package(out, *expected, settings); }));
+    EXPECT_THAT(qti12.warnings, IsEmpty());
+    ASSERT_EQ(qti21.kind, ConversionOutcome::Kind::Converted) << qti21.reason;
+    EXPECT_EQ(ReadBytes(folder / "week 1.qti21.zip"),
+              Written([&](OutputWriter& out) { WriteQti21Package(out, *expected, settings); }));
+    EXPECT_THAT(qti21.warnings, ElementsAre(Field(&LineProblem::line, 1)));
+    EXPECT_THAT(qti21.warnings[0].reason, HasSubstr("question 1 holds <u>"));
+    EXPECT_EQ(ReadBytes(folder / "Week 1.txt"), quiz);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // older page on disk, and aborts on the first broken promise. libFuzzer calls
 // LLVMFuzzerTestOneInput; the corpus replay test calls the same function with the seed files.
 
+#include <libxml/parser.h>
 #include <stdlib.h>
 
 #include <cstdint>
@@ -26,6 +27,9 @@
 #include "quiz/formats/gift_writer.h"
 #include "quiz/formats/moodle_xml_writer.h"
 #include "quiz/formats/page_writer.h"
+#include "quiz/formats/qti/qti12_writer.h"
+#include "quiz/formats/qti/qti21_writer.h"
+#include "quiz/formats/qti/xhtml_text.h"
 #include "quiz/formats/quiz_reader.h"
 #include "quiz/formats/quiz_text_writer.h"
 #include "quiz/formats/utf8_quiz.h"
@@ -342,6 +346,41 @@ void CheckExports(QuizDocument& doc, QuizDocument& scratch) {
     Written([&](OutputWriter& out) { WriteMoodleXml(out, doc, {"Fuzzed quiz", "ABCD"}); });
 }
 
+// `xml` is well-formed XML.
+bool WellFormed(const std::string& xml) {
+    xmlDocPtr parsed = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, "UTF-8",
+                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlFreeDoc(parsed);
+    return parsed != nullptr;
+}
+
+// What the QTI packages promise for a quiz that reads: every text that QTI 2.1 takes, whatever
+// HTML it holds, is written as well-formed XHTML, and a quiz that either version takes is
+// written whole.
+void CheckQtiPackages(QuizDocument& doc) {
+    QtiSettings settings{"Fuzzed quiz", "quiz"};
+    const QtiReview qti21 = PrepareForQti21(doc, settings);
+    if (!PrepareForQti12(doc, settings).errors.empty()) return;  // not UTF-8 or not XML's
+    for (int q = 1; q <= doc.QuestionCount; ++q) {
+        for (int a = 0; a <= doc.AnswerCount[q]; ++a) {
+            const std::string& text = a == 0 ? doc.QuestionText[q] : doc.AnswerText[q][a];
+            if (!ReviewAsXhtml(text).refused.empty()) continue;
+            std::string xhtml = "<div>";
+            WriteAsXhtml(text, [&xhtml](std::string_view piece) { xhtml.append(piece); });
+            Check(WellFormed(xhtml + "</div>"), "a text QTI 2.1 takes is well-formed XHTML");
+        }
+    }
+    std::string package;
+    OutputWriter out(package);
+    WriteQti12Package(out, doc, settings);
+    Check(!out.failed(), "a QTI 1.2 package is written whole");
+    if (!qti21.errors.empty()) return;
+    std::string package21;
+    OutputWriter out21(package21);
+    WriteQti21Package(out21, doc, settings);
+    Check(!out21.failed(), "a QTI 2.1 package is written whole");
+}
+
 // The same bytes read as an Aiken file: problems in line order, and a problem-free quiz that
 // the Aiken writer holds and reads back as the same quiz.
 void CheckAikenReading(const std::string& input, QuizDocument& doc, QuizDocument& scratch) {
@@ -398,7 +437,10 @@ void CheckOneInput(const std::string& input) {
     }
     CheckFileConversion(input, result.status == ReadStatus::Complete, page, docs->crLf);
     // Last, as it turns the document into UTF-8.
-    if (result.status == ReadStatus::Complete) CheckExports(docs->asGiven, docs->crLf);
+    if (result.status == ReadStatus::Complete) {
+        CheckExports(docs->asGiven, docs->crLf);
+        CheckQtiPackages(docs->asGiven);
+    }
 }
 
 }  // namespace

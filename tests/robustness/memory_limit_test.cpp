@@ -1,6 +1,6 @@
 // A conversion that runs out of memory fails like any other: under a sweep of address-space
-// limits, each run either writes the complete page or fails with a reason and leaves the old
-// page byte for byte, never anything between, never an uncaught exception.
+// limits, each run either writes the complete page (or QTI package) or fails with a reason and
+// leaves the old one byte for byte, never anything between, never an uncaught exception.
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <new>
 #include <set>
 #include <string>
 
 #include "quiz/convert.h"
-#include "quiz/formats/page_writer.h"
-#include "quiz/io/output_writer.h"
 #include "quiz/model/answer_labels.h"
 #include "tests/support/files.h"
 
@@ -39,13 +39,16 @@ std::string QuizText() {
     return text;
 }
 
-ConversionRequest Request(const fixtures::TemporaryFolder& folder) {
-    return {folder / "quiz.txt",
-            folder / "quiz.html",
-            "QUIZ",
-            "FFFFFF",
-            "000000",
-            AnswerLabelsFor(AnswerLabelStyle::Letters)};
+ConversionRequest Request(const fixtures::TemporaryFolder& folder, Format format,
+                          const std::string& output) {
+    ConversionRequest request{folder / "quiz.txt",
+                              folder / output,
+                              "QUIZ",
+                              "FFFFFF",
+                              "000000",
+                              AnswerLabelsFor(AnswerLabelStyle::Letters)};
+    request.outputFormat = format;
+    return request;
 }
 
 long AddressSpaceBytes() {
@@ -55,25 +58,33 @@ long AddressSpaceBytes() {
     return pages * ::sysconf(_SC_PAGESIZE);
 }
 
-[[noreturn]] void Convert(const fixtures::TemporaryFolder& folder, const long* headroom) {
-    if (headroom != nullptr) {
-        const rlim_t limit = static_cast<rlim_t>(AddressSpaceBytes() + *headroom);
-        const rlimit lowered{limit, limit};
-        if (::setrlimit(RLIMIT_AS, &lowered) != 0) ::_exit(10);
-    }
-    std::unique_ptr<QuizDocument> doc(new (std::nothrow) QuizDocument);
-    if (!doc) ::_exit(1);  // too little memory to start: a failure before anything was touched
-    const ConversionOutcome outcome = ConvertQuiz(Request(folder), *doc, {});
-    if (outcome.kind == ConversionOutcome::Kind::Converted) ::_exit(0);
-    ::_exit(outcome.kind == ConversionOutcome::Kind::Failed && !outcome.reason.empty() ? 1 : 11);
+// One conversion of the folder's quiz.txt: 0 when its output was written, 1 when it failed
+// with a reason, 11 otherwise.
+using Conversion = std::function<int(const fixtures::TemporaryFolder&)>;
+
+// Converts quiz.txt into `output` in `format`.
+Conversion ConvertTo(Format format, const std::string& output) {
+    return [format, output](const fixtures::TemporaryFolder& folder) {
+        std::unique_ptr<QuizDocument> doc(new (std::nothrow) QuizDocument);
+        if (!doc) return 1;  // too little memory to start: a failure before anything was touched
+        const ConversionOutcome outcome = ConvertQuiz(Request(folder, format, output), *doc, {});
+        if (outcome.kind == ConversionOutcome::Kind::Converted) return 0;
+        return outcome.kind == ConversionOutcome::Kind::Failed && !outcome.reason.empty() ? 1 : 11;
+    };
 }
 
 // In a child process: limits the address space to what it uses now plus `headroom` bytes, if
-// given, and converts. Exits 0 when the page was written, 1 when the conversion failed with a
-// reason, 12 when an exception escaped the conversion (the child must never return into the test).
-[[noreturn]] void ConvertUnderLimit(const fixtures::TemporaryFolder& folder, const long* headroom) {
+// given, and converts; exits with what the conversion returns, or 12 when an exception escaped
+// it (the child must never return into the test).
+[[noreturn]] void ConvertUnderLimit(const fixtures::TemporaryFolder& folder, const long* headroom,
+                                    const Conversion& convert) {
     try {
-        Convert(folder, headroom);
+        if (headroom != nullptr) {
+            const rlim_t limit = static_cast<rlim_t>(AddressSpaceBytes() + *headroom);
+            const rlimit lowered{limit, limit};
+            if (::setrlimit(RLIMIT_AS, &lowered) != 0) ::_exit(10);
+        }
+        ::_exit(convert(folder));
     } catch (...) {
         ::_exit(12);
     }
@@ -82,47 +93,65 @@ long AddressSpaceBytes() {
 // Converts in a child process, so that this process's memory is not shaped by the conversions:
 // memory a conversion frees here would let the next child convert without any new address
 // space. Returns the child's wait status.
-int ConvertInChild(const fixtures::TemporaryFolder& folder, const long* headroom) {
+int ConvertInChild(const fixtures::TemporaryFolder& folder, const long* headroom,
+                   const Conversion& convert) {
     const pid_t child = ::fork();
-    if (child == 0) ConvertUnderLimit(folder, headroom);
+    if (child == 0) ConvertUnderLimit(folder, headroom, convert);
     int status = -1;
     if (child < 0 || ::waitpid(child, &status, 0) != child) return -1;
     return status;
+}
+
+// Sweeps the headroom from nothing to 12 MB: every run writes `output` in `format` whole or
+// leaves the old one, and the sweep crosses the line between the two.
+void ExpectWholeOrNothing(Format format, const std::string& output) {
+    const Conversion convert = ConvertTo(format, output);
+    fixtures::TemporaryFolder folder;
+    const std::string quiz = QuizText();
+    WriteBytes(folder / "quiz.txt", quiz);
+    const int unlimited = ConvertInChild(folder, nullptr, convert);
+    ASSERT_TRUE(WIFEXITED(unlimited) && WEXITSTATUS(unlimited) == 0) << unlimited;
+    const std::string expected = ReadBytes(folder / output);
+
+    int written = 0;
+    int failed = 0;
+    for (long headroom = 0; headroom <= (12L << 20); headroom += 256L << 10) {
+        SCOPED_TRACE("headroom " + std::to_string(headroom));
+        WriteBytes(folder / output, OldPage);
+        const int status = ConvertInChild(folder, &headroom, convert);
+
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        ASSERT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1) << WEXITSTATUS(status);
+        if (WEXITSTATUS(status) == 0) {
+            ++written;
+            EXPECT_TRUE(ReadBytes(folder / output) == expected) << "a partial output";
+        } else {
+            ++failed;
+            EXPECT_EQ(ReadBytes(folder / output), OldPage);
+        }
+        EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{output, "quiz.txt"}));
+        EXPECT_EQ(ReadBytes(folder / "quiz.txt"), quiz);
+    }
+    // The sweep is only a test if it crosses the line between the two outcomes.
+    EXPECT_GT(written, 0);
+    EXPECT_GT(failed, 0);
 }
 
 TEST(MemoryLimit, EachRunWritesTheWholePageOrLeavesTheOldOne) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
 #endif
-    fixtures::TemporaryFolder folder;
-    const std::string quiz = QuizText();
-    WriteBytes(folder / "quiz.txt", quiz);
-    const int unlimited = ConvertInChild(folder, nullptr);
-    ASSERT_TRUE(WIFEXITED(unlimited) && WEXITSTATUS(unlimited) == 0) << unlimited;
-    const std::string expectedPage = ReadBytes(folder / "quiz.html");
+    ExpectWholeOrNothing(Format::Page, "quiz.html");
+}
 
-    int written = 0;
-    int failed = 0;
-    for (long headroom = 0; headroom <= (12L << 20); headroom += 256L << 10) {
-        SCOPED_TRACE("headroom " + std::to_string(headroom));
-        WriteBytes(folder / "quiz.html", OldPage);
-        const int status = ConvertInChild(folder, &headroom);
-
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-        ASSERT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1) << WEXITSTATUS(status);
-        if (WEXITSTATUS(status) == 0) {
-            ++written;
-            EXPECT_TRUE(ReadBytes(folder / "quiz.html") == expectedPage) << "a partial page";
-        } else {
-            ++failed;
-            EXPECT_EQ(ReadBytes(folder / "quiz.html"), OldPage);
-        }
-        EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"quiz.html", "quiz.txt"}));
-        EXPECT_EQ(ReadBytes(folder / "quiz.txt"), quiz);
-    }
-    // The sweep is only a test if it crosses the line between the two outcomes.
-    EXPECT_GT(written, 0);
-    EXPECT_GT(failed, 0);
+// The packages go through libxml2's parser and libarchive's zip writer, both of which call
+// back into Corvella: running out of memory inside them must still end as a failure.
+TEST(MemoryLimit, EachRunWritesTheWholeQtiPackageOrLeavesTheOldOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
+#endif
+    ExpectWholeOrNothing(Format::Qti12, "quiz.qti.zip");
+    ExpectWholeOrNothing(Format::Qti21, "quiz.qti21.zip");
 }
 
 }  // namespace

@@ -125,9 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AikenWriter, ReportsEveryProblemOfTheQuizAtOnce) {
     // The table's check of the quiz's shape and Aiken's own, question by question.
     OutputSettings settings;
+    ExportProblems warnings;
     const ExportProblems problems = PrepareToWrite(
         RowOf(Format::Aiken), *MakeDocument({{"?", 0, {"", "b\nc"}}, {"Fine", 0, {"a", "b"}}, {"Q", 0, {"x"}}}),
-        settings);
+        settings, warnings);
     std::vector<std::pair<int, int>> where;
     for (const ExportProblem& problem : problems)
         where.emplace_back(problem.question, problem.answer);

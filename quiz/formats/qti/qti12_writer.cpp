@@ -1,0 +1,94 @@
+#include "quiz/formats/qti/qti12_writer.h"
+
+#include <string>
+
+namespace corvella {
+
+namespace {
+
+constexpr std::string_view End = XmlLineEnd;
+
+// A text of the quiz as Canvas writes its own: HTML, escaped into the XML.
+void WriteMaterial(ZipStream& zip, const std::string& html, std::string_view indent) {
+    zip << indent << "<material>" << End << indent << "  <mattext texttype=\"text/html\">";
+    WriteEscapedXml(XmlInto(zip), html, XmlPlace::Text);
+    zip << "</mattext>" << End << indent << "</material>" << End;
+}
+
+void WriteMetadataField(ZipStream& zip, std::string_view label, std::string_view entry) {
+    zip << "            <qtimetadatafield>" << End << "              <fieldlabel>" << label
+        << "</fieldlabel>" << End << "              <fieldentry>" << entry << "</fieldentry>"
+        << End << "            </qtimetadatafield>" << End;
+}
+
+std::string AnswerIdentifier(const std::string& item, int answer) {
+    return item + "-a" + std::to_string(answer);
+}
+
+void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const std::string& packageId) {
+    const std::string item = ItemIdentifier(packageId, q);
+    zip << "      <item ident=\"" << item << "\" title=\"Question " << q << "\">" << End
+        << "        <itemmetadata>" << End << "          <qtimetadata>" << End;
+    WriteMetadataField(zip, "question_type", "multiple_choice_question");
+    WriteMetadataField(zip, "points_possible", "1");
+    zip << "          </qtimetadata>" << End << "        </itemmetadata>" << End
+        << "        <presentation>" << End;
+    WriteMaterial(zip, doc.QuestionText[q], "          ");
+    zip << "          <response_lid ident=\"response1\" rcardinality=\"Single\">" << End
+        << "            <render_choice shuffle=\"No\">" << End;
+    for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
+        zip << "              <response_label ident=\"" << AnswerIdentifier(item, a) << "\">"
+            << End;
+        WriteMaterial(zip, doc.AnswerText[q][a], "                ");
+        zip << "              </response_label>" << End;
+    }
+    zip << "            </render_choice>" << End << "          </response_lid>" << End
+        << "        </presentation>" << End << "        <resprocessing>" << End
+        << "          <outcomes>" << End
+        << "            <decvar maxvalue=\"100\" minvalue=\"0\" varname=\"SCORE\" "
+           "vartype=\"Decimal\" defaultval=\"0\"/>"
+        << End << "          </outcomes>" << End;
+    // A question without a correct answer among its answers scores 0 whatever is chosen.
+    const int correct = doc.CorrectIndex[q] + 1;
+    if (correct >= 1 && correct <= doc.AnswerCount[q]) {
+        zip << "          <respcondition continue=\"No\">" << End << "            <conditionvar>"
+            << End << "              <varequal respident=\"response1\">"
+            << AnswerIdentifier(item, correct) << "</varequal>" << End
+            << "            </conditionvar>" << End
+            << "            <setvar action=\"Set\" varname=\"SCORE\">100</setvar>" << End
+            << "          </respcondition>" << End;
+    }
+    zip << "        </resprocessing>" << End << "      </item>" << End;
+}
+
+}  // namespace
+
+QtiReview PrepareForQti12(QuizDocument& doc, QtiSettings& settings) {
+    return PrepareQtiTexts(doc, settings);
+}
+
+void WriteQti12Package(OutputWriter& out, const QuizDocument& doc, const QtiSettings& settings) {
+    const std::string id = PackageIdentifier(settings.baseName);
+    const std::string assessmentFile = id + "/" + id + ".xml";
+    ZipStream zip(out);
+
+    WriteManifestStart(zip, id, "IMS Content", "1.1.3");
+    zip << "    <resource identifier=\"" << id << "\" type=\"imsqti_xmlv1p2\" href=\""
+        << assessmentFile << "\">" << End << "      <file href=\"" << assessmentFile << "\"/>"
+        << End << "    </resource>" << End << "  </resources>" << End << "</manifest>" << End;
+
+    zip.startFile(assessmentFile);
+    zip << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << End
+        << "<questestinterop xmlns=\"http://www.imsglobal.org/xsd/ims_qtiasiv1p2\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+           "xsi:schemaLocation=\"http://www.imsglobal.org/xsd/ims_qtiasiv1p2 "
+           "http://www.imsglobal.org/xsd/ims_qtiasiv1p2p1.xsd\">"
+        << End << "  <assessment ident=\"" << id << "\" title=\"";
+    WriteEscapedXml(XmlInto(zip), settings.title, XmlPlace::Attribute);
+    zip << "\">" << End << "    <section ident=\"" << id << "-section\">" << End;
+    for (int q = 1; q <= doc.QuestionCount; ++q) WriteItem(zip, doc, q, id);
+    zip << "    </section>" << End << "  </assessment>" << End << "</questestinterop>" << End;
+    zip.finish();
+}
+
+}  // namespace corvella

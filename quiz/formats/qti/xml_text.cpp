@@ -1,0 +1,82 @@
+#include "quiz/formats/qti/xml_text.h"
+
+#include <libxml/chvalid.h>
+#include <libxml/xmlstring.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "quiz/formats/export_problem.h"
+
+namespace corvella {
+
+namespace {
+
+// The reference for a character that must not stand as itself, or nothing.
+std::string_view Reference(char c, XmlPlace place) {
+    switch (c) {
+        case '&':
+            return "&amp;";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        default:
+            break;
+    }
+    if (place == XmlPlace::Text) return {};
+    switch (c) {
+        case '"':
+            return "&quot;";
+        case '\t':
+            return "&#9;";
+        case '\n':
+            return "&#10;";
+        case '\r':
+            return "&#13;";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+void WriteEscapedXml(const XmlOutput& out, std::string_view text, XmlPlace place) {
+    // Runs without a special character go out whole, so a long text is never copied.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::string_view reference = Reference(text[i], place);
+        if (reference.empty()) continue;
+        if (i > start) out(text.substr(start, i - start));
+        out(reference);
+        start = i + 1;
+    }
+    if (start < text.size()) out(text.substr(start));
+}
+
+std::string XmlCharacterProblem(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const xmlChar*>(text.data());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (!xmlIsChar_ch(c)) {
+                return "holds the control character " + ByteName(c) + ", which XML cannot hold";
+            }
+            ++i;
+            continue;
+        }
+        int length = static_cast<int>(std::min<std::size_t>(text.size() - i, 4));
+        const int code = xmlGetUTF8Char(bytes + i, &length);
+        if (code < 0) return "is not UTF-8, which XML must be";
+        if (!xmlIsCharQ(code)) {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+            return std::string("holds ") + name + ", which XML cannot hold";
+        }
+        i += static_cast<std::size_t>(length);
+    }
+    return {};
+}
+
+}  // namespace corvella

@@ -1,0 +1,325 @@
+// Reads Corvella's QTI packages as the learning platforms would. QTI 2.1: Cito's qti-convert
+// turns each package into QTI 3 without error, one item per question, and Cito's
+// qti-components render every item in Debian's chromium, where choosing the correct answer
+// scores 1 and any other 0, with the quiz's texts shown. QTI 1.2: xmllint finds every file
+// well-formed, the manifest names exactly the files in the zip, and the test's own reader gives
+// back every question, answer and correct answer. Both: unzip -t passes, two runs give the same
+// bytes, and a refused text leaves no file behind.
+// Every package is written by corvella-convert, which CTest names in CORVELLA_CONVERT.
+
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+
+// Each quiz as questions of { text, answers, correct } (correct counted from 0).
+const SAMPLE = [
+  {
+    text: 'How many psychologists does it take to decide where to go to lunch?',
+    answers: [
+      'Three or more (as if they could ever agree on anything).',
+      'Two (one makes a suggestion, the other complains about it).',
+      'One (they basically starve in groups of two or more).',
+      "Zero (they don't eat lunches).",
+    ],
+    correct: 2,
+  },
+  {
+    text: 'Bread lasts longer in the freezer than in the fridge.',
+    answers: ['True (but it gets stale in there).', 'False (it gets moldy the same rate no matter where it is).'],
+    correct: 0,
+  },
+];
+
+// HTML as teachers type it: named entities, upper-case tags, escaped markup, characters beyond
+// ASCII, a tag QTI 2.1 leaves out, and a question of paragraphs, which stands before the choices.
+const HTML = [
+  {
+    text: 'Caf&eacute; <b>bold</b> &lt;tag&gt; <I>it</I>, ü € “q”?',
+    answers: ['cr&egrave;me <B>br&ucirc;l&eacute;e</B>', '&lt;b&gt; is escaped', 'a <u>lost</u> tag'],
+    correct: 1,
+  },
+  { text: '<P>A question of paragraphs<p>and a <b>second</b>', answers: ['x &amp; y', 'No'], correct: 0 },
+  { text: 'First line<br>second line', answers: ['one<br>two', 'three'], correct: 1 },
+];
+
+// Two to nine answers, the correct one first, last and in between.
+const ANSWER_COUNTS = [2, 3, 4, 5, 6, 7, 8, 9].map((count, i) => ({
+  text: `Question with ${count} answers`,
+  answers: Array.from({ length: count }, (_, a) => `Answer ${a + 1} of ${count}`),
+  correct: [0, 2, 3, 4, 1, 6, 7, 8][i] % count,
+}));
+
+// What only the QTI 1.2 reader takes: a line feed inside a line, CDATA's end marker, and 1000
+// questions.
+const TRICKY = [
+  { text: 'Which <i>one</i> is {right} ~ = # : \\ ?', answers: ['50% off', 'x &amp; y: z', ']]> end'], correct: 1 },
+  { text: 'First line\nsecond line', answers: ['one\ntwo', 'three'], correct: 1 },
+];
+const THOUSAND = Array.from({ length: 1000 }, (_, q) => ({
+  text: `Question ${q + 1}: caf&eacute; <b>${q}</b>`,
+  answers: Array.from({ length: 2 + (q % 8) }, (_, a) => `Answer ${a + 1}`),
+  correct: q % (2 + (q % 8)),
+}));
+
+// The quiz in Corvella's text format: question, "N C", answers, every line ended by CR LF.
+function quizText(questions) {
+  return questions
+    .map((q) => [q.text, `${q.answers.length} ${q.correct + 1}`, ...q.answers].join('\r\n') + '\r\n')
+    .join('');
+}
+
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'corvella-qti-'));
+after(() => fs.rmSync(folder, { recursive: true, force: true }));
+
+function converter() {
+  const program = process.env.CORVELLA_CONVERT;
+  assert.ok(program, 'CORVELLA_CONVERT must name the built corvella-convert');
+  return program;
+}
+
+const EXTENSION = { qti: '.qti.zip', qti21: '.qti21.zip' };
+
+// Writes `questions` as quiz NAME.txt and converts it to its package beside it, which the
+// converter names NAME.qti.zip or NAME.qti21.zip; returns the package's path.
+function writePackage(format, name, questions) {
+  const quiz = path.join(folder, `${name}.txt`);
+  fs.writeFileSync(quiz, quizText(questions));
+  const target = path.join(folder, name + EXTENSION[format]);
+  const reported = execFileSync(converter(), ['--to', format, '--title', `Quiz “${name}” & more`, quiz], {
+    encoding: 'utf8',
+    stdio: ['ignore', 'pipe', 'pipe'],
+  });
+  assert.equal(reported, `${quiz} -> ${target}: ${questions.length} question${questions.length === 1 ? '' : 's'}\n`);
+  return target;
+}
+
+function zipFiles(zip) {
+  return execFileSync('unzip', ['-Z1', zip], { encoding: 'utf8' }).split('\n').filter(Boolean);
+}
+
+function zipFile(zip, name) {
+  return execFileSync('unzip', ['-p', zip, name], { encoding: 'utf8', maxBuffer: 1 << 28 });
+}
+
+let browser;
+let page;
+
+// The browser under test is the distribution's chromium; none is ever downloaded.
+function chromiumOnPath() {
+  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
+    const candidate = path.join(dir, 'chromium');
+    if (dir && fs.existsSync(candidate)) return candidate;
+  }
+  throw new Error('chromium was not found on PATH; install Debian\'s "chromium" package');
+}
+
+before(async () => {
+  browser = await chromium.launch({
+    executablePath: chromiumOnPath(),
+    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+  });
+  // The components' bundle from a plain script tag, as a platform's page would load it.
+  const bundle = path.join(here, 'node_modules/@citolab/qti-components/cdn/index.global.js');
+  const host = path.join(folder, 'host.html');
+  fs.writeFileSync(
+    host,
+    `<!DOCTYPE html><html><head><meta charset="utf-8"><script src="${pathToFileURL(bundle)}"></script></head><body></body></html>`,
+  );
+  page = await browser.newPage();
+  page.on('pageerror', (error) => assert.fail(`the page failed: ${error.message}`));
+  await page.goto(pathToFileURL(host).href);
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+// The text a quiz text shows in a browser, its white space collapsed: the converter lays out
+// the XML it writes with line ends and indents of its own, and a choice lays out its parts
+// side by side.
+async function shownText(html) {
+  return page.evaluate((text) => {
+    const box = document.createElement('div');
+    box.innerHTML = text;
+    document.body.append(box);
+    const shown = box.innerText.replace(/\s+/g, ' ').trim();
+    box.remove();
+    return shown;
+  }, html);
+}
+
+describe('QTI 2.1 in Cito\'s QTI engine', () => {
+  for (const [name, questions] of Object.entries({ sample: SAMPLE, html: HTML, answers: ANSWER_COUNTS })) {
+    test(`${name}: converted to QTI 3, rendered and scored item by item`, async () => {
+      const zip = writePackage('qti21', name, questions);
+      execFileSync('unzip', ['-tq', zip]);
+      for (const file of zipFiles(zip)) wellFormed(zip, file);
+      const convert = path.join(here, 'node_modules/@citolab/qti-convert/dist/qti-convert-pkg.mjs');
+      const run = spawnSync(process.execPath, [convert, zip], { encoding: 'utf8' });
+      assert.equal(run.status, 0, run.stderr);
+      assert.equal(run.stderr, '');
+      const converted = zip.replace(/\.zip$/, '-qti3.zip');
+      execFileSync('unzip', ['-tq', converted]);
+
+      const items = zipFiles(converted)
+        .map((file) => zipFile(converted, file))
+        .filter((xml) => xml.includes('<qti-assessment-item '));
+      assert.equal(items.length, questions.length, 'one item per question');
+
+      for (const [q, question] of questions.entries()) {
+        const xml = items.find((item) => item.includes(`identifier="${name}-q${q + 1}"`));
+        assert.ok(xml, `no item for question ${q + 1}`);
+        const itemHtml = xml.slice(xml.indexOf('<qti-assessment-item '));
+        await page.evaluate((html) => {
+          document.body.innerHTML = html;
+        }, itemHtml);
+        await page.waitForFunction(() =>
+          document.querySelector('qti-assessment-item')?.variables?.some((v) => v.identifier === 'RESPONSE'),
+        );
+        const shown = await page.evaluate(() => {
+          const item = document.querySelector('qti-assessment-item');
+          const question = item.querySelector('qti-prompt') ?? item.querySelector('qti-item-body > div');
+          const choices = [...item.querySelectorAll('qti-simple-choice')];
+          const text = (element) => element.innerText.replace(/\s+/g, ' ').trim();
+          return {
+            question: text(question),
+            bold: question.querySelector('b')?.textContent ?? null,
+            choices: choices.map(text),
+            visible: [question, ...choices].every((element) => element.checkVisibility()),
+          };
+        });
+        assert.ok(shown.visible, `question ${q + 1} and its choices are shown`);
+        assert.equal(shown.question, await shownText(question.text), `question ${q + 1}`);
+        const bold = question.text.match(/<b>(.*?)<\/b>/i);
+        assert.equal(shown.bold, bold ? bold[1] : null, `the bold text of question ${q + 1}`);
+        const answers = [];
+        for (const answer of question.answers) answers.push(await shownText(answer));
+        assert.deepEqual(shown.choices, answers, `the choices of question ${q + 1}`);
+
+        for (let a = 0; a < question.answers.length; a++) {
+          const score = await page.evaluate((choice) => {
+            const item = document.querySelector('qti-assessment-item');
+            item.updateResponseVariable('RESPONSE', choice);
+            item.processResponse();
+            return Number(item.getOutcome('SCORE')?.value);
+          }, `choice-${a + 1}`);
+          assert.equal(score, a === question.correct ? 1 : 0, `question ${q + 1}, answer ${a + 1}`);
+        }
+      }
+    });
+  }
+});
+
+// The test's own reader of a QTI 1.2 assessment, through the browser's XML parser: each item's
+// question, answers and the answer its SCORE 100 condition names.
+async function readQti12(xml) {
+  return page.evaluate((text) => {
+    const doc = new DOMParser().parseFromString(text, 'application/xml');
+    if (doc.querySelector('parsererror')) throw new Error('not well-formed XML');
+    const mattext = (node) => node.querySelector(':scope > material > mattext').textContent;
+    return [...doc.querySelectorAll('questestinterop > assessment > section > item')].map((item) => {
+      const fields = Object.fromEntries(
+        [...item.querySelectorAll('qtimetadatafield')].map((f) => [
+          f.querySelector('fieldlabel').textContent,
+          f.querySelector('fieldentry').textContent,
+        ]),
+      );
+      const lid = item.querySelector('presentation > response_lid');
+      const labels = [...lid.querySelectorAll('render_choice > response_label')];
+      const scoring = [...item.querySelectorAll('resprocessing > respcondition')].find(
+        (c) => c.querySelector('setvar[varname="SCORE"]').textContent === '100',
+      );
+      const correctLabel = scoring?.querySelector('conditionvar > varequal').textContent;
+      return {
+        fields,
+        cardinality: lid.getAttribute('rcardinality'),
+        shuffle: lid.querySelector('render_choice').getAttribute('shuffle'),
+        question: { text: mattext(item.querySelector('presentation')), answers: labels.map(mattext),
+          correct: labels.findIndex((l) => l.getAttribute('ident') === correctLabel) },
+      };
+    });
+  }, xml);
+}
+
+function wellFormed(zip, file) {
+  execFileSync('xmllint', ['--noout', '-'], { input: zipFile(zip, file) });
+}
+
+describe('QTI 1.2 read back', () => {
+  const table = { sample: SAMPLE, html: HTML, answers: ANSWER_COUNTS, tricky: TRICKY, thousand: THOUSAND };
+  for (const [name, questions] of Object.entries(table)) {
+    test(`${name}: the manifest names the files, and every item reads back as the quiz`, async () => {
+      const zip = writePackage('qti', name, questions);
+      execFileSync('unzip', ['-tq', zip]);
+      const files = zipFiles(zip);
+      for (const file of files) wellFormed(zip, file);
+
+      const manifest = zipFile(zip, 'imsmanifest.xml');
+      const named = await page.evaluate((text) => {
+        const doc = new DOMParser().parseFromString(text, 'application/xml');
+        return [...doc.querySelectorAll('resource')].map((r) => ({
+          type: r.getAttribute('type'),
+          files: [...r.querySelectorAll('file')].map((f) => f.getAttribute('href')),
+        }));
+      }, manifest);
+      assert.deepEqual(named, [{ type: 'imsqti_xmlv1p2', files: [`${name}/${name}.xml`] }]);
+      assert.deepEqual([...files].sort(), ['imsmanifest.xml', `${name}/${name}.xml`].sort());
+
+      const items = await readQti12(zipFile(zip, `${name}/${name}.xml`));
+      assert.deepEqual(items.map((i) => i.question), questions);
+      for (const item of items) {
+        assert.deepEqual(item.fields, { question_type: 'multiple_choice_question', points_possible: '1' });
+        assert.equal(item.cardinality, 'Single');
+        assert.equal(item.shuffle, 'No');
+      }
+    });
+  }
+});
+
+describe('Both packages', () => {
+  for (const format of ['qti', 'qti21']) {
+    test(`${format}: two runs give the same bytes, to a file and to standard output`, () => {
+      const first = fs.readFileSync(writePackage(format, 'again', HTML));
+      const second = fs.readFileSync(writePackage(format, 'again', HTML));
+      assert.ok(first.equals(second));
+      const quiz = path.join(folder, 'again.txt');
+      const piped = execFileSync(converter(), ['--to', format, '--title', 'Quiz “again” & more', '--output', '-', quiz], {
+        stdio: ['ignore', 'pipe', 'ignore'],
+      });
+      assert.ok(piped.equals(first));
+    });
+  }
+
+  test('qti21: a refused text leaves no file behind and the earlier package as it was', () => {
+    const room = fs.mkdtempSync(path.join(folder, 'refused-'));
+    const quiz = path.join(room, 'quiz.txt');
+    fs.writeFileSync(quiz, quizText([...SAMPLE, { text: 'Run <script>steal()</script>', answers: ['a', 'b'], correct: 0 }]));
+    const target = path.join(room, 'quiz.qti21.zip');
+    const run = spawnSync(converter(), ['--to', 'qti21', quiz], { encoding: 'utf8' });
+    assert.equal(run.status, 1);
+    assert.match(run.stderr, /quiz\.txt:11: error: question 3 holds a <script> element/);
+    assert.deepEqual(fs.readdirSync(room), ['quiz.txt']);
+
+    fs.writeFileSync(target, 'an earlier package');
+    assert.equal(spawnSync(converter(), ['--to', 'qti21', quiz]).status, 1);
+    assert.equal(fs.readFileSync(target, 'utf8'), 'an earlier package');
+    assert.deepEqual(fs.readdirSync(room).sort(), ['quiz.qti21.zip', 'quiz.txt']);
+  });
+
+  test('qti21: a lost tag is a warning that names the line, and the package is written', () => {
+    const quiz = path.join(folder, 'warned.txt');
+    fs.writeFileSync(quiz, quizText([{ text: 'Q', answers: ['a', '<u>b</u>'], correct: 0 }]));
+    const run = spawnSync(converter(), ['--to', 'qti21', quiz], { encoding: 'utf8' });
+    assert.equal(run.status, 0);
+    assert.ok(fs.existsSync(path.join(folder, 'warned.qti21.zip')));
+    assert.match(run.stderr, /warned\.txt:4: warning: answer 2 of question 1 holds <u>/);
+  });
+});
