@@ -124,15 +124,59 @@ bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
                 QStringLiteral("Writes nothing, so that the quiz can be fixed first")});
 }
 
-bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath) {
-    return Ask(
-        parent, "ReplaceQuizFile",
-        QStringLiteral("The page would replace the quiz file %1 itself.").arg(QuotedText(quizPath)),
-        QStringLiteral("The quiz text would then be lost. Replace the quiz with its page, or "
-                       "cancel and keep it?"),
-        {QStringLiteral("Replace the quiz"), QMessageBox::DestructiveRole, false,
-         QStringLiteral("Writes the page over the quiz file, whose text is then lost"),
-         QStringLiteral("Keeps the quiz file and writes nothing")});
+void ShowDone(QWidget* parent, const QString& name, const QString& text) {
+    QMessageBox box(QMessageBox::Information, MainWindowCaption, QString(), QMessageBox::Ok,
+                    parent);
+    box.setObjectName(name);
+    FitLongWords(box, text);
+    box.button(QMessageBox::Ok)->setAccessibleName(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setAccessibleDescription(QStringLiteral("Closes this message"));
+    Run(parent, box);
+}
+
+bool AskToWriteDespiteGradingWarnings(QWidget* parent, const QString& quizPath,
+                                      const QString& fileKind, const QStringList& warnings) {
+    QString list;
+    const qsizetype shown = std::min<qsizetype>(warnings.size(), ProblemsListed);
+    for (qsizetype i = 0; i < shown; ++i) {
+        QString warning = warnings[i];
+        if (!warning.isEmpty()) warning[0] = warning[0].toUpper();
+        list += warning + QStringLiteral(".\n");
+    }
+    if (warnings.size() > shown) {
+        list += QStringLiteral("... and %1 more.\n").arg(warnings.size() - shown);
+    }
+    return Ask(parent, "GradingWarnings",
+               QStringLiteral("Not every question of the quiz file %1 will be graded as written:")
+                   .arg(QuotedText(quizPath)),
+               list + QStringLiteral("\nWrite the %1 anyway, or cancel and fix the quiz?")
+                          .arg(fileKind),
+               {QStringLiteral("Write it anyway"), QMessageBox::AcceptRole, true,
+                QStringLiteral("Writes the %1 with these questions as they are").arg(fileKind),
+                QStringLiteral("Writes nothing, so that the quiz can be fixed first")});
+}
+
+bool AskToWriteDespiteLowContrast(QWidget* parent, const QString& warning) {
+    QString text = warning;
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return Ask(parent, "LowContrast", text + QLatin1Char('.'),
+               QStringLiteral("Write it anyway, or cancel and choose other colours?"),
+               {QStringLiteral("Write it anyway"), QMessageBox::AcceptRole, false,
+                QStringLiteral("Writes the page in these colours, hard to read as they are"),
+                QStringLiteral("Writes nothing, so that other colours can be chosen")});
+}
+
+bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath, const QString& outputKind) {
+    return Ask(parent, "ReplaceQuizFile",
+               QStringLiteral("The %1 would replace the quiz file %2 itself.")
+                   .arg(outputKind, QuotedText(quizPath)),
+               QStringLiteral("The quiz text would then be lost. Replace the quiz with its %1, or "
+                              "cancel and keep it?")
+                   .arg(outputKind),
+               {QStringLiteral("Replace the quiz"), QMessageBox::DestructiveRole, false,
+                QStringLiteral("Writes the %1 over the quiz file, whose text is then lost")
+                    .arg(outputKind),
+                QStringLiteral("Keeps the quiz file and writes nothing")});
 }
 
 bool AskToReadLinesAtLf(QWidget* parent, const QString& reason) {
