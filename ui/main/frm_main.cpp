@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStringList>
+#include <QTimer>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -200,6 +201,10 @@ void FrmMain::buildOutputMenu() {
 
 void FrmMain::showOutputMenu(const QPoint& at) {
     if (!convertButton_->isEnabled()) return;  // no quiz chosen yet
+    // Opened on the click's entry, so that Enter does what the click does.
+    QTimer::singleShot(0, outputMenu_, [this] {
+        outputMenu_->setActiveAction(outputMenu_->defaultAction());
+    });
     outputMenu_->exec(convertButton_->mapToGlobal(at), outputMenu_->defaultAction());
 }
 
