@@ -179,12 +179,9 @@ void FrmMain::buildOutputMenu() {
         QStringLiteral("Every file the quiz can be written as, beside the quiz"));
     for (const FormatRow& row : FormatTable()) {
         if (row.menuLabel.empty()) continue;
+        // Its label is what a screen reader reads of it: Qt gives a menu's entries no
+        // description.
         QAction* action = outputMenu_->addAction(FromView(row.menuLabel));
-        const QString described = QStringLiteral("Writes the %1 %2")
-                                      .arg(FromView(row.fileKind))
-                                      .arg(FromView(row.extension));
-        action->setStatusTip(described);
-        action->setWhatsThis(described);
         if (&row == &ClickRow()) outputMenu_->setDefaultAction(action);
         connect(action, &QAction::triggered, this, [this, &row] { convertTo(row); });
     }
