@@ -44,9 +44,6 @@ constexpr const char* NoData = "<FILE CONTAINS NO DATA>";
 // The click's output, and the menu's default.
 const FormatRow& ClickRow() { return RowOf(Format::Page); }
 
-// More would make a message taller than a small screen.
-constexpr std::size_t ProblemsListed = 8;
-
 QString Questions(int count) {
     return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
 }
@@ -55,22 +52,16 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The failure's reason, then the lines of the quiz that caused it, as "NAME:LINE: error: ...".
-QString FailureText(const ConversionOutcome& outcome, const std::string& sourcePath) {
-    QString text = FromBytes(outcome.reason);
-    if (outcome.problems.empty()) return text;
+// The lines of the quiz that a failure names, as "NAME:LINE: error: ...", as the command line
+// words them.
+QStringList ProblemLines(const ConversionOutcome& outcome, const std::string& sourcePath) {
     const std::string name = std::filesystem::path(sourcePath).filename().native();
-    text += QStringLiteral("\n");
-    const std::size_t shown = std::min(outcome.problems.size(), ProblemsListed);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const LineProblem& problem = outcome.problems[i];
-        text += QStringLiteral("\n") +
-                FromBytes(FormatFindingLine(name, {FormatFinding::Kind::Error, problem.line,
-                                                   problem.line, problem.reason}));
+    QStringList lines;
+    for (const LineProblem& problem : outcome.problems) {
+        lines << FromBytes(FormatFindingLine(
+            name, {FormatFinding::Kind::Error, problem.line, problem.line, problem.reason}));
     }
-    const std::size_t more = outcome.problems.size() - shown + outcome.problemsLeftOut;
-    if (more > 0) text += QStringLiteral("\n... and %1 more.").arg(more);
-    return text;
+    return lines;
 }
 
 }  // namespace
@@ -266,7 +257,8 @@ void FrmMain::convertTo(const FormatRow& row) {
             }
             break;
         case ConversionOutcome::Kind::Failed:
-            ShowFailure(this, "ConversionFailed", FailureText(outcome, request.sourcePath));
+            ShowFailure(this, "ConversionFailed", FromBytes(outcome.reason),
+                        ProblemLines(outcome, request.sourcePath), outcome.problemsLeftOut);
             break;
         case ConversionOutcome::Kind::Cancelled:
             break;

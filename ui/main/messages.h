@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <vector>
 
 #include "quiz/model/grading_check.h"
@@ -17,6 +18,11 @@ namespace corvella {
 
 // A warning with one OK button; object name `name`.
 void ShowFailure(QWidget* parent, const QString& name, const QString& text);
+
+// The same with the first of `lines` below the text (the lines of a quiz at fault), and how
+// many more there are, counting `linesLeftOut` that were never listed.
+void ShowFailure(QWidget* parent, const QString& name, const QString& text,
+                 const QStringList& lines, std::size_t linesLeftOut);
 
 // The question asked before the page of the quiz at `quizPath` is written whose "Grade my Quiz!"
 // button will not work. Lists the first problems; true when the user chose "Write the page".
