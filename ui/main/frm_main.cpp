@@ -174,7 +174,7 @@ void FrmMain::buildOutputMenu() {
         // description.
         QAction* action = outputMenu_->addAction(FromView(row.menuLabel));
         if (&row == &ClickRow()) outputMenu_->setDefaultAction(action);
-        connect(action, &QAction::triggered, this, [this, &row] { convertTo(row); });
+        outputRows_.insert(action, &row);
     }
 
     // The Menu key and a right click give a context-menu event; Shift+F10 is bound here, as Qt
@@ -193,7 +193,11 @@ void FrmMain::showOutputMenu(const QPoint& at) {
     QTimer::singleShot(0, outputMenu_, [this] {
         outputMenu_->setActiveAction(outputMenu_->defaultAction());
     });
-    outputMenu_->exec(convertButton_->mapToGlobal(at), outputMenu_->defaultAction());
+    // Converted once the menu is closed and its event loop has returned, so that the messages
+    // and the closing of the window come as after the click.
+    const QAction* chosen =
+        outputMenu_->exec(convertButton_->mapToGlobal(at), outputMenu_->defaultAction());
+    if (const FormatRow* row = outputRows_.value(chosen)) convertTo(*row);
 }
 
 void FrmMain::convertTo(const FormatRow& row) {

@@ -9,6 +9,7 @@
 #include "quiz/formats/format_table.h"
 #include "quiz/model/quiz_document.h"
 
+class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -68,6 +69,7 @@ private:
     QPushButton* convertButton_;
     ColorChooser* colorChooser_;
     QMenu* outputMenu_;
+    QHash<const QAction*, const FormatRow*> outputRows_;  // each entry's output
 };
 
 }  // namespace corvella
