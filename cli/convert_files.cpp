@@ -6,10 +6,10 @@
 #include <string>
 
 #include "cli/file_report.h"
-#include "quiz/formats/output_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
 #include "quiz/formats/moodle_xml_writer.h"
+#include "quiz/formats/output_names.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/same_file.h"
 #include "quiz/model/page_defaults.h"

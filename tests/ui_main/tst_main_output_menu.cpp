@@ -168,9 +168,8 @@ private:
     }
     // Opens the menu with Shift+F10 and chooses `row`'s entry with the arrows and Enter.
     void choose(const FormatRow& row) {
-        const bool opened = openMenu(Opening::ShiftF10, [&row](QMenu& menu) {
-            ChooseWithKeys(menu, Label(row));
-        });
+        const bool opened =
+            openMenu(Opening::ShiftF10, [&row](QMenu& menu) { ChooseWithKeys(menu, Label(row)); });
         if (!opened) qWarning("the output menu did not open");
     }
 
@@ -216,7 +215,8 @@ void TestMainOutputMenu::noMenuBeforeAQuizIsChosen() {
 
 void TestMainOutputMenu::escapeWritesNothing() {
     chooseFile("quiz.txt", TwoQuestions);
-    QVERIFY(openMenu(Opening::MenuKey, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); }));
+    QVERIFY(
+        openMenu(Opening::MenuKey, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); }));
     QTest::qWait(50);
     QVERIFY(harness_->windowAlive());
     QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files), QStringList{"quiz.txt"});
@@ -225,7 +225,7 @@ void TestMainOutputMenu::escapeWritesNothing() {
 void TestMainOutputMenu::eachEntryWritesWhatTheCoreWrites_data() {
     QTest::addColumn<Format>("format");
     for (const FormatRow& row : FormatTable()) {
-        if (!row.menuLabel.empty()) QTest::newRow(row.menuLabel.data()) << row.format;
+        if (!row.menuLabel.empty()) QTest::newRow(std::string(row.menuLabel).c_str()) << row.format;
     }
 }
 
@@ -297,7 +297,7 @@ void TestMainOutputMenu::exportsOneAfterAnother() {
 }
 
 void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly_data() {
-    QTest::addColumn<int>("format");  // -1: the plain click
+    QTest::addColumn<int>("format");      // -1: the plain click
     QTest::addColumn<QString>("answer");  // empty: no question may come up
     QTest::addColumn<bool>("written");
 
@@ -323,9 +323,8 @@ void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly() {
         for (const char* button : {"TxtRedUp", "TxtGreenUp", "TxtBlueUp"}) harness_->click(button);
     }
     const bool toPage = format < 0 || !RowOf(static_cast<Format>(format)).style.empty();
-    const QString path =
-        pathOf("pale" + (format < 0 ? QStringLiteral(".html")
-                                    : Extension(static_cast<Format>(format))));
+    const QString path = pathOf(
+        "pale" + (format < 0 ? QStringLiteral(".html") : Extension(static_cast<Format>(format))));
 
     MessageBoxAnswerer question("LowContrast", [&answer](QMessageBox& box) {
         if (!answer.isEmpty()) Answer(box, answer);
@@ -339,7 +338,8 @@ void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly() {
     QTest::qWait(50);
     QCOMPARE(question.answered(), !answer.isEmpty());
     if (question.answered()) {
-        QVERIFY2(question.shownText().contains("CCCCCC") && question.shownText().contains("FFFFFF") &&
+        QVERIFY2(question.shownText().contains("CCCCCC") &&
+                     question.shownText().contains("FFFFFF") &&
                      question.shownText().contains("4.5:1"),
                  qPrintable(question.shownText()));
     }
@@ -375,7 +375,8 @@ void TestMainOutputMenu::exportRefusalNamesTheLines() {
     QTRY_VERIFY(failure.answered());
     QVERIFY2(failure.shownText().contains("was not written as GIFT"),
              qPrintable(failure.shownText()));
-    QVERIFY2(failure.shownText().contains("\nrisky.txt:5: error: question 2 names answer 3"), qPrintable(failure.shownText()));
+    QVERIFY2(failure.shownText().contains("\nrisky.txt:5: error: question 2 names answer 3"),
+             qPrintable(failure.shownText()));
     QVERIFY(harness_->windowAlive());
     QVERIFY(!QFile::exists(pathOf("risky.gift.txt")));
 }

@@ -190,9 +190,8 @@ void FrmMain::buildOutputMenu() {
 void FrmMain::showOutputMenu(const QPoint& at) {
     if (!convertButton_->isEnabled()) return;  // no quiz chosen yet
     // Opened on the click's entry, so that Enter does what the click does.
-    QTimer::singleShot(0, outputMenu_, [this] {
-        outputMenu_->setActiveAction(outputMenu_->defaultAction());
-    });
+    QTimer::singleShot(0, outputMenu_,
+                       [this] { outputMenu_->setActiveAction(outputMenu_->defaultAction()); });
     // Converted once the menu is closed and its event loop has returned, so that the messages
     // and the closing of the window come as after the click.
     const QAction* chosen =
@@ -252,12 +251,12 @@ void FrmMain::convertTo(const FormatRow& row) {
             if (!row.style.empty()) {
                 close();
             } else {
-                ShowDone(this, "OutputWritten",
-                         QStringLiteral("The %1 %2 was written, with %3.")
-                             .arg(fileKind,
-                                  QuotedText(QDir::toNativeSeparators(
-                                      FromBytes(request.targetPath))),
-                                  Questions(outcome.questionCount)));
+                ShowDone(
+                    this, "OutputWritten",
+                    QStringLiteral("The %1 %2 was written, with %3.")
+                        .arg(fileKind,
+                             QuotedText(QDir::toNativeSeparators(FromBytes(request.targetPath))),
+                             Questions(outcome.questionCount)));
             }
             break;
         case ConversionOutcome::Kind::Failed:

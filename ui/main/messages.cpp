@@ -135,9 +135,9 @@ bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
 void ShowFailure(QWidget* parent, const QString& name, const QString& text,
                  const QStringList& lines, std::size_t linesLeftOut) {
     ShowFailure(parent, name,
-                lines.isEmpty() ? text
-                                : text + QStringLiteral("\n\n") +
-                                      ListedLines(lines, linesLeftOut).chopped(1));
+                lines.isEmpty()
+                    ? text
+                    : text + QStringLiteral("\n\n") + ListedLines(lines, linesLeftOut).chopped(1));
 }
 
 void ShowDone(QWidget* parent, const QString& name, const QString& text) {
@@ -155,14 +155,14 @@ bool AskToWriteDespiteGradingWarnings(QWidget* parent, const QString& quizPath,
     QStringList sentences;
     for (const QString& warning : warnings) sentences << Sentence(warning);
     const QString list = ListedLines(sentences);
-    return Ask(parent, "GradingWarnings",
-               QStringLiteral("Not every question of the quiz file %1 will be graded as written:")
-                   .arg(QuotedText(quizPath)),
-               list + QStringLiteral("\nWrite the %1 anyway, or cancel and fix the quiz?")
-                          .arg(fileKind),
-               {QStringLiteral("Write it anyway"), QMessageBox::AcceptRole, true,
-                QStringLiteral("Writes the %1 with these questions as they are").arg(fileKind),
-                QStringLiteral("Writes nothing, so that the quiz can be fixed first")});
+    return Ask(
+        parent, "GradingWarnings",
+        QStringLiteral("Not every question of the quiz file %1 will be graded as written:")
+            .arg(QuotedText(quizPath)),
+        list + QStringLiteral("\nWrite the %1 anyway, or cancel and fix the quiz?").arg(fileKind),
+        {QStringLiteral("Write it anyway"), QMessageBox::AcceptRole, true,
+         QStringLiteral("Writes the %1 with these questions as they are").arg(fileKind),
+         QStringLiteral("Writes nothing, so that the quiz can be fixed first")});
 }
 
 bool AskToWriteDespiteLowContrast(QWidget* parent, const QString& warning) {
