@@ -128,6 +128,7 @@ private slots:
     void lowContrastAskedForTheAccessiblePageOnly();
     void gradingWarningsWordedForTheOutput();
     void exportRefusalNamesTheLines();
+    void exportOverItsOwnQuizAsksFirst();
     void menuNamedForAScreenReader();
 
 private:
@@ -379,6 +380,19 @@ void TestMainOutputMenu::exportRefusalNamesTheLines() {
              qPrintable(failure.shownText()));
     QVERIFY(harness_->windowAlive());
     QVERIFY(!QFile::exists(pathOf("risky.gift.txt")));
+}
+
+// A quiz saved as "week.aiken.txt" has its Aiken export under its own name: the window asks, and
+// Cancel, the default, keeps the quiz.
+void TestMainOutputMenu::exportOverItsOwnQuizAsksFirst() {
+    chooseFile("week.aiken.txt", TwoQuestions);
+    MessageBoxAnswerer question("ReplaceQuizFile", [](QMessageBox& box) { Answer(box, "Enter"); });
+    choose(RowOf(Format::Aiken));
+    QTRY_VERIFY(question.answered());
+    QVERIFY2(question.shownText().startsWith("The Aiken file would replace the quiz file"),
+             qPrintable(question.shownText()));
+    QCOMPARE(MainWindowHarness::read(pathOf("week.aiken.txt")), TwoQuestions);
+    QVERIFY(harness_->windowAlive());
 }
 
 // The menu carries a name and a description (its entries are read by their labels); the tip of
