@@ -6,9 +6,10 @@
 #include <string>
 
 #include "cli/file_report.h"
-#include "cli/output_names.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
+#include "quiz/formats/moodle_xml_writer.h"
+#include "quiz/formats/output_names.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/same_file.h"
 #include "quiz/model/page_defaults.h"
@@ -35,19 +36,6 @@ PageDefaults ReadPageDefaults() {
             AnswerLabelsFor(DefaultAnswerLabelStyle)};
 }
 
-// Moodle's names for the three label styles.
-std::string MoodleAnswerNumbering(std::optional<AnswerLabelStyle> style) {
-    switch (style.value_or(AnswerLabelStyle::Letters)) {
-        case AnswerLabelStyle::Numbers:
-            return "123";
-        case AnswerLabelStyle::Dashes:
-            return "none";
-        case AnswerLabelStyle::Letters:
-            break;
-    }
-    return "ABCD";
-}
-
 ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
                              const PageDefaults& defaults) {
     // The page goes beside the quiz: into the folder part of the path as given.
@@ -66,7 +54,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
     request.toStandardOutput = line.outputPath == StandardOutputPath;
     request.sourceFormat = line.sourceFormat.value_or(Format::QuizText);
     request.outputFormat = format;
-    request.answerNumbering = MoodleAnswerNumbering(line.labelStyle);
+    request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
     if (line.language) request.language = *line.language;
     return request;
 }

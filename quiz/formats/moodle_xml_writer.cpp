@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "quiz/formats/text_escaping.h"
+#include "quiz/model/answer_labels.h"
 
 namespace corvella {
 
@@ -36,6 +37,12 @@ std::string CategoryPath(std::string_view title) {
 }
 
 }  // namespace
+
+std::string MoodleAnswerNumbering(const AnswerLabelSet& labels) {
+    if (labels == AnswerLabelsFor(AnswerLabelStyle::Numbers)) return "123";
+    if (labels == AnswerLabelsFor(AnswerLabelStyle::Dashes)) return "none";
+    return "ABCD";
+}
 
 ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string& category) {
     ExportProblems problems;

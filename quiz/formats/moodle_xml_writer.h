@@ -4,6 +4,7 @@
 
 #include "quiz/formats/export_problem.h"
 #include "quiz/io/output_writer.h"
+#include "quiz/model/answer_label_set.h"
 #include "quiz/model/quiz_document.h"
 
 namespace corvella {
@@ -12,6 +13,10 @@ struct MoodleXmlSettings {
     std::string category;         // the quiz's title; no category is written when it is empty
     std::string answerNumbering;  // Moodle's name for the answer labels: "ABCD", "123", "none"
 };
+
+// Moodle's name for the page's answer labels: "123" for numbers, "none" for dashes, "ABCD"
+// for letters and for any other labels.
+std::string MoodleAnswerNumbering(const AnswerLabelSet& labels);
 
 // The texts, and the category, that XML cannot hold: a control character other than tab, line
 // feed and carriage return, or U+FFFE and U+FFFF. The texts must be UTF-8 already.

@@ -14,6 +14,7 @@ import tempfile
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM = os.path.abspath(sys.argv[1])
 
@@ -34,6 +35,11 @@ MAIN = dict(
        "Show all files": RADIO, "Page title": TEXT, "Answer labels: letters": RADIO,
        "Answer labels: numbers": RADIO, "Answer labels: none": RADIO, "Convert": PUSH,
        "Exit": PUSH, "Colour preview": TEXT})
+
+# The convert button's menu of outputs, entry by entry, beginning with the click's own.
+OUTPUTS_FIRST = ["Convert to the classic page",
+                 "Convert to an accessible page (phones, screen readers)",
+                 "Export for Moodle as GIFT"]
 
 # Roles whose children are the items of one control, not controls of their own.
 ITEM_HOLDERS = {LIST, COMBO, "list box", "table", "tree"}
@@ -136,6 +142,106 @@ def description_becomes(accessible, text):
     wait_for(lambda: accessible.description == text, "%r described as %r" % (accessible.name, text))
 
 
+def focused_after(keys, role, seconds=10):
+    """The control of `role` that takes the focus after `keys` are pressed. A menu is a popup,
+    which the tree lists under no window, so it is met as a screen reader meets it: by the focus
+    moving to its entry."""
+    found = []
+
+    def on_focus(event):
+        if event.detail1 == 1 and event.source is not None and event.source.getRoleName() == role:
+            found.append(event.source)
+            pyatspi.Registry.stop()
+
+    def press_keys():
+        key(*keys)
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    GLib.timeout_add(200, press_keys)
+    timeout = GLib.timeout_add(seconds * 1000, give_up)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    if found:
+        GLib.source_remove(timeout)
+        return found[0]
+    raise SystemExit("FAIL: no %s took the focus after %s" % (role, " ".join(keys)))
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key"] + list(names), check=True)
+
+
+def focus(accessible):
+    accessible.queryComponent().grabFocus()
+    wait_for(lambda: accessible.getState().contains(pyatspi.STATE_FOCUSED),
+             "the focus on %r" % accessible.name)
+
+
+# The sample quiz chosen, the convert button's menu opens with the Menu key and with Shift+F10,
+# reads as a named menu of described entries, and writes an export chosen with the arrows and
+# Enter; the export's report and the low-contrast question read as named messages.
+def check_output_menu(folder, main_window):
+    files = control(main_window, "Files")
+    item = wait_for(lambda: next((i for i in files if i is not None and showing(i)), None),
+                    "the sample quiz listed")
+    box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
+    convert = control(main_window, "Convert")
+    wait_for(lambda: convert.getState().contains(pyatspi.STATE_ENABLED), "a file chosen")
+    focus(convert)
+    for opening in ("Menu", "shift+F10"):
+        entry = focused_after([opening], "menu item")
+        check(entry.name == OUTPUTS_FIRST[0], "the menu opens on %r" % entry.name)
+        menu = entry.parent
+        check(menu.name == "Outputs", "the output menu is called %r" % menu.name)
+        check(menu.description != "", "the output menu has no description")
+        entries = [item for item in menu if item is not None]
+        names = [item.name for item in entries]
+        check(names[:len(OUTPUTS_FIRST)] == OUTPUTS_FIRST,
+              "the output menu reads %s after %s" % (names, opening))
+        for item in entries:
+            check(item.getRoleName() == "menu item",
+                  "%r is a %s, not a menu item" % (item.name, item.getRoleName()))
+        key("Escape")
+        wait_for(lambda: convert.getState().contains(pyatspi.STATE_FOCUSED),
+                 "the focus back on the convert button")
+
+    focused_after(["shift+F10"], "menu item")
+    key("Down", "Down", "Return")  # from the click's entry to the GIFT export
+    done = wait_for(lambda: window_holding("OK"), "the report of the export")
+    check_message(done, ["OK"], "gift.txt")
+    press(control(done, "OK"))
+    check(any(name.endswith(".gift.txt") for name in os.listdir(folder)),
+          "no GIFT file in %s" % os.listdir(folder))
+
+    # Text as light as the background: the accessible page asks first.
+    for _ in range(5):
+        for colour in ("red", "green", "blue"):
+            press(control(main_window, "Text %s up" % colour))
+    focus(convert)
+    focused_after(["shift+F10"], "menu item")
+    key("Down", "Return")
+    question = wait_for(lambda: window_holding("Write it anyway"), "the low-contrast question")
+    check_message(question, ["Write it anyway", "Cancel"], "contrasts only")
+    press(control(question, "Cancel"))
+    wait_for(lambda: window_holding("Cancel") is None, "the question closed")
+
+
+def check_message(window, buttons, words):
+    texts = [c.name for c in descendants(window) if c.getRoleName() == "label"]
+    check(any(words in text for text in texts), "no message reads %r: %s" % (words, texts))
+    for name in buttons:
+        found = control(window, name)
+        check(found.getRoleName() == PUSH, "%r is a %s" % (name, found.getRoleName()))
+        check(found.description != "", "the message's %r has no description" % name)
+
+
 def main():
     pyatspi.Registry.getDesktop(0)  # starts the accessibility bus before the program asks for it
     folder = tempfile.mkdtemp()
@@ -179,6 +285,8 @@ def main():
               "the preview is described as %r" % preview.description)
         press(control(main_window, "Background red down"))
         description_becomes(preview, "Text colour 000000 on background colour CCFFFF")
+
+        check_output_menu(folder, main_window)
 
         press(control(main_window, "Exit"))
         program.wait(timeout=10)

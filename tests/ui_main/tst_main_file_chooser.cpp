@@ -36,6 +36,11 @@ namespace {
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+// The convert button's tip: the page's whole path, then where the other outputs are.
+QString DoitTip(const QString& page) {
+    return page + "\nIts menu (right click, Menu key or Shift+F10) holds the other outputs.";
+}
+
 // The text of the tooltip on show, as a user reads it.
 QString ShownToolTip() {
     QTextDocument shown;
@@ -389,11 +394,11 @@ void TestMainFileChooser::longPageNameLosesItsMiddleOnTheConvertButton() {
     QCOMPARE(doit->text(),
              QStringLiteral("Click here to create: CHAPTER-TWELVE-PHOTOSYNTHESIS-REVIEW.HTML"));
     QCOMPARE(doit->toolTip(),
-             Native(harness_->folder() + "/chapter-twelve-photosynthesis-review.html"));
+             DoitTip(Native(harness_->folder() + "/chapter-twelve-photosynthesis-review.html")));
 
     harness_->clickFile("quiz-eg.txt");
     QCOMPARE(doit->shownCaption(), QStringLiteral("Click here to create:\nQUIZ-EG.HTML"));
-    QCOMPARE(doit->toolTip(), Native(harness_->folder() + "/quiz-eg.html"));
+    QCOMPARE(doit->toolTip(), DoitTip(Native(harness_->folder() + "/quiz-eg.html")));
 }
 
 // A tooltip as wide as a long path would run off the screen; it wraps instead, whole.
@@ -406,7 +411,7 @@ void TestMainFileChooser::longPathTooltipWrapsWithinTheScreen() {
     harness_->clickFile(quizName);
     const QString page = Native(folder + QString(quizName).replace(".txt", ".html"));
     QCOMPARE(page.size(), 195);
-    QCOMPARE(doit->toolTip(), page);
+    QCOMPARE(doit->toolTip(), DoitTip(page));
 
     // Hovered at the right edge of the screen.
     const QRect screen = doit->screen()->geometry();
@@ -424,7 +429,7 @@ void TestMainFileChooser::longPathTooltipWrapsWithinTheScreen() {
                             .arg(tip->width())
                             .arg(tip->x())
                             .arg(screen.width())));
-    QCOMPARE(ShownToolTip(), page);
+    QCOMPARE(ShownToolTip(), DoitTip(page));
     QVERIFY(tip->height() > 2 * tip->fontMetrics().height());  // on several lines
 }
 

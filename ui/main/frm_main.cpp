@@ -2,8 +2,13 @@
 
 #include <QButtonGroup>
 #include <QDir>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
+#include <QStringList>
+#include <QTimer>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -11,6 +16,9 @@
 
 #include "app/answer_label_option.h"
 #include "quiz/convert.h"
+#include "quiz/format_check.h"
+#include "quiz/formats/moodle_xml_writer.h"
+#include "quiz/formats/output_names.h"
 #include "quiz/io/same_file.h"
 #include "ui/controls/dir_list.h"
 #include "ui/controls/drive_list.h"
@@ -33,6 +41,29 @@ constexpr const char* Patterns[] = {"*.txt", "*.*"};
 
 constexpr const char* NoData = "<FILE CONTAINS NO DATA>";
 
+// The click's output, and the menu's default.
+const FormatRow& ClickRow() { return RowOf(Format::Page); }
+
+QString Questions(int count) {
+    return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
+}
+
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The lines of the quiz that a failure names, as "NAME:LINE: error: ...", as the command line
+// words them.
+QStringList ProblemLines(const ConversionOutcome& outcome, const std::string& sourcePath) {
+    const std::string name = std::filesystem::path(sourcePath).filename().native();
+    QStringList lines;
+    for (const LineProblem& problem : outcome.problems) {
+        lines << FromBytes(FormatFindingLine(
+            name, {FormatFinding::Kind::Error, problem.line, problem.line, problem.reason}));
+    }
+    return lines;
+}
+
 }  // namespace
 
 FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
@@ -54,7 +85,8 @@ FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
     colorChooser_ = new ColorChooser(controls, state_, this);
 
     connect(controls.Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(convertButton_, &QPushButton::clicked, this, &FrmMain::convert);
+    connect(convertButton_, &QPushButton::clicked, this, [this] { convertTo(ClickRow()); });
+    buildOutputMenu();
     connect(driveList_, &DriveList::driveChanged, this, &FrmMain::driveChanged);
     connect(folderList_, &DirList::pathChanged, this, &FrmMain::folderChanged);
     connect(folderList_, &DirList::openFailed, this, &FrmMain::folderOpenFailed);
@@ -106,7 +138,9 @@ void FrmMain::fileClicked() {
     transformedFileName_ = selection.transformedFileName;
     convertButton_->setText(selection.doitCaption);
     // The caption may have to shorten a long name; the tip shows the page's whole path.
-    convertButton_->setToolTip(QDir::toNativeSeparators(ShownName(selection.targetPath)));
+    convertButton_->setToolTip(
+        QDir::toNativeSeparators(ShownName(selection.targetPath)) +
+        QStringLiteral("\nIts menu (right click, Menu key or Shift+F10) holds the other outputs."));
     convertButton_->setAccessibleDescription(
         ShownName(std::filesystem::path(selection.targetPath).filename().native()));
     convertButton_->setEnabled(true);
@@ -126,23 +160,78 @@ std::string FrmMain::titleBytes() const {
     return shown == derivedTitle_.shown ? derivedTitle_.bytes : ToBytes(shown);
 }
 
-void FrmMain::convert() {
+// One entry per output of the table of formats that the window offers, in the table's order,
+// so that a format added to the table shows here without a word of this window.
+void FrmMain::buildOutputMenu() {
+    outputMenu_ = new QMenu(this);
+    outputMenu_->setObjectName(QStringLiteral("OutputMenu"));
+    outputMenu_->setAccessibleName(QStringLiteral("Outputs"));
+    outputMenu_->setAccessibleDescription(
+        QStringLiteral("Every file the quiz can be written as, beside the quiz"));
+    for (const FormatRow& row : FormatTable()) {
+        if (row.menuLabel.empty()) continue;
+        // Its label is what a screen reader reads of it: Qt gives a menu's entries no
+        // description.
+        QAction* action = outputMenu_->addAction(FromView(row.menuLabel));
+        if (&row == &ClickRow()) outputMenu_->setDefaultAction(action);
+        outputRows_.insert(action, &row);
+    }
+
+    // The Menu key and a right click give a context-menu event; Shift+F10 is bound here, as Qt
+    // maps it to nothing.
+    convertButton_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(convertButton_, &QWidget::customContextMenuRequested, this, &FrmMain::showOutputMenu);
+    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), convertButton_);
+    shiftF10->setContext(Qt::WidgetShortcut);
+    connect(shiftF10, &QShortcut::activated, this,
+            [this] { showOutputMenu(convertButton_->rect().center()); });
+}
+
+void FrmMain::showOutputMenu(const QPoint& at) {
+    if (!convertButton_->isEnabled()) return;  // no quiz chosen yet
+    // Opened on the click's entry, so that Enter does what the click does.
+    QTimer::singleShot(0, outputMenu_,
+                       [this] { outputMenu_->setActiveAction(outputMenu_->defaultAction()); });
+    // Converted once the menu is closed and its event loop has returned, so that the messages
+    // and the closing of the window come as after the click.
+    const QAction* chosen =
+        outputMenu_->exec(convertButton_->mapToGlobal(at), outputMenu_->defaultAction());
+    if (const FormatRow* row = outputRows_.value(chosen)) convertTo(*row);
+}
+
+void FrmMain::convertTo(const FormatRow& row) {
     ConversionRequest request;
     request.sourcePath = state_.SourcePath;
-    request.targetPath = state_.TargetPath;
+    request.targetPath = OutputPathFor(state_.TargetPath, row.format);
     request.title = titleBytes();
     request.backgroundCode = colorChooser_->backgroundCode();
     request.textCode = colorChooser_->textCode();
     request.answerLabels = state_.AnswerLabels;
+    request.outputFormat = row.format;
+    request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
+    const QString fileKind = FromView(row.fileKind);
 
     // A quiz saved under its page's name (listed with "*.*") would be replaced by its own page.
     if (IsSameFile(request.sourcePath, request.targetPath) &&
-        !AskToReplaceQuizFile(this, FromBytes(request.targetPath))) {
+        !AskToReplaceQuizFile(this, FromBytes(request.targetPath), fileKind)) {
+        return;
+    }
+    if (const auto lowContrast = LowContrastWarning(request);
+        lowContrast && !AskToWriteDespiteLowContrast(this, FromBytes(*lowContrast))) {
         return;
     }
 
-    const auto confirm = [this, &request](const std::vector<GradingProblem>& problems) {
-        return AskToWriteUngradablePage(this, FromBytes(request.sourcePath), problems);
+    const auto confirm = [this, &request, &row,
+                          &fileKind](const std::vector<GradingProblem>& problems) {
+        if (&row == &ClickRow()) {
+            return AskToWriteUngradablePage(this, FromBytes(request.sourcePath), problems);
+        }
+        QStringList warnings;
+        for (const GradingProblem& problem : problems) {
+            warnings << FromBytes(GradingWarningText(problem, row.format));
+        }
+        return AskToWriteDespiteGradingWarnings(this, FromBytes(request.sourcePath), fileKind,
+                                                warnings);
     };
     ConversionOutcome outcome = ConvertQuiz(request, doc_, confirm);
     // A quiz typed on Linux or macOS: the user may have it read again with LF ending lines.
@@ -157,10 +246,22 @@ void FrmMain::convert() {
             titleBox_->setText(QString::fromLatin1(NoData));
             break;
         case ConversionOutcome::Kind::Converted:
-            close();
+            // A style of the page ends the window's work as the click does; after an export the
+            // teacher may write the next one.
+            if (!row.style.empty()) {
+                close();
+            } else {
+                ShowDone(
+                    this, "OutputWritten",
+                    QStringLiteral("The %1 %2 was written, with %3.")
+                        .arg(fileKind,
+                             QuotedText(QDir::toNativeSeparators(FromBytes(request.targetPath))),
+                             Questions(outcome.questionCount)));
+            }
             break;
         case ConversionOutcome::Kind::Failed:
-            ShowFailure(this, "ConversionFailed", FromBytes(outcome.reason));
+            ShowFailure(this, "ConversionFailed", FromBytes(outcome.reason),
+                        ProblemLines(outcome, request.sourcePath), outcome.problemsLeftOut);
             break;
         case ConversionOutcome::Kind::Cancelled:
             break;

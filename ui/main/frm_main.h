@@ -6,9 +6,12 @@
 #include <string>
 
 #include "app/converter_state.h"
+#include "quiz/formats/format_table.h"
 #include "quiz/model/quiz_document.h"
 
+class QAction;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace corvella {
@@ -19,8 +22,9 @@ class DriveList;
 class FileList;
 
 // The conversion window: the user browses to a quiz text file, may edit the page title, steps
-// the page's background and text colours, picks the answer labels and converts. It keeps the
-// user's choices in `state` and in its own text boxes, and reads the quiz into `doc`.
+// the page's background and text colours, picks the answer labels and converts: the convert
+// button's click writes the page, its context menu any output of the table of formats. It keeps
+// the user's choices in `state` and in its own text boxes, and reads the quiz into `doc`.
 //
 // The constructor builds the layout and never shows the window; closing destroys it.
 class FrmMain : public QWidget {
@@ -43,8 +47,10 @@ private:
     // Answer labels.
     void answerLabelClicked(int index);
 
-    // The convert button.
-    void convert();
+    // The convert button: its click writes the page; its menu offers every output.
+    void buildOutputMenu();
+    void showOutputMenu(const QPoint& at);
+    void convertTo(const FormatRow& row);
     std::string titleBytes() const;
 
     ConverterState& state_;
@@ -62,6 +68,8 @@ private:
     QLineEdit* titleBox_;
     QPushButton* convertButton_;
     ColorChooser* colorChooser_;
+    QMenu* outputMenu_;
+    QHash<const QAction*, const FormatRow*> outputRows_;  // each entry's output
 };
 
 }  // namespace corvella

@@ -17,23 +17,31 @@ namespace {
 // More would make the box taller than a small screen.
 constexpr std::size_t ProblemsListed = 8;
 
-QString ProblemList(const std::vector<GradingProblem>& problems) {
+// The first of `lines`, one a line, then how many more there are, counting `alsoLeftOut`.
+QString ListedLines(const QStringList& lines, std::size_t alsoLeftOut = 0) {
     QString list;
-    const std::size_t shown = std::min(problems.size(), ProblemsListed);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const GradingProblem& problem = problems[i];
-        QString reason = FromBytes(problem.reason);
-        if (problem.questionNumber > 0) {
-            list += QStringLiteral("Question %1: %2.\n").arg(problem.questionNumber).arg(reason);
-        } else {
-            if (!reason.isEmpty()) reason[0] = reason[0].toUpper();
-            list += reason + QStringLiteral(".\n");
-        }
-    }
-    if (problems.size() > shown) {
-        list += QStringLiteral("... and %1 more.\n").arg(problems.size() - shown);
-    }
+    const qsizetype shown = std::min<qsizetype>(lines.size(), ProblemsListed);
+    for (qsizetype i = 0; i < shown; ++i) list += lines[i] + QLatin1Char('\n');
+    const std::size_t more = static_cast<std::size_t>(lines.size() - shown) + alsoLeftOut;
+    if (more > 0) list += QStringLiteral("... and %1 more.\n").arg(more);
     return list;
+}
+
+// `text` as the start of a sentence of its own.
+QString Sentence(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text + QLatin1Char('.');
+}
+
+QString ProblemList(const std::vector<GradingProblem>& problems) {
+    QStringList lines;
+    for (const GradingProblem& problem : problems) {
+        const QString reason = FromBytes(problem.reason);
+        lines << (problem.questionNumber > 0
+                      ? QStringLiteral("Question %1: %2.").arg(problem.questionNumber).arg(reason)
+                      : Sentence(reason));
+    }
+    return ListedLines(lines);
 }
 
 // `text` with the middle of every word too wide for a line of `box` (a long path, say) left
@@ -124,15 +132,58 @@ bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
                 QStringLiteral("Writes nothing, so that the quiz can be fixed first")});
 }
 
-bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath) {
+void ShowFailure(QWidget* parent, const QString& name, const QString& text,
+                 const QStringList& lines, std::size_t linesLeftOut) {
+    ShowFailure(parent, name,
+                lines.isEmpty()
+                    ? text
+                    : text + QStringLiteral("\n\n") + ListedLines(lines, linesLeftOut).chopped(1));
+}
+
+void ShowDone(QWidget* parent, const QString& name, const QString& text) {
+    QMessageBox box(QMessageBox::Information, MainWindowCaption, QString(), QMessageBox::Ok,
+                    parent);
+    box.setObjectName(name);
+    FitLongWords(box, text);
+    box.button(QMessageBox::Ok)->setAccessibleName(QStringLiteral("OK"));
+    box.button(QMessageBox::Ok)->setAccessibleDescription(QStringLiteral("Closes this message"));
+    Run(parent, box);
+}
+
+bool AskToWriteDespiteGradingWarnings(QWidget* parent, const QString& quizPath,
+                                      const QString& fileKind, const QStringList& warnings) {
+    QStringList sentences;
+    for (const QString& warning : warnings) sentences << Sentence(warning);
+    const QString list = ListedLines(sentences);
     return Ask(
-        parent, "ReplaceQuizFile",
-        QStringLiteral("The page would replace the quiz file %1 itself.").arg(QuotedText(quizPath)),
-        QStringLiteral("The quiz text would then be lost. Replace the quiz with its page, or "
-                       "cancel and keep it?"),
-        {QStringLiteral("Replace the quiz"), QMessageBox::DestructiveRole, false,
-         QStringLiteral("Writes the page over the quiz file, whose text is then lost"),
-         QStringLiteral("Keeps the quiz file and writes nothing")});
+        parent, "GradingWarnings",
+        QStringLiteral("Not every question of the quiz file %1 will be graded as written:")
+            .arg(QuotedText(quizPath)),
+        list + QStringLiteral("\nWrite the %1 anyway, or cancel and fix the quiz?").arg(fileKind),
+        {QStringLiteral("Write it anyway"), QMessageBox::AcceptRole, true,
+         QStringLiteral("Writes the %1 with these questions as they are").arg(fileKind),
+         QStringLiteral("Writes nothing, so that the quiz can be fixed first")});
+}
+
+bool AskToWriteDespiteLowContrast(QWidget* parent, const QString& warning) {
+    return Ask(parent, "LowContrast", Sentence(warning),
+               QStringLiteral("Write it anyway, or cancel and choose other colours?"),
+               {QStringLiteral("Write it anyway"), QMessageBox::AcceptRole, false,
+                QStringLiteral("Writes the page in these colours, hard to read as they are"),
+                QStringLiteral("Writes nothing, so that other colours can be chosen")});
+}
+
+bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath, const QString& outputKind) {
+    return Ask(parent, "ReplaceQuizFile",
+               QStringLiteral("The %1 would replace the quiz file %2 itself.")
+                   .arg(outputKind, QuotedText(quizPath)),
+               QStringLiteral("The quiz text would then be lost. Replace the quiz with its %1, or "
+                              "cancel and keep it?")
+                   .arg(outputKind),
+               {QStringLiteral("Replace the quiz"), QMessageBox::DestructiveRole, false,
+                QStringLiteral("Writes the %1 over the quiz file, whose text is then lost")
+                    .arg(outputKind),
+                QStringLiteral("Keeps the quiz file and writes nothing")});
 }
 
 bool AskToReadLinesAtLf(QWidget* parent, const QString& reason) {

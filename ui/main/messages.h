@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <vector>
 
 #include "quiz/model/grading_check.h"
@@ -17,16 +19,37 @@ namespace corvella {
 // A warning with one OK button; object name `name`.
 void ShowFailure(QWidget* parent, const QString& name, const QString& text);
 
+// The same with the first of `lines` below the text (the lines of a quiz at fault), and how
+// many more there are, counting `linesLeftOut` that were never listed.
+void ShowFailure(QWidget* parent, const QString& name, const QString& text,
+                 const QStringList& lines, std::size_t linesLeftOut);
+
 // The question asked before the page of the quiz at `quizPath` is written whose "Grade my Quiz!"
 // button will not work. Lists the first problems; true when the user chose "Write the page".
 // Object name "UngradablePage".
 bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
                               const std::vector<GradingProblem>& problems);
 
-// The question asked before a page takes the place of the very quiz file it is made from, whose
-// text would then be gone. True when the user chose "Replace the quiz"; "Cancel" is the default.
-// Object name "ReplaceQuizFile".
-bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath);
+// A message with one OK button that tells what was done; object name `name`.
+void ShowDone(QWidget* parent, const QString& name, const QString& text);
+
+// The question asked before an output of the window's menu is written whose questions will not
+// all be graded as written: `warnings` says, question by question, what becomes of each.
+// `fileKind` names the output ("accessible page", "GIFT file"). True when the user chose
+// "Write it anyway", the default. Object name "GradingWarnings".
+bool AskToWriteDespiteGradingWarnings(QWidget* parent, const QString& quizPath,
+                                      const QString& fileKind, const QStringList& warnings);
+
+// The question asked before an output is written whose colours are hard to read: `warning`
+// names both colours and their contrast. True when the user chose "Write it anyway"; "Cancel"
+// is the default, so that the colours can be changed first. Object name "LowContrast".
+bool AskToWriteDespiteLowContrast(QWidget* parent, const QString& warning);
+
+// The question asked before an output takes the place of the very quiz file it is made from,
+// whose text would then be gone; `outputKind` names the output. True when the user chose
+// "Replace the quiz"; "Cancel" is the default. Object name "ReplaceQuizFile".
+bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath,
+                          const QString& outputKind = QStringLiteral("page"));
 
 // The failure of a quiz whose lines seem to end with LF alone, with the way out: true when the
 // user chose "Read lines at LF", the default, to read it again with a lone LF ending a line;

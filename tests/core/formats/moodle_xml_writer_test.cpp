@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "quiz/model/answer_labels.h"
 #include "support/quiz_fixtures.h"
 
 namespace corvella {
@@ -89,6 +90,23 @@ TEST(MoodleXmlWriter, FindsEveryCharacterXmlCannotHold) {
                            "question 2 holds U+FFFE, which XML cannot hold",
                            "answer 1 of question 2 holds U+FFFF, which XML cannot hold",
                        }));
+}
+
+// The window hands Moodle XML its labels as they stand, so labels of no style read as letters.
+TEST(MoodleXmlWriter, NamesTheAnswerNumberingOfEachLabelStyle) {
+    const struct {
+        AnswerLabelSet labels;
+        const char* numbering;
+    } cases[] = {
+        {AnswerLabelsFor(AnswerLabelStyle::Letters), "ABCD"},
+        {AnswerLabelsFor(AnswerLabelStyle::Numbers), "123"},
+        {AnswerLabelsFor(AnswerLabelStyle::Dashes), "none"},
+        {AnswerLabelSet{}, "ABCD"},
+        {AnswerLabelSet{"1)", "2)", "C)"}, "ABCD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(MoodleAnswerNumbering(c.labels), c.numbering) << c.labels[0] << c.labels[2];
+    }
 }
 
 }  // namespace

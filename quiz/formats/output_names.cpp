@@ -1,4 +1,4 @@
-#include "cli/output_names.h"
+#include "quiz/formats/output_names.h"
 
 #include <string_view>
 

@@ -1,0 +1,416 @@
+// The convert button's menu of outputs, end to end on temporary folders: how it opens (right
+// click, Shift+F10, the Menu key), what it offers, the file each entry writes with the window's
+// choices, and which entries close the window, ask first or report what they wrote.
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "main_window_harness.h"
+#include "message_box_answerer.h"
+#include "quiz/convert.h"
+#include "quiz/formats/format_table.h"
+#include "quiz/model/answer_labels.h"
+#include "ui/fonts.h"
+
+using corvella::Format;
+using corvella::FormatRow;
+using corvella::FormatTable;
+using corvella::RowOf;
+using corvella::testing::Answer;
+using corvella::testing::MainWindowHarness;
+using corvella::testing::MessageBoxAnswerer;
+
+namespace {
+
+const QByteArray TwoQuestions = "One?\r\n2 1\r\nyes\r\nno\r\nTwo?\r\n2 2\r\nup\r\ndown\r\n";
+// Question 2's scoring code names an answer it does not have.
+const QByteArray Ungradable = "One?\r\n2 1\r\nyes\r\nno\r\nTwo?\r\n2 3\r\nup\r\ndown\r\n";
+
+QString Label(const FormatRow& row) {
+    return QString::fromUtf8(row.menuLabel.data(), static_cast<qsizetype>(row.menuLabel.size()));
+}
+
+QString Extension(Format format) {
+    return QString::fromLatin1(corvella::FormatExtension(format).data(),
+                               static_cast<qsizetype>(corvella::FormatExtension(format).size()));
+}
+
+// The output menu while it is shown, or nullptr.
+QMenu* ShownOutputMenu() {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(widget);
+        if (menu != nullptr && menu->objectName() == "OutputMenu" && menu->isVisible()) {
+            return menu;
+        }
+    }
+    return nullptr;
+}
+
+// Waits, from inside the menu's own event loop, for the output menu to show and hands it to
+// `use`, which must close it (by a choice or Escape). The menu runs modally from the event that
+// opened it, so this is set up before that event.
+class MenuUser : public QObject {
+public:
+    explicit MenuUser(std::function<void(QMenu&)> use) : use_(std::move(use)) {
+        poll_.setInterval(5);
+        connect(&poll_, &QTimer::timeout, this, [this] {
+            QMenu* menu = ShownOutputMenu();
+            if (menu == nullptr) return;
+            poll_.stop();
+            used_ = true;
+            use_(*menu);
+        });
+        poll_.start();
+    }
+    bool used() const { return used_; }
+
+private:
+    std::function<void(QMenu&)> use_;
+    QTimer poll_;
+    bool used_ = false;
+};
+
+// Moves to the entry labelled `label` with the arrow keys from the one the menu opened on, and
+// takes it with Enter.
+void ChooseWithKeys(QMenu& menu, const QString& label) {
+    const QList<QAction*> actions = menu.actions();
+    int at = static_cast<int>(actions.indexOf(menu.activeAction()));
+    int target = -1;
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions[i]->text() == label) target = i;
+    }
+    if (target < 0) QFAIL(qPrintable("no entry " + label));
+    if (at < 0) {  // nothing active yet: the first Down goes to the first entry
+        QTest::keyClick(&menu, Qt::Key_Down);
+        at = 0;
+    }
+    for (; at < target; ++at) QTest::keyClick(&menu, Qt::Key_Down);
+    for (; at > target; --at) QTest::keyClick(&menu, Qt::Key_Up);
+    QTest::keyClick(&menu, Qt::Key_Return);
+}
+
+enum class Opening { RightClick, ShiftF10, MenuKey };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Opening)
+
+class TestMainOutputMenu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { corvella::RegisterFontSubstitutes(); }
+    void init() { harness_ = std::make_unique<MainWindowHarness>(); }
+    void cleanup() { harness_.reset(); }
+
+    void opensOnEveryOutputOfTheTable_data();
+    void opensOnEveryOutputOfTheTable();
+    void noMenuBeforeAQuizIsChosen();
+    void escapeWritesNothing();
+    void eachEntryWritesWhatTheCoreWrites_data();
+    void eachEntryWritesWhatTheCoreWrites();
+    void exportsOneAfterAnother();
+    void lowContrastAskedForTheAccessiblePageOnly_data();
+    void lowContrastAskedForTheAccessiblePageOnly();
+    void gradingWarningsWordedForTheOutput();
+    void exportRefusalNamesTheLines();
+    void exportOverItsOwnQuizAsksFirst();
+    void menuNamedForAScreenReader();
+
+private:
+    void chooseFile(const QString& name, const QByteArray& bytes) {
+        harness_->write(name, bytes);
+        harness_->open();
+        harness_->clickFile(name);
+    }
+    QString pathOf(const QString& name) const { return harness_->folder() + '/' + name; }
+    QPushButton* doit() const { return harness_->control<QPushButton>("Doit"); }
+
+    // Opens the menu by `opening`, a real event through the window system, as the window's
+    // own events come.
+    bool openMenu(Opening opening, const std::function<void(QMenu&)>& use) {
+        MenuUser user(use);
+        QPushButton* button = doit();
+        QWindow* window = harness_->window()->windowHandle();
+        switch (opening) {
+            case Opening::RightClick:
+                QTest::mouseClick(window, Qt::RightButton, {},
+                                  button->mapTo(harness_->window(), QPoint(20, 10)));
+                break;
+            case Opening::ShiftF10:
+                button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+                break;
+            case Opening::MenuKey: {
+                // On X the Menu key reaches the window as a keyboard context-menu event, which
+                // the offscreen platform does not make of the key; the event is sent as X's
+                // platform sends it (the live screen-reader test presses the key itself).
+                button->setFocus(Qt::TabFocusReason);
+                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+                QCoreApplication::sendEvent(window, &menuKey);
+                break;
+            }
+        }
+        return user.used();
+    }
+    // Opens the menu with Shift+F10 and chooses `row`'s entry with the arrows and Enter.
+    void choose(const FormatRow& row) {
+        const bool opened =
+            openMenu(Opening::ShiftF10, [&row](QMenu& menu) { ChooseWithKeys(menu, Label(row)); });
+        if (!opened) qWarning("the output menu did not open");
+    }
+
+    std::unique_ptr<MainWindowHarness> harness_;
+};
+
+void TestMainOutputMenu::opensOnEveryOutputOfTheTable_data() {
+    QTest::addColumn<Opening>("opening");
+    QTest::newRow("right click") << Opening::RightClick;
+    QTest::newRow("Shift+F10") << Opening::ShiftF10;
+    QTest::newRow("Menu key") << Opening::MenuKey;
+}
+
+// Every row with a menu label, in the table's order, the classic page the default and the
+// entry the menu opens on.
+void TestMainOutputMenu::opensOnEveryOutputOfTheTable() {
+    QFETCH(Opening, opening);
+    chooseFile("quiz.txt", TwoQuestions);
+    QStringList expected;
+    for (const FormatRow& row : FormatTable()) {
+        if (!row.menuLabel.empty()) expected << Label(row);
+    }
+    QStringList shown;
+    QString defaultEntry, activeEntry;
+    QVERIFY(openMenu(opening, [&](QMenu& menu) {
+        for (QAction* action : menu.actions()) shown << action->text();
+        defaultEntry = menu.defaultAction() ? menu.defaultAction()->text() : QString();
+        activeEntry = menu.activeAction() ? menu.activeAction()->text() : QString();
+        QTest::keyClick(&menu, Qt::Key_Escape);
+    }));
+    QCOMPARE(shown, expected);
+    QVERIFY(shown.contains("Export for Moodle as GIFT"));
+    QCOMPARE(defaultEntry, QStringLiteral("Convert to the classic page"));
+    QCOMPARE(activeEntry, defaultEntry);
+    QVERIFY(harness_->windowAlive());
+}
+
+void TestMainOutputMenu::noMenuBeforeAQuizIsChosen() {
+    harness_->open();
+    QVERIFY(!doit()->isEnabled());
+    QVERIFY(!openMenu(Opening::RightClick, [](QMenu& menu) { menu.close(); }));
+}
+
+void TestMainOutputMenu::escapeWritesNothing() {
+    chooseFile("quiz.txt", TwoQuestions);
+    QVERIFY(
+        openMenu(Opening::MenuKey, [](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); }));
+    QTest::qWait(50);
+    QVERIFY(harness_->windowAlive());
+    QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files), QStringList{"quiz.txt"});
+}
+
+void TestMainOutputMenu::eachEntryWritesWhatTheCoreWrites_data() {
+    QTest::addColumn<Format>("format");
+    for (const FormatRow& row : FormatTable()) {
+        if (!row.menuLabel.empty()) QTest::newRow(std::string(row.menuLabel).c_str()) << row.format;
+    }
+}
+
+// The title typed, colours stepped and numbers chosen reach each output as the core writes
+// them for the same settings; a style of the page closes the window, an export reports the file
+// and keeps it open.
+void TestMainOutputMenu::eachEntryWritesWhatTheCoreWrites() {
+    QFETCH(Format, format);
+    const FormatRow& row = RowOf(format);
+    chooseFile("week.txt", TwoQuestions);
+    QLineEdit* title = harness_->box("Text1");
+    title->selectAll();
+    QTest::keyClicks(title, "Week 3 <b>Quiz</b>");
+    for (const char* button : {"BGRedDown", "BGGreenDown", "TxtBlueUp"}) harness_->click(button);
+    harness_->click("Option1(1)");  // numbers
+
+    // What the core writes for those choices, beside the window's files.
+    corvella::ConversionRequest settings;
+    settings.sourcePath = pathOf("week.txt").toStdString();
+    settings.targetPath = pathOf("expected").toStdString();
+    settings.title = "Week 3 <b>Quiz</b>";
+    settings.backgroundCode = "CCCCFF";
+    settings.textCode = "000033";
+    settings.answerLabels = corvella::AnswerLabelsFor(corvella::AnswerLabelStyle::Numbers);
+    settings.outputFormat = format;
+    settings.answerNumbering = "123";
+    corvella::QuizDocument doc;
+    QCOMPARE(corvella::ConvertQuiz(settings, doc, {}).kind,
+             corvella::ConversionOutcome::Kind::Converted);
+    const QByteArray expected = MainWindowHarness::read(pathOf("expected"));
+    QFile::remove(pathOf("expected"));
+
+    const QString written = pathOf("week" + Extension(format));
+    const bool export_ = row.style.empty();
+    MessageBoxAnswerer report("OutputWritten", [](QMessageBox& box) { Answer(box, "Enter"); });
+    choose(row);
+    if (export_) {
+        QTRY_VERIFY(report.answered());
+        // The box shortens a long path in its middle; its end names the file.
+        QVERIFY2(report.shownText().contains("week" + Extension(format) + "\" was written"),
+                 qPrintable(report.shownText()));
+        QVERIFY2(report.shownText().contains("2 questions"), qPrintable(report.shownText()));
+        QVERIFY(harness_->windowAlive());
+    } else {
+        QTRY_VERIFY(!harness_->windowAlive());
+        QVERIFY(!report.answered());
+    }
+    QCOMPARE(MainWindowHarness::read(written), expected);
+    QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files).size(), 2);  // the quiz and it
+}
+
+// The window stays open after an export, for the next one; the click still writes the page.
+void TestMainOutputMenu::exportsOneAfterAnother() {
+    chooseFile("quiz.txt", TwoQuestions);
+    QStringList written{"quiz.txt"};
+    for (const FormatRow& row : FormatTable()) {
+        if (row.menuLabel.empty() || !row.style.empty()) continue;
+        MessageBoxAnswerer report("OutputWritten", [](QMessageBox& box) { Answer(box, "Enter"); });
+        choose(row);
+        QTRY_VERIFY(report.answered());
+        written << "quiz" + Extension(row.format);
+    }
+    QVERIFY(written.size() >= 4);
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+    written << "quiz.html";
+    written.sort();
+    QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files, QDir::Name), written);
+}
+
+void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly_data() {
+    QTest::addColumn<int>("format");      // -1: the plain click
+    QTest::addColumn<QString>("answer");  // empty: no question may come up
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("click: no question") << -1 << QString() << true;
+    QTest::newRow("classic page entry: no question")
+        << static_cast<int>(Format::Page) << QString() << true;
+    QTest::newRow("GIFT: no question") << static_cast<int>(Format::Gift) << QString() << true;
+    QTest::newRow("accessible page: Enter cancels")
+        << static_cast<int>(Format::AccessiblePage) << "Enter" << false;
+    QTest::newRow("accessible page: Escape cancels")
+        << static_cast<int>(Format::AccessiblePage) << "Escape" << false;
+    QTest::newRow("accessible page: written anyway")
+        << static_cast<int>(Format::AccessiblePage) << "Write it anyway" << true;
+}
+
+// Light grey text on white contrasts 1.6:1.
+void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly() {
+    QFETCH(int, format);
+    QFETCH(QString, answer);
+    QFETCH(bool, written);
+    chooseFile("pale.txt", TwoQuestions);
+    for (int step = 0; step < 4; ++step) {
+        for (const char* button : {"TxtRedUp", "TxtGreenUp", "TxtBlueUp"}) harness_->click(button);
+    }
+    const bool toPage = format < 0 || !RowOf(static_cast<Format>(format)).style.empty();
+    const QString path = pathOf(
+        "pale" + (format < 0 ? QStringLiteral(".html") : Extension(static_cast<Format>(format))));
+
+    MessageBoxAnswerer question("LowContrast", [&answer](QMessageBox& box) {
+        if (!answer.isEmpty()) Answer(box, answer);
+    });
+    MessageBoxAnswerer report("OutputWritten", [](QMessageBox& box) { Answer(box, "Enter"); });
+    if (format < 0) {
+        harness_->click("Doit");
+    } else {
+        choose(RowOf(static_cast<Format>(format)));
+    }
+    QTest::qWait(50);
+    QCOMPARE(question.answered(), !answer.isEmpty());
+    if (question.answered()) {
+        QVERIFY2(question.shownText().contains("CCCCCC") &&
+                     question.shownText().contains("FFFFFF") &&
+                     question.shownText().contains("4.5:1"),
+                 qPrintable(question.shownText()));
+    }
+    QCOMPARE(QFile::exists(path), written);
+    QTRY_COMPARE(harness_->windowAlive(), !(written && toPage));
+}
+
+// The accessible page grades the question the classic page cannot, and the question says so in
+// its own words; the answer writes it.
+void TestMainOutputMenu::gradingWarningsWordedForTheOutput() {
+    chooseFile("risky.txt", Ungradable);
+    MessageBoxAnswerer question("GradingWarnings",
+                                [](QMessageBox& box) { Answer(box, "Write it anyway"); });
+    MessageBoxAnswerer classic("UngradablePage", [](QMessageBox& box) { Answer(box, "Escape"); });
+    choose(RowOf(Format::AccessiblePage));
+    QTRY_VERIFY(question.answered());
+    QVERIFY(!classic.answered());
+    QVERIFY2(question.shownText().contains(
+                 "Question 2 counts as wrong for everyone on the accessible page: "),
+             qPrintable(question.shownText()));
+    QVERIFY2(question.shownText().contains("accessible page anyway"),
+             qPrintable(question.shownText()));
+    QTRY_VERIFY(!harness_->windowAlive());
+    QVERIFY(MainWindowHarness::read(pathOf("risky.html")).startsWith("<!DOCTYPE html>"));
+}
+
+// An export that cannot hold the quiz names each line as the command line does, writes nothing
+// and leaves the window open.
+void TestMainOutputMenu::exportRefusalNamesTheLines() {
+    chooseFile("risky.txt", Ungradable);
+    MessageBoxAnswerer failure("ConversionFailed", [](QMessageBox& box) { Answer(box, "Enter"); });
+    choose(RowOf(Format::Gift));
+    QTRY_VERIFY(failure.answered());
+    QVERIFY2(failure.shownText().contains("was not written as GIFT"),
+             qPrintable(failure.shownText()));
+    QVERIFY2(failure.shownText().contains("\nrisky.txt:5: error: question 2 names answer 3"),
+             qPrintable(failure.shownText()));
+    QVERIFY(harness_->windowAlive());
+    QVERIFY(!QFile::exists(pathOf("risky.gift.txt")));
+}
+
+// A quiz saved as "week.aiken.txt" has its Aiken export under its own name: the window asks, and
+// Cancel, the default, keeps the quiz.
+void TestMainOutputMenu::exportOverItsOwnQuizAsksFirst() {
+    chooseFile("week.aiken.txt", TwoQuestions);
+    MessageBoxAnswerer question("ReplaceQuizFile", [](QMessageBox& box) { Answer(box, "Enter"); });
+    choose(RowOf(Format::Aiken));
+    QTRY_VERIFY(question.answered());
+    QVERIFY2(question.shownText().startsWith("The Aiken file would replace the quiz file"),
+             qPrintable(question.shownText()));
+    QCOMPARE(MainWindowHarness::read(pathOf("week.aiken.txt")), TwoQuestions);
+    QVERIFY(harness_->windowAlive());
+}
+
+// The menu carries a name and a description (its entries are read by their labels); the tip of
+// the button tells of the menu.
+void TestMainOutputMenu::menuNamedForAScreenReader() {
+    chooseFile("quiz.txt", TwoQuestions);
+    QVERIFY2(doit()->toolTip().startsWith(QDir::toNativeSeparators(pathOf("quiz.html")) + '\n') &&
+                 doit()->toolTip().contains("menu"),
+             qPrintable(doit()->toolTip()));
+    QString name, description;
+    QVERIFY(openMenu(Opening::RightClick, [&](QMenu& menu) {
+        name = menu.accessibleName();
+        description = menu.accessibleDescription();
+        QTest::keyClick(&menu, Qt::Key_Escape);
+    }));
+    QCOMPARE(name, QStringLiteral("Outputs"));
+    QVERIFY(!description.isEmpty());
+}
+
+QTEST_MAIN(TestMainOutputMenu)
+#include "tst_main_output_menu.moc"
