@@ -1,35 +1,13 @@
-// What the browser tests share: Debian's chromium, and the pages that corvella_test_pages wrote
-// into the folder CTest names in CORVELLA_TEST_PAGES, with their pages.json.
+// What the browser tests share: Debian's chromium (from tests/support/chromium.mjs), and the
+// pages that corvella_test_pages wrote into the folder CTest names in CORVELLA_TEST_PAGES, with
+// their pages.json.
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-export const CHROMIUM_FLAGS = [
-  '--headless',
-  '--disable-gpu',
-  '--no-first-run',
-  '--disable-background-networking',
-  '--disable-component-update',
-  '--disable-sync',
-];
-
-// The browser under test is the distribution's chromium; none is ever downloaded. A machine
-// without it fails here, loudly.
-export function chromiumOnPath() {
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    if (!dir) continue;
-    const candidate = path.join(dir, 'chromium');
-    try {
-      fs.accessSync(candidate, fs.constants.X_OK);
-      if (fs.statSync(candidate).isFile()) return candidate;
-    } catch {
-      // not in this folder
-    }
-  }
-  throw new Error('chromium was not found on PATH; install Debian\'s "chromium" package');
-}
+export { CHROMIUM_FLAGS, chromiumOnPath } from '../support/chromium.mjs';
 
 function pagesFolder() {
   const folder = process.env.CORVELLA_TEST_PAGES;

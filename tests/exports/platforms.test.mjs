@@ -12,28 +12,11 @@ import path from 'node:path';
 
 import gift from 'gift-pegjs';
 
+import { SAMPLE_QUESTIONS, quizText } from '../support/quizzes.mjs';
+
 // Each quiz as questions of { text, answers, correct } (correct counted from 0).
 const QUIZZES = {
-  sample: [
-    {
-      text: 'How many psychologists does it take to decide where to go to lunch?',
-      answers: [
-        'Three or more (as if they could ever agree on anything).',
-        'Two (one makes a suggestion, the other complains about it).',
-        'One (they basically starve in groups of two or more).',
-        "Zero (they don't eat lunches).",
-      ],
-      correct: 2,
-    },
-    {
-      text: 'Bread lasts longer in the freezer than in the fridge.',
-      answers: [
-        'True (but it gets stale in there).',
-        'False (it gets moldy the same rate no matter where it is).',
-      ],
-      correct: 0,
-    },
-  ],
+  sample: SAMPLE_QUESTIONS,
   // What each format has to take care of: its special characters, HTML, a line feed inside a
   // line (an ordinary character of the quiz format), GIFT's weight and format markers at the
   // start of an answer, an arrow in a first answer (a matching pair to gift-pegjs), nine
@@ -67,13 +50,6 @@ const QUIZZES = {
     },
   ],
 };
-
-// The quiz in Corvella's text format: question, "N C", answers, every line ended by CR LF.
-function quizText(questions) {
-  return questions
-    .map((q) => [q.text, `${q.answers.length} ${q.correct + 1}`, ...q.answers].join('\r\n') + '\r\n')
-    .join('');
-}
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'corvella-exports-'));
 after(() => fs.rmSync(folder, { recursive: true, force: true }));

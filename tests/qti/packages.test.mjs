@@ -17,29 +17,12 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 import { chromium } from 'playwright-core';
 
+import { CHROMIUM_FLAGS, chromiumOnPath } from '../support/chromium.mjs';
+import { SAMPLE_QUESTIONS, quizText } from '../support/quizzes.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 
 // Each quiz as questions of { text, answers, correct } (correct counted from 0).
-const SAMPLE = [
-  {
-    text: 'How many psychologists does it take to decide where to go to lunch?',
-    answers: [
-      'Three or more (as if they could ever agree on anything).',
-      'Two (one makes a suggestion, the other complains about it).',
-      'One (they basically starve in groups of two or more).',
-      "Zero (they don't eat lunches).",
-    ],
-    correct: 2,
-  },
-  {
-    text: 'Bread lasts longer in the freezer than in the fridge.',
-    answers: ['True (but it gets stale in there).', 'False (it gets moldy the same rate no matter where it is).'],
-    correct: 0,
-  },
-];
-
-// HTML as teachers type it: named entities, upper-case tags, escaped markup, characters beyond
-// ASCII, a tag QTI 2.1 leaves out, and a question of paragraphs, which stands before the choices.
 const HTML = [
   {
     text: 'Caf&eacute; <b>bold</b> &lt;tag&gt; <I>it</I>, ü € “q”?',
@@ -68,13 +51,6 @@ const THOUSAND = Array.from({ length: 1000 }, (_, q) => ({
   answers: Array.from({ length: 2 + (q % 8) }, (_, a) => `Answer ${a + 1}`),
   correct: q % (2 + (q % 8)),
 }));
-
-// The quiz in Corvella's text format: question, "N C", answers, every line ended by CR LF.
-function quizText(questions) {
-  return questions
-    .map((q) => [q.text, `${q.answers.length} ${q.correct + 1}`, ...q.answers].join('\r\n') + '\r\n')
-    .join('');
-}
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'corvella-qti-'));
 after(() => fs.rmSync(folder, { recursive: true, force: true }));
@@ -112,19 +88,10 @@ function zipFile(zip, name) {
 let browser;
 let page;
 
-// The browser under test is the distribution's chromium; none is ever downloaded.
-function chromiumOnPath() {
-  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
-    const candidate = path.join(dir, 'chromium');
-    if (dir && fs.existsSync(candidate)) return candidate;
-  }
-  throw new Error('chromium was not found on PATH; install Debian\'s "chromium" package');
-}
-
 before(async () => {
   browser = await chromium.launch({
     executablePath: chromiumOnPath(),
-    args: ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking'],
+    args: CHROMIUM_FLAGS,
   });
   // The components' bundle from a plain script tag, as a platform's page would load it.
   const bundle = path.join(here, 'node_modules/@citolab/qti-components/cdn/index.global.js');
@@ -157,7 +124,7 @@ async function shownText(html) {
 }
 
 describe('QTI 2.1 in Cito\'s QTI engine', () => {
-  for (const [name, questions] of Object.entries({ sample: SAMPLE, html: HTML, answers: ANSWER_COUNTS })) {
+  for (const [name, questions] of Object.entries({ sample: SAMPLE_QUESTIONS, html: HTML, answers: ANSWER_COUNTS })) {
     test(`${name}: converted to QTI 3, rendered and scored item by item`, async () => {
       const zip = writePackage('qti21', name, questions);
       execFileSync('unzip', ['-tq', zip]);
@@ -254,7 +221,7 @@ function wellFormed(zip, file) {
 }
 
 describe('QTI 1.2 read back', () => {
-  const table = { sample: SAMPLE, html: HTML, answers: ANSWER_COUNTS, tricky: TRICKY, thousand: THOUSAND };
+  const table = { sample: SAMPLE_QUESTIONS, html: HTML, answers: ANSWER_COUNTS, tricky: TRICKY, thousand: THOUSAND };
   for (const [name, questions] of Object.entries(table)) {
     test(`${name}: the manifest names the files, and every item reads back as the quiz`, async () => {
       const zip = writePackage('qti', name, questions);
@@ -301,7 +268,7 @@ describe('Both packages', () => {
   test('qti21: a refused text leaves no file behind and the earlier package as it was', () => {
     const room = fs.mkdtempSync(path.join(folder, 'refused-'));
     const quiz = path.join(room, 'quiz.txt');
-    fs.writeFileSync(quiz, quizText([...SAMPLE, { text: 'Run <script>steal()</script>', answers: ['a', 'b'], correct: 0 }]));
+    fs.writeFileSync(quiz, quizText([...SAMPLE_QUESTIONS, { text: 'Run <script>steal()</script>', answers: ['a', 'b'], correct: 0 }]));
     const target = path.join(room, 'quiz.qti21.zip');
     const run = spawnSync(converter(), ['--to', 'qti21', quiz], { encoding: 'utf8' });
     assert.equal(run.status, 1);

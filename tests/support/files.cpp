@@ -88,6 +88,12 @@ std::vector<std::string> SplitLines(const std::string& bytes, const std::string&
 
 }  // namespace
 
+std::string CrLfLines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (std::string_view line : lines) text.append(line).append("\r\n");
+    return text;
+}
+
 std::vector<std::string> SplitCrLfLines(const std::string& bytes) {
     return SplitLines(bytes, "\r\n");
 }

@@ -3,8 +3,10 @@
 #include <sys/resource.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace corvella::fixtures {
@@ -57,6 +59,9 @@ void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
 
 // The names of everything in `folder`, so a test sees any file left behind.
 std::set<std::string> FolderEntries(const std::filesystem::path& folder);
+
+// `lines` joined, each ended by CR LF, as every output writes its lines.
+std::string CrLfLines(std::initializer_list<std::string_view> lines);
 
 // Splits text whose every line ends in CR LF into its lines. A final piece without CR LF is
 // returned as a last line, so a missing line end shows in a comparison.

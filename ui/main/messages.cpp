@@ -108,15 +108,20 @@ bool Ask(QWidget* parent, const char* name, const QString& text, const QString& 
     return box.clickedButton() == chosen;
 }
 
-}  // namespace
-
-void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, MainWindowCaption, QString(), QMessageBox::Ok, parent);
+// A message with one OK button, which a screen reader names and explains.
+void Tell(QWidget* parent, QMessageBox::Icon icon, const QString& name, const QString& text) {
+    QMessageBox box(icon, MainWindowCaption, QString(), QMessageBox::Ok, parent);
     box.setObjectName(name);
     FitLongWords(box, text);
     box.button(QMessageBox::Ok)->setAccessibleName(QStringLiteral("OK"));
     box.button(QMessageBox::Ok)->setAccessibleDescription(QStringLiteral("Closes this message"));
     Run(parent, box);
+}
+
+}  // namespace
+
+void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
+    Tell(parent, QMessageBox::Warning, name, text);
 }
 
 bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
@@ -141,13 +146,7 @@ void ShowFailure(QWidget* parent, const QString& name, const QString& text,
 }
 
 void ShowDone(QWidget* parent, const QString& name, const QString& text) {
-    QMessageBox box(QMessageBox::Information, MainWindowCaption, QString(), QMessageBox::Ok,
-                    parent);
-    box.setObjectName(name);
-    FitLongWords(box, text);
-    box.button(QMessageBox::Ok)->setAccessibleName(QStringLiteral("OK"));
-    box.button(QMessageBox::Ok)->setAccessibleDescription(QStringLiteral("Closes this message"));
-    Run(parent, box);
+    Tell(parent, QMessageBox::Information, name, text);
 }
 
 bool AskToWriteDespiteGradingWarnings(QWidget* parent, const QString& quizPath,

@@ -5,21 +5,14 @@
 #include <string>
 
 #include "app/startup.h"
+#include "tests/support/label_style_cases.h"
 
 namespace corvella {
 namespace {
 
-struct LabelStyleCase {
-    const char* name;
-    int optionIndex;
-    AnswerLabelSet labels;
-};
-
-void PrintTo(const LabelStyleCase& c, std::ostream* out) { *out << c.name; }
-
-const AnswerLabelSet LetterLabels = {"A)", "B)", "C)", "D)", "E)", "F)", "G)", "H)", "I)", ""};
-const AnswerLabelSet NumberLabels = {"1)", "2)", "3)", "4)", "5)", "6)", "7)", "8)", "9)", ""};
-const AnswerLabelSet DashLabels = {"--", "--", "--", "--", "--", "--", "--", "--", "--", ""};
+using fixtures::DashLabels;
+using fixtures::LabelStyleCase;
+using fixtures::LabelStyleCases;
 
 class AnswerLabelOption : public ::testing::TestWithParam<LabelStyleCase> {};
 
@@ -36,10 +29,7 @@ TEST_P(AnswerLabelOption, OverwritesTheNineLabelsAndNeverTheTenthEntry) {
     EXPECT_EQ(state.AnswerLabels, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, AnswerLabelOption,
-                         ::testing::Values(LabelStyleCase{"letters", 0, LetterLabels},
-                                           LabelStyleCase{"numbers", 1, NumberLabels},
-                                           LabelStyleCase{"dashes", 2, DashLabels}),
+INSTANTIATE_TEST_SUITE_P(Styles, AnswerLabelOption, ::testing::ValuesIn(LabelStyleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class AnswerLabelOptionOutOfRange : public ::testing::TestWithParam<int> {};

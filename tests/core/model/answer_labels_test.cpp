@@ -4,20 +4,13 @@
 
 #include <string>
 
+#include "tests/support/label_style_cases.h"
+
 namespace corvella {
 namespace {
 
-struct LabelStyleCase {
-    const char* name;
-    int optionIndex;
-    AnswerLabelSet labels;
-};
-
-void PrintTo(const LabelStyleCase& c, std::ostream* out) { *out << c.name; }
-
-const AnswerLabelSet LetterLabels = {"A)", "B)", "C)", "D)", "E)", "F)", "G)", "H)", "I)", ""};
-const AnswerLabelSet NumberLabels = {"1)", "2)", "3)", "4)", "5)", "6)", "7)", "8)", "9)", ""};
-const AnswerLabelSet DashLabels = {"--", "--", "--", "--", "--", "--", "--", "--", "--", ""};
+using fixtures::LabelStyleCase;
+using fixtures::LabelStyleCases;
 
 class AnswerLabelsOfStyle : public ::testing::TestWithParam<LabelStyleCase> {};
 
@@ -26,10 +19,7 @@ TEST_P(AnswerLabelsOfStyle, SetsTheNineLabelsOfItsStyle) {
               GetParam().labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, AnswerLabelsOfStyle,
-                         ::testing::Values(LabelStyleCase{"letters", 0, LetterLabels},
-                                           LabelStyleCase{"numbers", 1, NumberLabels},
-                                           LabelStyleCase{"dashes", 2, DashLabels}),
+INSTANTIATE_TEST_SUITE_P(Styles, AnswerLabelsOfStyle, ::testing::ValuesIn(LabelStyleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,10 +8,12 @@
 
 #include "support/quiz_fixtures.h"
 #include "support/zip_entries.h"
+#include "tests/support/files.h"
 
 namespace corvella {
 namespace {
 
+using fixtures::CrLfLines;
 using fixtures::MakeDocument;
 using fixtures::ReadZip;
 using fixtures::ZipContent;
@@ -21,12 +23,6 @@ using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-
-std::string CrLfLines(std::initializer_list<const char*> lines) {
-    std::string text;
-    for (const char* line : lines) text += std::string(line) + "\r\n";
-    return text;
-}
 
 std::vector<ZipEntry> Package(const QuizDocument& doc, const QtiSettings& settings) {
     return ReadZip(
