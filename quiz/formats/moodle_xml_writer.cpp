@@ -3,28 +3,12 @@
 #include <string_view>
 
 #include "quiz/formats/text_escaping.h"
+#include "quiz/formats/xml_text.h"
 #include "quiz/model/answer_labels.h"
 
 namespace corvella {
 
 namespace {
-
-// Why XML 1.0 cannot hold `text`, or nothing when it can.
-std::string XmlProblem(std::string_view text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-            return "holds the control character " + ByteName(c) + ", which XML cannot hold";
-        }
-        // U+FFFE and U+FFFF, EF BF BE and EF BF BF in UTF-8, are no characters to XML.
-        if (c == 0xEF && i + 2 < text.size() && text[i + 1] == '\xBF' &&
-            (text[i + 2] == '\xBE' || text[i + 2] == '\xBF')) {
-            return std::string("holds U+FFF") + (text[i + 2] == '\xBE' ? "E" : "F") +
-                   ", which XML cannot hold";
-        }
-    }
-    return {};
-}
 
 // Moodle's category path: "/" parts its levels, so a "/" of the title itself is doubled.
 std::string CategoryPath(std::string_view title) {
@@ -46,11 +30,11 @@ std::string MoodleAnswerNumbering(const AnswerLabelSet& labels) {
 
 ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string& category) {
     ExportProblems problems;
-    if (const std::string reason = XmlProblem(category); !reason.empty()) {
+    if (const std::string reason = XmlCharacterProblem(category); !reason.empty()) {
         problems.push_back({0, 0, "the title " + reason});
     }
     auto check = [&problems](const std::string& text, int q, int a) {
-        if (const std::string reason = XmlProblem(text); !reason.empty()) {
+        if (const std::string reason = XmlCharacterProblem(text); !reason.empty()) {
             problems.push_back({q, a, QuizTextName(q, a) + " " + reason});
         }
     };

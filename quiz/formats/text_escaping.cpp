@@ -6,9 +6,9 @@ namespace corvella {
 
 namespace {
 
-// What a byte is written as: at most five bytes, none for a byte written as it is.
+// What a byte is written as: at most six bytes, none for a byte written as it is.
 struct Replacement {
-    char text[5] = {};
+    char text[6] = {};
     std::size_t length = 0;
 };
 
@@ -39,14 +39,28 @@ constexpr Replacements XmlReplacements() {
     return r;
 }
 
+// In an attribute a reader also turns a tab or a line end into a space, and the double quote
+// would end the value.
+constexpr Replacements XmlAttributeReplacements() {
+    Replacements r = XmlReplacements();
+    r['"'] = Of("&quot;");
+    r['\t'] = Of("&#9;");
+    r['\n'] = Of("&#10;");
+    r['\r'] = Of("&#13;");
+    return r;
+}
+
 constexpr Replacements Gift = GiftReplacements();
 constexpr Replacements Xml = XmlReplacements();
+constexpr Replacements XmlAttribute = XmlAttributeReplacements();
 constexpr Replacement BrokenArrowHead = Of("&gt;");
 
 // Writes `text` with each byte that has a replacement replaced by it, through a small buffer
 // of its own, so that a text of many replacements costs little more than one of none. With
-// `arrows`, a ">" after a "-" is written as "&gt;" as well.
-void WriteReplaced(OutputWriter& out, std::string_view text, const Replacements& replacements,
+// `arrows`, a ">" after a "-" is written as "&gt;" as well. `out` takes each piece as a
+// string_view.
+template <typename Sink>
+void WriteReplaced(const Sink& out, std::string_view text, const Replacements& replacements,
                    bool arrows = false) {
     char buffer[8192];
     std::size_t used = 0;
@@ -62,20 +76,31 @@ void WriteReplaced(OutputWriter& out, std::string_view text, const Replacements&
                 buffer[used++] = replacement->text[i];
         }
         if (used > sizeof buffer - sizeof replacement->text) {
-            out << std::string_view(buffer, used);
+            out(std::string_view(buffer, used));
             used = 0;
         }
     }
-    out << std::string_view(buffer, used);
+    if (used > 0) out(std::string_view(buffer, used));
+}
+
+// The writer as a sink of pieces.
+auto Into(OutputWriter& out) {
+    return [&out](std::string_view piece) { out << piece; };
 }
 
 }  // namespace
 
 void WriteGiftEscaped(OutputWriter& out, std::string_view text, GiftArrows arrows) {
-    WriteReplaced(out, text, Gift, arrows == GiftArrows::Broken);
+    WriteReplaced(Into(out), text, Gift, arrows == GiftArrows::Broken);
 }
 
-void WriteXmlEscaped(OutputWriter& out, std::string_view text) { WriteReplaced(out, text, Xml); }
+void WriteXmlEscaped(OutputWriter& out, std::string_view text) {
+    WriteReplaced(Into(out), text, Xml);
+}
+
+void WriteEscapedXml(const XmlOutput& out, std::string_view text, XmlPlace place) {
+    WriteReplaced(out, text, place == XmlPlace::Text ? Xml : XmlAttribute);
+}
 
 std::string XmlEscaped(std::string_view text) {
     std::string escaped;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,17 @@ void WriteGiftEscaped(OutputWriter& out, std::string_view text,
 
 // XML character data: & < > as entity references.
 void WriteXmlEscaped(OutputWriter& out, std::string_view text);
+
+// Where XML goes when it is not written through an OutputWriter: a file of a zip package.
+using XmlOutput = std::function<void(std::string_view)>;
+
+// Where an escaped text stands: between tags, or inside an attribute's double quotes, where a
+// reader would also turn a tab or a line end into a space.
+enum class XmlPlace { Text, Attribute };
+
+// Writes `text` to `out` with what XML reads as markup written as references: "&", "<" and ">",
+// and in an attribute also the double quote, tab, line feed and carriage return.
+void WriteEscapedXml(const XmlOutput& out, std::string_view text, XmlPlace place);
 
 // The same escape as a string, for the short texts a writer escapes once and writes often, such
 // as a page's title and answer labels.

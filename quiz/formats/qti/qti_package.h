@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "quiz/formats/export_problem.h"
-#include "quiz/formats/qti/xml_text.h"
+#include "quiz/formats/text_escaping.h"
+#include "quiz/formats/xml_text.h"
 #include "quiz/io/zip/zip_stream.h"
 #include "quiz/model/quiz_document.h"
 

@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/formats/qti/xml_text.h"
+#include "quiz/formats/text_escaping.h"
+#include "quiz/formats/xml_text.h"
 
 namespace corvella {
 
