@@ -50,6 +50,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
         line.backgroundCode.value_or(defaults.backgroundCode),
         line.textCode.value_or(defaults.textCode),
         line.labelStyle ? AnswerLabelsFor(*line.labelStyle) : defaults.answerLabels};
+    request.titleIsFileName = !line.title;
     request.lineEnds = line.lineEnds;
     request.toStandardOutput = line.outputPath == StandardOutputPath;
     request.sourceFormat = line.sourceFormat.value_or(Format::QuizText);

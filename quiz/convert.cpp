@@ -137,11 +137,11 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
         return read;
     }
 
-    OutputSettings settings{
-        {request.title, request.backgroundCode, request.textCode, request.answerLabels},
-        request.answerNumbering,
-        request.language,
-        QuizBaseName(request.sourcePath)};
+    OutputSettings settings{{request.title, request.backgroundCode, request.textCode,
+                             request.answerLabels, request.titleIsFileName},
+                            request.answerNumbering,
+                            request.language,
+                            QuizBaseName(request.sourcePath)};
     const FormatRow& format = RowOf(request.outputFormat);
     ExportProblems warnings;
     const ExportProblems cannot = PrepareToWrite(format, doc, settings, warnings);

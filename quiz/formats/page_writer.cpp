@@ -33,7 +33,8 @@ void WriteQuestionScript(OutputWriter& out, int q, int correctIndex) {
     Line(out);
 }
 
-void WriteBodyTop(OutputWriter& out, const QuizDocument& doc, const PageSettings& settings) {
+void WriteBodyTop(OutputWriter& out, const QuizDocument& doc, const PageSettings& settings,
+                  const std::string& title) {
     Line(out);
     Line(out, "form.score.value = (score /  ", doc.QuestionCount, " )*100; {");
     Line(out, "} } }");
@@ -44,7 +45,7 @@ void WriteBodyTop(OutputWriter& out, const QuizDocument& doc, const PageSettings
          "\">");
     Line(out, "<FORM ACTION=\"cquiz.asp\" NAME=\"Quiz\" METHOD=\"POST\">");
     Line(out);
-    Line(out, "<CENTER><H1><U>", settings.title, "</U></H1></CENTER><P>");
+    Line(out, "<CENTER><H1><U>", title, "</U></H1></CENTER><P>");
     Line(out);
     Line(out, "<FONT SIZE=4>");
     Line(out,
@@ -102,9 +103,11 @@ void WriteQuizPage(OutputWriter& out, const QuizDocument& doc, const PageSetting
     for (int a = 0; a < MaxAnswersPerQuestion; ++a) {
         labels[a] = TrimmedSpaces(settings.answerLabels[a]);
     }
-    WriteHead(out, settings.title);
+    const std::string title =
+        settings.titleIsFileName ? XmlEscaped(settings.title) : settings.title;
+    WriteHead(out, title);
     for (int q = 1; q <= doc.QuestionCount; ++q) WriteQuestionScript(out, q, doc.CorrectIndex[q]);
-    WriteBodyTop(out, doc, settings);
+    WriteBodyTop(out, doc, settings, title);
     for (int q = 1; q <= doc.QuestionCount; ++q) WriteQuestionRows(out, doc, labels, q);
     WriteEnd(out);
 }

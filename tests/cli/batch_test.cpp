@@ -188,7 +188,11 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"page_beside_a_quiz_in_a_subfolder", "sub/Quiz.txt", "sub/quiz.html", "QUIZ"},
         NamingCase{"letters_beyond_ascii_in_the_title", "Prüfung.txt", "prüfung.html", "PRÜFUNG"},
         NamingCase{"letters_beyond_ascii_in_the_page_name", "Übung.txt", "übung.html", "ÜBUNG"},
-        NamingCase{"bytes_that_are_no_utf8_stay", "q\xE9z.txt", "q\xE9z.html", "Q\xE9Z"}),
+        NamingCase{"bytes_that_are_no_utf8_stay", "q\xE9z.txt", "q\xE9z.html", "Q\xE9Z"},
+        // Upper case does not stop a character reference, so only escaping keeps the name's
+        // markup from running as script.
+        NamingCase{"markup_in_the_name_is_text_in_the_title", "<svg onload=alert(1)>&#x61;.txt",
+                   "<svg onload=alert(1)>&#x61;.html", "&lt;SVG ONLOAD=ALERT(1)&gt;&amp;#X61;"}),
     [](const testing::TestParamInfo<NamingCase>& info) { return info.param.name; });
 
 class SharedNaming : public testing::TestWithParam<cases::PageNameCase> {};

@@ -67,6 +67,8 @@ private slots:
 
     void sampleGivesTheGoldenPageAndCloses();
     void typedTitleAndColoursReachThePage();
+    void titleFromTheFileNameIsText_data();
+    void titleFromTheFileNameIsText();
     void labelStylesReachThePage_data();
     void labelStylesReachThePage();
     void emptyFileReportsInTheTitleBox();
@@ -179,6 +181,41 @@ void TestMainConvert::typedTitleAndColoursReachThePage() {
     QCOMPARE(lines.value(2), QByteArray("<TITLE>  Week 3 <b>Quiz</b> </TITLE>\r"));
     QVERIFY(lines.contains("<BODY BGCOLOR=\"#999999\" TEXT=\"#003300\">\r"));
     QVERIFY(lines.contains("<CENTER><H1><U>  Week 3 <b>Quiz</b> </U></H1></CENTER><P>\r"));
+}
+
+void TestMainConvert::titleFromTheFileNameIsText_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("typed");  // typed over the derived title; null for no typing
+    QTest::addColumn<QByteArray>("pageTitle");
+    QTest::newRow("markup of a name is text") << "<svg onload=alert(1)>&amp.txt" << QString()
+                                              << QByteArray("&lt;SVG ONLOAD=ALERT(1)&gt;&amp;AMP");
+    QTest::newRow("a typed title stays as typed")
+        << "<svg onload=alert(1)>.txt"
+        << "<i>Week</i> &amp; 3" << QByteArray("<i>Week</i> &amp; 3");
+    QTest::newRow("markup typed around the name is the teacher's")
+        << "plain.txt"
+        << "<B>PLAIN</B>" << QByteArray("<B>PLAIN</B>");
+}
+
+// A quiz named "<svg onload=...>.txt" must not run script in the student's browser; what the
+// teacher types is HTML, as the quiz's own texts are.
+void TestMainConvert::titleFromTheFileNameIsText() {
+    QFETCH(QString, fileName);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, pageTitle);
+    chooseFile(fileName, TwoQuestions);
+    if (!typed.isNull()) {
+        QLineEdit* text1 = harness_->box("Text1");
+        text1->selectAll();
+        QTest::keyClicks(text1, typed);
+    }
+    harness_->click("Doit");
+    QTRY_VERIFY(!harness_->windowAlive());
+
+    const QString page = fileName.left(fileName.indexOf('.')).toLower() + ".html";
+    const QList<QByteArray> lines = Lines(MainWindowHarness::read(pathOf(page)));
+    QCOMPARE(lines.value(2), "<TITLE>" + pageTitle + "</TITLE>\r");
+    QVERIFY(lines.contains("<CENTER><H1><U>" + pageTitle + "</U></H1></CENTER><P>\r"));
 }
 
 void TestMainConvert::labelStylesReachThePage_data() {

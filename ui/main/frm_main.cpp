@@ -204,6 +204,7 @@ void FrmMain::convertTo(const FormatRow& row) {
     request.sourcePath = state_.SourcePath;
     request.targetPath = OutputPathFor(state_.TargetPath, row.format);
     request.title = titleBytes();
+    request.titleIsFileName = titleBox_->text() == derivedTitle_.shown;
     request.backgroundCode = colorChooser_->backgroundCode();
     request.textCode = colorChooser_->textCode();
     request.answerLabels = state_.AnswerLabels;

@@ -251,6 +251,13 @@ PageSettings SampleSettingsWith(std::string title, std::string background, std::
 
 const AnswerLabelSet LetterLabels = AnswerLabelsFor(AnswerLabelStyle::Letters);
 
+// The sample's settings with a title made from a quiz's file name.
+PageSettings FileNameTitle(std::string title) {
+    PageSettings settings = SampleSettingsWith(std::move(title), "FFFFFF", "000000", LetterLabels);
+    settings.titleIsFileName = true;
+    return settings;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, SampleWithSettings,
     ::testing::Values(
@@ -302,7 +309,17 @@ INSTANTIATE_TEST_SUITE_P(
              {49, RadioLine(1, "&amp;")},
              {52, RadioLine(1, "\"")},
              {62, RadioLine(2, "<b>")},
-             {65, RadioLine(2, "&amp;")}}}),
+             {65, RadioLine(2, "&amp;")}}},
+        // A quiz named "<svg onload=...>.txt" must not run script; upper case does not stop a
+        // character reference, so only escaping does.
+        SettingsCase{"markup_in_a_file_name_title_is_text",
+                     FileNameTitle("<SVG ONLOAD=ALERT(1)>&#X61;\"'"),
+                     {{3, "<TITLE>&lt;SVG ONLOAD=ALERT(1)&gt;&amp;#X61;\"'</TITLE>"},
+                      {33,
+                       "<CENTER><H1><U>&lt;SVG ONLOAD=ALERT(1)&gt;&amp;#X61;\"'</U></H1>"
+                       "</CENTER><P>"}}},
+        SettingsCase{
+            "an_ordinary_file_name_title_gives_the_same_bytes", FileNameTitle("QUIZ-EG"), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WriteQuizPage, MarkupInQuestionsAndAnswersIsNotEscaped) {
