@@ -12,8 +12,10 @@
 #include <memory>
 #include <new>
 #include <set>
+#include <sstream>
 #include <string>
 
+#include "cli/check_files.h"
 #include "quiz/convert.h"
 #include "quiz/model/answer_labels.h"
 #include "tests/support/files.h"
@@ -152,6 +154,45 @@ TEST(MemoryLimit, EachRunWritesTheWholeQtiPackageOrLeavesTheOldOne) {
 #endif
     ExpectWholeOrNothing(Format::Qti12, "quiz.qti.zip");
     ExpectWholeOrNothing(Format::Qti21, "quiz.qti21.zip");
+}
+
+// --check reads the whole quiz as a conversion does. Under the same sweep every run prints the
+// whole report and ends with 0, or says that memory ran short and ends with 1; never an uncaught
+// std::bad_alloc and an abort.
+TEST(MemoryLimit, EachCheckReportsWholeOrSaysThereIsNotEnoughMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
+#endif
+    fixtures::TemporaryFolder folder;
+    WriteBytes(folder / "quiz.txt", QuizText());
+    // The report goes to a file once the check has returned and its memory is free again.
+    const Conversion check = [](const fixtures::TemporaryFolder& in) {
+        std::ostringstream report;
+        const int status = CheckFiles({in / "quiz.txt"}, LineEnds::CrLfOrCr, report);
+        std::ofstream(in / "report.txt", std::ios::binary) << report.str();
+        return status;
+    };
+    const int unlimited = ConvertInChild(folder, nullptr, check);
+    ASSERT_TRUE(WIFEXITED(unlimited) && WEXITSTATUS(unlimited) == 0) << unlimited;
+    const std::string whole = ReadBytes(folder / "report.txt");
+    const std::string quiz = folder / "quiz.txt";
+    const std::string noMemory =
+        quiz + ": error: There is not enough memory to check the quiz file \"" + quiz + "\".\n";
+
+    int reported = 0;
+    int failed = 0;
+    for (long headroom = 0; headroom <= (12L << 20); headroom += 256L << 10) {
+        SCOPED_TRACE("headroom " + std::to_string(headroom));
+        const int status = ConvertInChild(folder, &headroom, check);
+
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        ASSERT_TRUE(WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1) << WEXITSTATUS(status);
+        const bool wasReported = WEXITSTATUS(status) == 0;
+        (wasReported ? reported : failed) += 1;
+        EXPECT_EQ(ReadBytes(folder / "report.txt"), wasReported ? whole : noMemory);
+    }
+    EXPECT_GT(reported, 0);
+    EXPECT_GT(failed, 0);
 }
 
 }  // namespace
