@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
-#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +19,7 @@
 #include "quiz/io/interrupt_cleanup.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/system_reason.h"
+#include "quiz/io/temporary_lock.h"
 #include "quiz/io/temporary_names.h"
 
 namespace corvella {
@@ -91,9 +91,10 @@ std::string ShortHiddenName() {
     return TemporaryFileName(::getpid(), static_cast<std::uint32_t>(random()));
 }
 
-// Removes the temporary files that killed runs of this host left in the folder: those whose
-// process is gone. Another live run's file, another host's and every other name stay. Once per
-// folder and process, so that a batch into a folder of many files lists it only once.
+// Removes the temporary files that killed runs of this host left in the folder: those whose lock
+// can be taken (quiz/io/temporary_lock.h). Another live run's file, another host's and every
+// other name stay. Once per folder and process, so that a batch into a folder of many files
+// lists it only once.
 void RemoveLeftTemporaryFiles(int folderFd, const std::string& folderPath) {
     static std::set<std::tuple<dev_t, ino_t, std::string>> swept;
     struct stat status {};
@@ -109,10 +110,7 @@ void RemoveLeftTemporaryFiles(int folderFd, const std::string& folderPath) {
         return;
     }
     while (const dirent* entry = ::readdir(folder)) {
-        const pid_t owner = TemporaryFileOwner(entry->d_name);
-        if (owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH) {
-            ::unlinkat(folderFd, entry->d_name, 0);
-        }
+        if (TemporaryFileOwner(entry->d_name) > 0) RemoveFileIfUnlocked(folderFd, entry->d_name);
     }
     ::closedir(folder);
 }
@@ -155,7 +153,9 @@ int CreateTemporaryFile(int folderFd, mode_t mode, TemporaryFile kind, std::stri
         name = ShortHiddenName();
         const int fd =
             ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        if (fd < 0 && errno != EEXIST) return fd;
+        if (fd >= 0 && LockTemporaryFile(fd, folderFd, name) != TemporaryLock::NameLost) return fd;
+        if (fd >= 0) ::close(fd);  // another run's clean-up took it before it was locked
     }
     return -1;
 }
@@ -185,6 +185,7 @@ int WriteAll(int fd, const WriteContents& write) {
 // only be given to a path that is free, so the rename over the target follows.
 int LinkUnnamedFile(int fd, int folderFd, const std::string& folderPath, std::string& name) {
     const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
+    LockUnnamedFile(fd);
     for (int attempt = 0; attempt < 10; ++attempt) {
         name = ShortHiddenName();
         if (::linkat(AT_FDCWD, procPath.c_str(), folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {

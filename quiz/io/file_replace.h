@@ -43,11 +43,11 @@ enum class TemporaryFile {
 //   folder and the link stays; a link to nothing is reported, not replaced;
 // - a folder, device, FIFO or socket at the path is not replaced.
 // `fileKind` names the file in the reason ("page" gives `The page "PATH" ...`).
-// A named temporary file is remembered for RemoveTemporaryFileOnInterrupt while it exists. Its
-// name says which host and process made it (quiz/io/temporary_names.h), and a process's first
-// replace in each folder removes from it such files of its own host whose process is gone, as a
-// run that was killed (SIGKILL, a power cut) leaves them; another live run's file and any other
-// name stay.
+// A named temporary file is remembered for RemoveTemporaryFileOnInterrupt while it exists, and
+// locked (flock) for as long as it has a name. Its name says which host and process made it
+// (quiz/io/temporary_names.h), and a process's first replace in each folder removes from it such
+// files of its own host whose lock it can take, as a run that was killed (SIGKILL, a power cut)
+// leaves them; another live run's file, in whatever PID namespace, and any other name stay.
 FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view fileKind,
                             const WriteContents& write,
                             TemporaryFile temporary = TemporaryFile::UnnamedWhereSupported);

@@ -1,8 +1,10 @@
 // Where corvella-convert puts a page: standard output, paths that are not files, and what an
 // interruption leaves behind.
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -210,16 +212,20 @@ TEST(Interruption, KilledBetweenNamingAndRenamingTheNextConversionCleansUp) {
         left.erase("quiz.html");
         left.erase("quiz.txt");
         std::string liveRun;
+        int liveRunFd = -1;
         if (c.leavesTheNewPage) {
             ASSERT_EQ(left.size(), 1u);
             const std::string leftName = *left.begin();
             EXPECT_TRUE(ReadBytes(folder / leftName) == newPage) << leftName;
-            // The same name with the id of a live process (this test's): a run still writing.
+            // The same name with the id of a live process (this test's), locked as a run still
+            // writing holds its file.
             const auto pidEnd = leftName.rfind('-');
             const auto pidStart = leftName.rfind('-', pidEnd - 1) + 1;
             liveRun = leftName.substr(0, pidStart) + std::to_string(::getpid()) +
                       leftName.substr(pidEnd);
             WriteBytes(folder / liveRun, "a live run's page, half written");
+            liveRunFd = ::open((folder / liveRun).c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_EQ(::flock(liveRunFd, LOCK_EX | LOCK_NB), 0);
         } else {
             EXPECT_EQ(left, Entries{});
         }
@@ -231,6 +237,7 @@ TEST(Interruption, KilledBetweenNamingAndRenamingTheNextConversionCleansUp) {
         Entries expected{"quiz.html", "quiz.txt"};
         if (!liveRun.empty()) expected.insert(liveRun);
         EXPECT_EQ(FolderEntries(folder.path()), expected);
+        if (liveRunFd >= 0) ::close(liveRunFd);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -14,12 +15,15 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <new>
 #include <set>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "quiz/io/interrupt_cleanup.h"
+#include "quiz/io/temporary_lock.h"
 #include "quiz/io/temporary_names.h"
 #include "tests/support/files.h"
 
@@ -288,9 +292,27 @@ pid_t EndedProcess() {
     return child;
 }
 
-// Which names beside the target a replace removes: only this host's temporary files whose
-// process is gone, matched exactly.
-TEST(ReplaceFileLeftovers, OnlyThisHostsFilesOfEndedProcessesGo) {
+// Holds a lock on the file at `path` through an open file of its own, as a live run holds the
+// lock on its temporary file.
+class HeldLock {
+public:
+    explicit HeldLock(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_GE(fd_, 0) << path;
+        EXPECT_EQ(::flock(fd_, LOCK_EX | LOCK_NB), 0) << path;
+    }
+    ~HeldLock() { ::close(fd_); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+
+private:
+    int fd_;
+};
+
+// Which names beside the target a replace removes: only this host's temporary files, matched
+// exactly, whose lock no run holds. The process id in a name is no evidence: a run in another
+// PID namespace may bear the id of a process that is gone here, and an ended run's id may be
+// taken by a live process.
+TEST(ReplaceFileLeftovers, OnlyThisHostsUnlockedTemporaryFilesGo) {
     const pid_t ended = EndedProcess();
     const std::string endedRun = TemporaryFileName(ended, 0x0123abcd);
     const std::string pidAndSerial = std::to_string(ended) + "-0123abcd";
@@ -298,21 +320,31 @@ TEST(ReplaceFileLeftovers, OnlyThisHostsFilesOfEndedProcessesGo) {
     const struct {
         const char* what;
         std::string name;
+        bool locked;
         bool removed;
     } cases[] = {
-        {"this host's file of an ended run", endedRun, true},
-        {"a live run's file", TemporaryFileName(::getpid(), 0x0123abcd), false},
-        {"a process of another user, alive", TemporaryFileName(1, 0x0123abcd), false},
-        {"another host's", ownPrefix.substr(0, ownPrefix.size() - 1) + "x-" + pidAndSerial, false},
-        {"a longer name", endedRun + ".html", false},
-        {"capital hexadecimal digits", ownPrefix + std::to_string(ended) + "-0123ABCD", false},
-        {"seven digits of serial", ownPrefix + std::to_string(ended) + "-0123abc", false},
-        {"a process id with a leading zero", ownPrefix + "0" + pidAndSerial, false},
-        {"no process id", ownPrefix + "-0123abcd", false},
-        {"the old short name", ".cv0123abcd", false},
+        {"this host's file of an ended run", endedRun, false, true},
+        {"a file whose process id a live process bears, unlocked", TemporaryFileName(1, 0x0123abcd),
+         false, true},
+        {"a live run's file", TemporaryFileName(::getpid(), 0x0123abcd), true, false},
+        {"a live run of another PID namespace, its id gone here",
+         TemporaryFileName(ended, 0x4567abcd), true, false},
+        {"another host's", ownPrefix.substr(0, ownPrefix.size() - 1) + "x-" + pidAndSerial, false,
+         false},
+        {"a longer name", endedRun + ".html", false, false},
+        {"capital hexadecimal digits", ownPrefix + std::to_string(ended) + "-0123ABCD", false,
+         false},
+        {"seven digits of serial", ownPrefix + std::to_string(ended) + "-0123abc", false, false},
+        {"a process id with a leading zero", ownPrefix + "0" + pidAndSerial, false, false},
+        {"no process id", ownPrefix + "-0123abcd", false, false},
+        {"the old short name", ".cv0123abcd", false, false},
     };
     fixtures::TemporaryFolder folder;
-    for (const auto& c : cases) WriteBytes(folder / c.name, c.what);
+    std::vector<std::unique_ptr<HeldLock>> locks;
+    for (const auto& c : cases) {
+        WriteBytes(folder / c.name, c.what);
+        if (c.locked) locks.push_back(std::make_unique<HeldLock>(folder / c.name));
+    }
 
     const FileWriteResult result = ReplaceFile(folder / "page.html", "page", Writes(NewContent));
 
@@ -321,6 +353,61 @@ TEST(ReplaceFileLeftovers, OnlyThisHostsFilesOfEndedProcessesGo) {
     for (const auto& c : cases) {
         EXPECT_EQ(after.count(c.name) == 0, c.removed) << c.what << ": " << c.name;
     }
+}
+
+// A run writing a named temporary file holds its lock the whole time, so that no other run's
+// clean-up can take the file from under it.
+TEST(ReplaceFileLeftovers, ANamedTemporaryFileIsLockedWhileItIsWritten) {
+    fixtures::TemporaryFolder folder;
+    int lockedFromOutside = 0;
+    const FileWriteResult result = ReplaceFile(
+        folder / "page.html", "page",
+        [&](OutputWriter& out) {
+            out << NewContent;
+            for (const std::string& name : FolderEntries(folder.path())) {
+                const int fd = ::open((folder / name).c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(fd, 0) << name;
+                lockedFromOutside = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 1 : -errno;
+                ::close(fd);
+            }
+        },
+        TemporaryFile::Named);
+
+    ASSERT_TRUE(result.written) << result.reason;
+    EXPECT_EQ(lockedFromOutside, -EWOULDBLOCK) << "the lock was free, or there was no file";
+}
+
+// A clean-up may find a new temporary file in the moment between its creation and its lock;
+// the writer then sees that the file is no longer its own and makes another.
+TEST(TemporaryLock, ANewFileTakenByACleanUpIsNoLongerTheWritersOwn) {
+    fixtures::TemporaryFolder folder;
+    const int folderFd = ::open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folderFd, 0);
+    const struct {
+        const char* what;
+        bool cleanUpHoldsTheLock;
+        bool cleanUpRemovedIt;
+        TemporaryLock expected;
+    } cases[] = {
+        {"untouched", false, false, TemporaryLock::Held},
+        {"locked by a clean-up about to remove it", true, false, TemporaryLock::NameLost},
+        {"removed by a clean-up", false, true, TemporaryLock::NameLost},
+    };
+    for (const auto& c : cases) {
+        const std::string name = TemporaryFileName(::getpid(), 0xabcdef01);
+        const int fd = ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(fd, 0) << c.what;
+        std::unique_ptr<HeldLock> cleanUp;
+        if (c.cleanUpHoldsTheLock) cleanUp = std::make_unique<HeldLock>(folder / name);
+        if (c.cleanUpRemovedIt) ::unlinkat(folderFd, name.c_str(), 0);
+
+        EXPECT_EQ(LockTemporaryFile(fd, folderFd, name), c.expected) << c.what;
+
+        cleanUp.reset();
+        ::close(fd);
+        ::unlinkat(folderFd, name.c_str(), 0);
+    }
+    ::close(folderFd);
 }
 
 // Host names as they stand in temporary names: plain ones as they are, any other cut short and
