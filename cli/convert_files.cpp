@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/file_report.h"
+#include "cli/standard_output.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
 #include "quiz/formats/moodle_xml_writer.h"
@@ -95,6 +96,12 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
             fail("its " + kind + " " + QuotedText(request.targetPath) +
                  " would replace the quiz file itself; nothing was written");
             continue;
+        }
+        if (request.toStandardOutput) {
+            if (const std::string refusal = StandardOutputRefusal(request); !refusal.empty()) {
+                fail(refusal);
+                continue;
+            }
         }
         const std::string target = FileIdentity(request.targetPath);
         if (auto earlier = pagesWritten.find(target); earlier != pagesWritten.end()) {

@@ -10,7 +10,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -66,6 +68,78 @@ TEST(OutputOption, AReaderThatGoesAwayIsAFailure) {
 
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_THAT(run.err, HasSubstr("standard output: Broken pipe."));
+}
+
+// Standard output opened on the quiz itself (`1<>quiz.txt`), under any of its names, would
+// overwrite the quiz with its own page: refused, as cat refuses, and the quiz kept.
+TEST(OutputOption, StandardOutputOnTheQuizItselfIsRefused) {
+    const struct {
+        const char* what;
+        std::vector<std::string> arguments;
+        const char* standardOutput;  // in the folder
+        const char* says;
+    } cases[] = {
+        {"the quiz",
+         {"--output", "-", "quiz.txt"},
+         "quiz.txt",
+         "quiz.txt: error: standard output is the quiz file itself, which its page would "
+         "overwrite; nothing was written\n"},
+        {"a hard link to it",
+         {"--output", "-", "quiz.txt"},
+         "link.txt",
+         "quiz.txt: error: standard output is the quiz file itself, which its page would "
+         "overwrite; nothing was written\n"},
+        {"an Aiken file's export",
+         {"--from", "aiken", "--to", "gift", "--output=-", "quiz.txt"},
+         "quiz.txt",
+         "quiz.txt: error: standard output is the Aiken file itself, which its GIFT file would "
+         "overwrite; nothing was written\n"},
+    };
+    const std::string aiken = "Which?\r\nA. one\r\nB. two\r\nANSWER: A\r\n";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TemporaryFolder folder;
+        const bool isAiken = c.arguments.front() == "--from";
+        const std::string quiz = isAiken ? aiken : SampleQuizText();
+        WriteBytes(folder / "quiz.txt", quiz);
+        fs::create_hard_link(folder / "quiz.txt", folder / "link.txt");
+
+        const ProcessResult run =
+            RunConverter(c.arguments, folder.path(), folder / c.standardOutput);
+
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, c.says);
+        EXPECT_EQ(ReadBytes(folder / "quiz.txt"), quiz);
+        EXPECT_EQ(FolderEntries(folder.path()), (Entries{"link.txt", "quiz.txt"}));
+    }
+}
+
+// A zip package is no text: sent to a terminal it is refused with a word instead of printed.
+TEST(OutputOption, AZipPackageToATerminalIsRefused) {
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (terminal < 0) GTEST_SKIP() << "no pseudo-terminal here: " << std::strerror(errno);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const std::string terminalPath = ::ptsname(terminal);
+    const struct {
+        const char* format;
+        const char* kind;
+    } cases[] = {{"qti", "QTI 1.2 package"}, {"qti21", "QTI 2.1 package"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        TemporaryFolder folder;
+        WriteBytes(folder / "quiz.txt", SampleQuizText());
+
+        const ProcessResult run = RunConverter({"--to", c.format, "--output", "-", "quiz.txt"},
+                                               folder.path(), terminalPath);
+
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.err, std::string("quiz.txt: error: its ") + c.kind +
+                               " is a zip file, not text for a terminal; nothing was written "
+                               "(send standard output to a file or a pipe)\n");
+        EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.txt"}));
+    }
+    ::close(terminal);
 }
 
 // Paths that are not files are refused, and the run does not wait on a FIFO that nobody reads.
