@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 #include "quiz/formats/accessible_page_writer.h"
 #include "quiz/formats/aiken_reader.h"
@@ -132,7 +133,10 @@ ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSet
                               ExportProblems& warnings) {
     ExportProblems problems = FindQuizShapeProblems(doc, row.needs, row.sentenceName);
     if (!row.prepare) return problems;
+    // Asked before the preparation, which may read the whole quiz as Windows-1252.
+    const std::optional<ExportProblem> strayByte = StrayByteWarning(doc);
     ExportProblems own = row.prepare(doc, settings, warnings);
+    if (strayByte && WasReadAsWindows1252(doc, *strayByte)) warnings.push_back(*strayByte);
     problems.insert(problems.end(), own.begin(), own.end());
     // Question by question, as the lines of the source run.
     std::stable_sort(

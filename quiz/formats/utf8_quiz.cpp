@@ -1,5 +1,6 @@
 #include "quiz/formats/utf8_quiz.h"
 
+#include <string_view>
 #include <vector>
 
 #include "quiz/io/utf8_text.h"
@@ -23,7 +24,43 @@ std::string UndefinedByteReason(unsigned char byte) {
            ", which is a character neither in UTF-8 nor in Windows-1252";
 }
 
+// Whether `text` holds a well-formed UTF-8 character of more than one byte.
+bool HoldsUtf8BeyondAscii(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+        if (length > 0 && IsUtf8(text.substr(i, length))) return true;
+    }
+    return false;
+}
+
+const std::string& TextAt(const QuizDocument& doc, int q, int a) {
+    return a == 0 ? doc.QuestionText[q] : doc.AnswerText[q][a];
+}
+
 }  // namespace
+
+std::optional<ExportProblem> StrayByteWarning(const QuizDocument& doc) {
+    std::optional<ExportProblem> first;
+    ForEachText(doc, [&](const std::string& text, int q, int a) {
+        if (!first && !IsUtf8(text)) first = ExportProblem{q, a, {}};
+    });
+    if (!first) return std::nullopt;
+    bool holdsUtf8 = false;
+    ForEachText(doc, [&](const std::string& text, int, int) {
+        holdsUtf8 = holdsUtf8 || HoldsUtf8BeyondAscii(text);
+    });
+    if (!holdsUtf8) return std::nullopt;
+    first->reason = QuizTextName(first->question, first->answer) +
+                    " is the first text that is not UTF-8, in a quiz that holds UTF-8: the whole "
+                    "quiz was read as Windows-1252, so its UTF-8 characters show as other "
+                    "characters";
+    return first;
+}
+
+bool WasReadAsWindows1252(const QuizDocument& doc, const ExportProblem& strayByte) {
+    return IsUtf8(TextAt(doc, strayByte.question, strayByte.answer));
+}
 
 ExportProblems MakeQuizUtf8(QuizDocument& doc) {
     if (doc.QuestionCount > 0 && StartsWithByteOrderMark(doc.QuestionText[1])) {

@@ -227,6 +227,39 @@ TEST(Windows1252Quiz, IsWrittenInUtf8ForTheLearningPlatforms) {
     EXPECT_EQ(ReadBytes(folder / "menu.quiz.txt"), ReadBytes(folder / "menu.txt"));
 }
 
+// A UTF-8 quiz with one stray byte is read as Windows-1252 for the outputs in UTF-8: said on
+// standard error at the first line that is not UTF-8, and the output is written all the same.
+// The classic page and the quiz text keep the bytes as they are, and say nothing.
+TEST(Utf8QuizWithAStrayByte, IsWarnedOfAtItsFirstLineThatIsNotUtf8) {
+    TemporaryFolder folder;
+    WriteBytes(folder / "cafe.txt",
+               "Caf\xC3\xA9?\r\n2 1\r\nyes\r\nno \xE9\r\nOui?\r\n2 1\r\na\xE9\r\nb\r\n");
+    const std::string warning =
+        "cafe.txt:4: warning: answer 2 of question 1 is the first text that is not UTF-8, in a "
+        "quiz "
+        "that holds UTF-8: the whole quiz was read as Windows-1252, so its UTF-8 characters show "
+        "as other characters\n";
+    const struct {
+        std::vector<std::string> options;
+        bool warns;
+    } cases[] = {
+        {{"--to", "gift"}, true},        {{"--to", "aiken"}, true},
+        {{"--to", "moodle-xml"}, true},  {{"--to", "qti"}, true},
+        {{"--to", "qti21"}, true},       {{"--style", "accessible"}, true},
+        {{"--style", "classic"}, false}, {{"--to", "quiz"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.back());
+        std::vector<std::string> arguments = c.options;
+        arguments.push_back("cafe.txt");
+
+        const ProcessResult run = RunConverter(arguments, folder.path());
+
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.err, c.warns ? warning : "");
+    }
+}
+
 struct RefusalCase {
     const char* name;
     std::vector<std::string> options;  // before the one file, quiz.txt

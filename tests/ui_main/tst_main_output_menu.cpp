@@ -128,6 +128,7 @@ private slots:
     void lowContrastAskedForTheAccessiblePageOnly();
     void gradingWarningsWordedForTheOutput();
     void exportRefusalNamesTheLines();
+    void strayByteOfAUtf8QuizIsTold();
     void exportOverItsOwnQuizAsksFirst();
     void menuNamedForAScreenReader();
 
@@ -380,6 +381,31 @@ void TestMainOutputMenu::exportRefusalNamesTheLines() {
              qPrintable(failure.shownText()));
     QVERIFY(harness_->windowAlive());
     QVERIFY(!QFile::exists(pathOf("risky.gift.txt")));
+}
+
+// A UTF-8 quiz with one stray byte is read as Windows-1252 for the outputs in UTF-8: the export's
+// report, and a box before the window closes after the accessible page, name the line as the
+// command line does. The classic page keeps the bytes and says nothing.
+void TestMainOutputMenu::strayByteOfAUtf8QuizIsTold() {
+    chooseFile("cafe.txt", "Caf\xC3\xA9?\r\n2 1\r\nyes\r\nno \xE9\r\n");
+    const QString warning = QStringLiteral(
+        "\ncafe.txt:4: warning: answer 2 of question 1 is the first text that is not UTF-8, in a "
+        "quiz that holds UTF-8: the whole quiz was read as Windows-1252");
+
+    MessageBoxAnswerer report("OutputWritten", [](QMessageBox& box) { Answer(box, "Enter"); });
+    choose(RowOf(Format::Gift));
+    QTRY_VERIFY(report.answered());
+    QVERIFY2(report.shownText().contains("was written, with 1 question."),
+             qPrintable(report.shownText()));
+    QVERIFY2(report.shownText().contains(warning), qPrintable(report.shownText()));
+    QVERIFY(harness_->windowAlive());
+
+    MessageBoxAnswerer warned("OutputWarnings", [](QMessageBox& box) { Answer(box, "Enter"); });
+    choose(RowOf(Format::AccessiblePage));
+    QTRY_VERIFY(warned.answered());
+    QVERIFY2(warned.shownText().contains(warning), qPrintable(warned.shownText()));
+    QTRY_VERIFY(!harness_->windowAlive());
+    QVERIFY(MainWindowHarness::read(pathOf("cafe.html")).contains("Caf\xC3\x83\xC2\xA9?"));
 }
 
 // A quiz saved as "week.aiken.txt" has its Aiken export under its own name: the window asks, and

@@ -52,14 +52,15 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The lines of the quiz that a failure names, as "NAME:LINE: error: ...", as the command line
-// words them.
-QStringList ProblemLines(const ConversionOutcome& outcome, const std::string& sourcePath) {
+// The lines of the quiz that a failure or a warning names, as "NAME:LINE: error: ...", as the
+// command line words them.
+QStringList ProblemLines(const std::vector<LineProblem>& problems, FormatFinding::Kind kind,
+                         const std::string& sourcePath) {
     const std::string name = std::filesystem::path(sourcePath).filename().native();
     QStringList lines;
-    for (const LineProblem& problem : outcome.problems) {
-        lines << FromBytes(FormatFindingLine(
-            name, {FormatFinding::Kind::Error, problem.line, problem.line, problem.reason}));
+    for (const LineProblem& problem : problems) {
+        lines << FromBytes(
+            FormatFindingLine(name, {kind, problem.line, problem.line, problem.reason}));
     }
     return lines;
 }
@@ -246,23 +247,31 @@ void FrmMain::convertTo(const FormatRow& row) {
         case ConversionOutcome::Kind::Empty:
             titleBox_->setText(QString::fromLatin1(NoData));
             break;
-        case ConversionOutcome::Kind::Converted:
+        case ConversionOutcome::Kind::Converted: {
+            // What the output holds otherwise than the quiz reads, such as a quiz read as
+            // Windows-1252 for a stray byte, is told before the window closes.
+            const QStringList warnings =
+                ProblemLines(outcome.warnings, FormatFinding::Kind::Warning, request.sourcePath);
+            const QString written =
+                QStringLiteral("The %1 %2 was written, with %3.")
+                    .arg(fileKind,
+                         QuotedText(QDir::toNativeSeparators(FromBytes(request.targetPath))),
+                         Questions(outcome.questionCount));
             // A style of the page ends the window's work as the click does; after an export the
             // teacher may write the next one.
             if (!row.style.empty()) {
+                if (!warnings.isEmpty()) ShowDone(this, "OutputWarnings", written, warnings);
                 close();
             } else {
-                ShowDone(
-                    this, "OutputWritten",
-                    QStringLiteral("The %1 %2 was written, with %3.")
-                        .arg(fileKind,
-                             QuotedText(QDir::toNativeSeparators(FromBytes(request.targetPath))),
-                             Questions(outcome.questionCount)));
+                ShowDone(this, "OutputWritten", written, warnings);
             }
             break;
+        }
         case ConversionOutcome::Kind::Failed:
-            ShowFailure(this, "ConversionFailed", FromBytes(outcome.reason),
-                        ProblemLines(outcome, request.sourcePath), outcome.problemsLeftOut);
+            ShowFailure(
+                this, "ConversionFailed", FromBytes(outcome.reason),
+                ProblemLines(outcome.problems, FormatFinding::Kind::Error, request.sourcePath),
+                outcome.problemsLeftOut);
             break;
         case ConversionOutcome::Kind::Cancelled:
             break;

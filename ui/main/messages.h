@@ -33,6 +33,10 @@ bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
 // A message with one OK button that tells what was done; object name `name`.
 void ShowDone(QWidget* parent, const QString& name, const QString& text);
 
+// The same with the first of `lines` below the text (the warnings of what was written), and how
+// many more there are; `text` alone when there are none.
+void ShowDone(QWidget* parent, const QString& name, const QString& text, const QStringList& lines);
+
 // The question asked before an output of the window's menu is written whose questions will not
 // all be graded as written: `warnings` says, question by question, what becomes of each.
 // `fileKind` names the output ("accessible page", "GIFT file"). True when the user chose

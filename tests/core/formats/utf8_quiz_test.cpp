@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "quiz/formats/export_problem.h"
 #include "quiz/io/utf8_text.h"
 #include "support/quiz_fixtures.h"
 
@@ -113,6 +116,61 @@ TEST(MakeQuizUtf8, NamesEveryTextWithAnUndefinedByteAndChangesNothing) {
     EXPECT_EQ(problems[2].reason.substr(0, 42), "answer 1 of question 2 holds the byte 0x9D");
     EXPECT_EQ(QuestionsOf(*doc), questions);
 }
+
+struct StrayByteCase {
+    const char* name;
+    std::vector<QuestionFixture> questions;
+    int question;  // of the text named; 0 for no warning
+    int answer;
+};
+
+void PrintTo(const StrayByteCase& c, std::ostream* out) { *out << c.name; }
+
+class StrayByte : public ::testing::TestWithParam<StrayByteCase> {};
+
+// A quiz written in UTF-8 with one stray byte would turn to mojibake without a word: the warning
+// names its first text that is not UTF-8. A Windows-1252 quiz, read as it was written, has none.
+TEST_P(StrayByte, IsWarnedOfAtTheFirstTextThatIsNotUtf8) {
+    const StrayByteCase& c = GetParam();
+    auto doc = MakeDocument(c.questions);
+
+    const std::optional<ExportProblem> warning = StrayByteWarning(*doc);
+
+    if (c.question == 0) {
+        EXPECT_FALSE(warning.has_value()) << warning->reason;
+        return;
+    }
+    ASSERT_TRUE(warning.has_value());
+    EXPECT_EQ(warning->question, c.question);
+    EXPECT_EQ(warning->answer, c.answer);
+    EXPECT_EQ(warning->reason,
+              QuizTextName(c.question, c.answer) +
+                  " is the first text that is not UTF-8, in a quiz that holds UTF-8: the whole "
+                  "quiz was read as Windows-1252, so its UTF-8 characters show as other "
+                  "characters");
+    EXPECT_FALSE(WasReadAsWindows1252(*doc, *warning));
+    EXPECT_THAT(MakeQuizUtf8(*doc), ::testing::IsEmpty());
+    EXPECT_TRUE(WasReadAsWindows1252(*doc, *warning));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quizzes, StrayByte,
+    ::testing::Values(
+        StrayByteCase{"all_utf8", {{"Caf\xC3\xA9?", 0, {"\xE2\x82\xAC", "b"}}}, 0, 0},
+        StrayByteCase{"windows_1252_alone", {{"Caf\xE9?", 0, {"5 \x80", "b"}}}, 0, 0},
+        StrayByteCase{"ascii_and_a_stray_byte", {{"Cafe?", 0, {"a", "b\xE9"}}}, 0, 0},
+        StrayByteCase{"utf8_then_a_stray_byte",
+                      {{"Caf\xC3\xA9?", 0, {"a", "b"}}, {"Why?", 0, {"n\xE9", "\xFF"}}},
+                      2,
+                      1},
+        StrayByteCase{"the_stray_byte_before_the_utf8",
+                      {{"Q\x96", 0, {"a", "b"}}, {"Why?", 0, {"\xE2\x82\xAC", "b"}}},
+                      1,
+                      0},
+        StrayByteCase{
+            "utf8_and_the_stray_byte_in_one_text", {{"Caf\xC3\xA9 \xE9", 0, {"a", "b"}}}, 1, 0},
+        StrayByteCase{"a_byte_order_mark_is_utf8", {{"\xEF\xBB\xBFQ?", 0, {"a", "\xE9"}}}, 1, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TextAsUtf8, PassesUtf8ConvertsWindows1252AndRefusesUndefinedBytes) {
     EXPECT_EQ(TextAsUtf8("QUIZ \xC3\x89T\xC3\x89"), "QUIZ \xC3\x89T\xC3\x89");
