@@ -197,13 +197,14 @@ std::string Apply(CommandLine& line, Option option, const std::string& value) {
         case Option::Text: {
             const auto code = ColorCode(value);
             if (!code) {
-                return name + " needs six hexadecimal digits such as FFFFFF, not \"" + value + "\"";
+                return name + " needs six hexadecimal digits such as FFFFFF, not " +
+                       QuotedText(value);
             }
             return once(option == Option::Background ? line.backgroundCode : line.textCode, *code);
         }
         case Option::Labels: {
             const auto style = LabelStyle(value);
-            if (!style) return name + " needs letters, numbers or none, not \"" + value + "\"";
+            if (!style) return name + " needs letters, numbers or none, not " + QuotedText(value);
             return once(line.labelStyle, *style);
         }
         case Option::Lf:
@@ -270,8 +271,9 @@ std::string Refused(const std::string& argument, int refusedOption, bool valueMi
         const std::string name = Dashed(Options[row]);
         return name + (valueMissing ? " needs a value" : " takes no value");
     }
-    // A short option is named as the whole argument it came in, "-hx" as "-hx".
-    if (argument.compare(0, 2, "--") != 0) return "unknown option " + argument;
+    // A short option is named as the whole argument it came in, "-hx" as "-hx". What was typed
+    // is escaped as file names are, so that no line break or terminal escape reaches the error.
+    if (argument.compare(0, 2, "--") != 0) return "unknown option " + EscapedText(argument);
     const std::string name = argument.substr(0, argument.find('='));
     // "--=x" names no option at all, though every name starts with its empty one.
     const std::vector<const OptionRow*> matches =
@@ -281,9 +283,9 @@ std::string Refused(const std::string& argument, int refusedOption, bool valueMi
         for (std::size_t i = 0; i < matches.size(); ++i) {
             names += (i == 0 ? "" : i + 1 == matches.size() ? " or " : ", ") + Dashed(*matches[i]);
         }
-        return "ambiguous option " + name + ", which could be " + names;
+        return "ambiguous option " + EscapedText(name) + ", which could be " + names;
     }
-    return "unknown option " + name;
+    return "unknown option " + EscapedText(name);
 }
 
 }  // namespace

@@ -250,6 +250,58 @@ INSTANTIATE_TEST_SUITE_P(
                   "file as it converts"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
+// What the user typed reaches a usage error escaped as file names are: no line break, control
+// character (C0, DEL, C1, the lone byte 0x9B among them) or terminal escape goes to the terminal
+// raw, in an option's value, an unknown option's name or a file's. Bytes that are printed as
+// they are today, such as Windows-1252 letters, stay.
+INSTANTIATE_TEST_SUITE_P(
+    TypedText, UsageError,
+    testing::Values(
+        UsageCase{"background_with_a_line_feed_and_an_escape",
+                  {"--background", "ab\ncd\x1b[31m", "a.txt"},
+                  "--background needs six hexadecimal digits such as FFFFFF, not "
+                  "\"ab\\ncd\\x1B[31m\""},
+        UsageCase{"text_with_the_lone_byte_9b",
+                  {"--text=\x9b"
+                   "31m",
+                   "a.txt"},
+                  "--text needs six hexadecimal digits such as FFFFFF, not \"\\x9B31m\""},
+        UsageCase{"labels_with_c1_and_del",
+                  {"--labels",
+                   "\xc2\x9b"
+                   "2J\x7f",
+                   "a.txt"},
+                  "--labels needs letters, numbers or none, not \"\\xC2\\x9B2J\\x7F\""},
+        UsageCase{"style_with_a_carriage_return",
+                  {"--style", "large\r", "a.txt"},
+                  "--style needs classic or accessible, not \"large\\r\""},
+        UsageCase{"language_with_a_tab",
+                  {"--style", "accessible", "--lang", "e\tn", "a.txt"},
+                  "--lang needs a language tag such as en or pt-BR, not \"e\\tn\""},
+        UsageCase{"output_format_with_a_title_escape",
+                  {"--to", "gift\x1b]0;owned\x07", "a.txt"},
+                  "--to needs page, gift, aiken, moodle-xml, quiz, qti or qti21, not "
+                  "\"gift\\x1B]0;owned\\x07\""},
+        UsageCase{"source_format_with_a_line_feed",
+                  {"--from", "aiken\n", "a.txt"},
+                  "--from needs quiz or aiken, not \"aiken\\n\""},
+        UsageCase{
+            "unknown_option_with_an_escape", {"--\x1b[2Jx", "a.txt"}, "unknown option --\\x1B[2Jx"},
+        UsageCase{"unknown_option_with_a_line_feed_and_a_value",
+                  {"--col\nour=red", "a.txt"},
+                  "unknown option --col\\nour"},
+        UsageCase{"unknown_short_option_an_escape", {"-\x1b", "a.txt"}, "unknown option -\\x1B"},
+        UsageCase{"unknown_option_in_windows_1252_letters",
+                  {"--\xe9t\xe9", "a.txt"},
+                  "unknown option --\xe9t\xe9"},
+        UsageCase{"output_with_control_characters_for_two_files",
+                  {"--output", "x\n\x1b[31m.html", "a\x1b.txt", "b\n.txt"},
+                  "--output is for one file only"},
+        UsageCase{"title_with_control_characters_for_two_files",
+                  {"--title", "T\x1b[31m\n", "a\x9b.txt", "b.txt"},
+                  "--title is for one file only"}),
+    [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
+
 TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
     TemporaryFolder folder;
     const ProcessResult run = RunConverter({"--help"}, folder.path());
