@@ -1,40 +1,125 @@
-# Fails when a source file includes a project header its folder may not use, or a Qt header
-# outside the windows:
-#   quiz/model    quiz/model only
-#   quiz/io       quiz/io only
-#   quiz/formats  quiz/model, quiz/io and quiz/formats
-#   quiz/         any room of quiz/
-#   cli/          quiz/ and cli/
-#   app/          quiz/ and app/, but for the program's entry point, app/main.cpp
+# Fails when a source file includes a header its room may not use: a project header of another
+# room, or a header of a library the room does not link. The rooms and what each may include are
+# the table below, the same as the README's "Project layout".
+#
+# Every include is read as the compiler reads it: spaces before and after the "#" ("  #  include"),
+# both quote forms, and a quoted name found beside the including file before the include path
+# (the source root). A name found in the source tree is a project header, whichever quotes it
+# stands in; any other belongs to the library its name says, or to none.
+#
 # Run as cmake -DSOURCE_DIR=<checkout> -P include_rules.cmake.
-set(rules
-  "quiz/model=^quiz/model/"
-  "quiz/io=^quiz/io/"
-  "quiz/formats=^quiz/(model|io|formats)/"
-  "quiz=^quiz/"
-  "cli=^(quiz|cli)/"
-  "app=^(quiz|app)/")
+
+# The rooms, each a folder of the source (or the one file app/main.cpp). A file belongs to the
+# first room of this list that holds it, so a room inside another comes before it.
+set(rooms
+  app/main.cpp
+  quiz/io/zip
+  quiz/model
+  quiz/io
+  quiz/formats
+  quiz
+  cli
+  app
+  ui/controls
+  ui/main
+  ui/help
+  ui)
+
+# Room                      project headers it may include               libraries it may include
+set(project.quiz/model      "^quiz/model/")
+set(libraries.quiz/model    standard icu)
+# The C library's side: quiz/io/zip, the zip library's side, is above it.
+set(project.quiz/io         "^quiz/io/[^/]+$")
+set(libraries.quiz/io       standard posix)
+set(project.quiz/io/zip     "^quiz/io/")
+set(libraries.quiz/io/zip   standard zip)
+set(project.quiz/formats    "^quiz/(model|io|formats)/")
+set(libraries.quiz/formats  standard icu libxml2)
+set(project.quiz            "^quiz/")
+set(libraries.quiz          standard posix)
+set(project.cli             "^(quiz|cli)/")
+set(libraries.cli           standard posix)
+set(project.app             "^(quiz|app)/")
+set(libraries.app           standard posix)
+# The entry point starts the windows.
+set(project.app/main.cpp    "^(quiz|app|ui)/")
+set(libraries.app/main.cpp  standard posix qt)
+# The windows may use the core, never the command line; ui/controls knows no window, and the
+# conversion window and the help windows do not know each other (the registry in ui/ knows all).
+set(project.ui              "^(quiz|app|ui)/")
+set(libraries.ui            standard posix qt xcb)
+set(project.ui/controls     "^(quiz|app)/|^ui/([^/]+|controls/.*)$")
+set(libraries.ui/controls   ${libraries.ui})
+set(project.ui/main         "^(quiz|app)/|^ui/([^/]+|controls/.*|main/.*)$")
+set(libraries.ui/main       ${libraries.ui})
+set(project.ui/help         "^(quiz|app)/|^ui/([^/]+|controls/.*|help/.*)$")
+set(libraries.ui/help       ${libraries.ui})
+
+# The libraries, by the names of their headers.
+set(library.standard "^[a-z_]+$")  # the C++ standard library: <string>, <cstdio>
+set(library.posix
+    "^(sys/[a-z_]+|assert|ctype|dirent|dlfcn|errno|fcntl|fnmatch|getopt|glob|grp|iconv|langinfo|libgen|limits|locale|math|poll|pthread|pwd|regex|sched|signal|spawn|stdint|stdio|stdlib|string|strings|termios|time|unistd|wchar)\\.h$")
+set(library.icu "^unicode/")
+set(library.libxml2 "^libxml/")
+set(library.zip "^archive(_entry)?\\.h$")  # the zip library: libarchive
+set(library.qt "^(Q[A-Za-z]*|Qt[A-Za-z]+/.+|q[a-z_]+\\.h)$")
+set(library.xcb "^xcb/")
+
+# The room of `file`, a path from the source root.
+function(room_of file out)
+  foreach(room IN LISTS rooms)
+    if(file STREQUAL room OR file MATCHES "^${room}/")
+      set(${out} ${room} PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
+endfunction()
+
+# What `header`, included by `file` in `quote` form, stands for: the path from the source root of
+# a project header, or the name as written.
+function(resolve file quote header out)
+  if(quote STREQUAL "\"")
+    get_filename_component(folder ${file} DIRECTORY)
+    cmake_path(APPEND folder ${header} OUTPUT_VARIABLE beside)
+    cmake_path(NORMAL_PATH beside)
+    if(EXISTS ${SOURCE_DIR}/${beside} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${beside})
+      set(${out} ${beside} PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+  cmake_path(NORMAL_PATH header OUTPUT_VARIABLE normal)
+  set(${out} ${normal} PARENT_SCOPE)
+endfunction()
+
 set(broken "")
-foreach(rule IN LISTS rules)
-  string(FIND "${rule}" "=" split)
-  string(SUBSTRING "${rule}" 0 ${split} folder)
-  math(EXPR split "${split} + 1")
-  string(SUBSTRING "${rule}" ${split} -1 allowed)
-  file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.h
-       ${SOURCE_DIR}/${folder}/*.cpp)
-  list(REMOVE_ITEM files app/main.cpp)
-  foreach(file IN LISTS files)
-    file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^#include [\"<]")
-    foreach(line IN LISTS includes)
-      if(line MATCHES "^#include \"([^\"]*)\"")
-        set(header "${CMAKE_MATCH_1}")
-        if(NOT header MATCHES "${allowed}")
-          string(APPEND broken "  ${file} includes ${header}\n")
-        endif()
-      elseif(line MATCHES "^#include <(Q[^>]*)>")
-        string(APPEND broken "  ${file} includes Qt's ${CMAKE_MATCH_1}\n")
+file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR}
+     ${SOURCE_DIR}/quiz/*.h ${SOURCE_DIR}/quiz/*.cpp ${SOURCE_DIR}/cli/*.h ${SOURCE_DIR}/cli/*.cpp
+     ${SOURCE_DIR}/app/*.h ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/ui/*.h ${SOURCE_DIR}/ui/*.cpp)
+foreach(file IN LISTS files)
+  room_of(${file} room)
+  file(STRINGS ${SOURCE_DIR}/${file} includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
+      string(APPEND broken "  ${file} has an include this test cannot read: ${line}\n")
+      continue()
+    endif()
+    resolve(${file} "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" header)
+    if(EXISTS ${SOURCE_DIR}/${header} AND NOT IS_DIRECTORY ${SOURCE_DIR}/${header})
+      if(NOT header MATCHES "${project.${room}}")
+        string(APPEND broken "  ${file} includes ${header}, of a room ${room} may not use\n")
+      endif()
+      continue()
+    endif()
+    set(allowed FALSE)
+    foreach(library IN LISTS libraries.${room})
+      if(header MATCHES "${library.${library}}")
+        set(allowed TRUE)
       endif()
     endforeach()
+    if(NOT allowed)
+      string(APPEND broken "  ${file} includes ${header}, of a library ${room} may not use\n")
+    endif()
   endforeach()
 endforeach()
 if(broken)
