@@ -232,9 +232,9 @@ void Place(QWidget* widget, ControlKind kind, const ControlLook& row) {
     }
 }
 
-// As on the desktops these windows come from, an option group is one stop in the keyboard order:
-// Tab and Shift+Tab reach its chosen button only, and the arrow keys move within the group.
-// The other buttons still take the focus when clicked.
+// An option group is one stop in the keyboard order, so that Tab walks from control to control
+// rather than through every choice of a group: Tab and Shift+Tab reach its chosen button only,
+// and the arrow keys move within the group. The other buttons still take the focus when clicked.
 void MakeChosenOptionTheTabStop(QButtonGroup* group) {
     auto update = [group] {
         QAbstractButton* chosen = group->checkedButton();

@@ -12,7 +12,8 @@ QPixmap LoadPicture(const QString& path, qreal devicePixelRatio);
 
 // Shows one picture inside a 2-pixel sunken border and is exactly as large as both together.
 // A click with the left button inside the box emits clicked(). A double-click is one click: its
-// second press and release are not another, as on the desktop these windows come from.
+// second press and release are not another, so that a picture that swaps on each click does not
+// swap twice and end where it began for a user who double-clicks out of habit.
 // A picture that acts as a button is one to the keyboard and to screen readers too: Space and
 // Enter click it while it has the focus, and the accessibility interface presents it as a
 // push button whose press action clicks it.
