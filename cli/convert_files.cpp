@@ -72,89 +72,105 @@ std::string FileIdentity(const std::string& path) {
     return error ? path : canonical.string();
 }
 
+// Output identity -> the quiz it was written from in this run.
+using OutputsWritten = std::map<std::string, std::string>;
+
+// Why `request` must not be converted at all, or the empty text when it may.
+std::string Refusal(const ConversionRequest& request, const std::string& target,
+                    const OutputsWritten& written) {
+    if (request.toStandardOutput) return StandardOutputRefusal(request);
+    const std::string named =
+        "its " + std::string(FileKind(request.outputFormat)) + " " + QuotedText(request.targetPath);
+    // A batch over a folder's every file would otherwise turn an earlier page into a page of
+    // itself, or let two quizzes of one base name overwrite each other's page.
+    if (IsSameFile(request.sourcePath, request.targetPath)) {
+        return named + " would replace the quiz file itself; nothing was written";
+    }
+    if (auto earlier = written.find(target); earlier != written.end()) {
+        return named + " was already written from " + QuotedText(earlier->second) +
+               " in this run; nothing was written";
+    }
+    return {};
+}
+
+// Converts as `request` asks, adding to `report` the warnings of the grading and of the output.
+ConversionOutcome ConvertWarning(const ConversionRequest& request, QuizDocument& doc,
+                                 FileReport& report) {
+    const ConversionOutcome outcome =
+        ConvertQuiz(request, doc, [&](const std::vector<GradingProblem>& problems) {
+            for (const GradingProblem& problem : problems) {
+                report.addProblem(report.prefix() + " warning: " +
+                                  GradingWarningText(problem, request.outputFormat));
+            }
+            return true;
+        });
+    for (const LineProblem& warning : outcome.warnings) {
+        report.addProblem(report.prefix(warning.line) + " warning: " + warning.reason);
+    }
+    if (outcome.kind != Kind::Converted) return outcome;
+    // The output is written all the same: the colours are the teacher's choice.
+    if (const auto lowContrast = LowContrastWarning(request)) {
+        report.addProblem(report.prefix() + " warning: " + *lowContrast);
+    }
+    return outcome;
+}
+
+// "week1.txt -> week1.html: 12 questions".
+std::string ConvertedLine(const std::string& file, const ConversionRequest& request,
+                          int questionCount) {
+    return EscapedText(file) + " -> " +
+           (request.toStandardOutput ? "standard output" : EscapedText(request.targetPath)) +
+           ": " + Questions(questionCount) + '\n';
+}
+
+// The report of a file that was not converted, ending with why.
+std::string FailureReport(FileReport& report, const ConversionOutcome& outcome,
+                          const ConversionRequest& request) {
+    if (outcome.kind == Kind::Empty) {
+        return report.finishWith(report.prefix() + " error: the file contains no data; no " +
+                                 std::string(FileKind(request.outputFormat)) + " was written");
+    }
+    // Failed; Cancelled never comes, as ConvertWarning's confirmation never declines.
+    for (const LineProblem& problem : outcome.problems) {
+        report.addProblem(report.prefix(problem.line) + " error: " + problem.reason);
+    }
+    report.addProblemsLeftOut(outcome.problemsLeftOut);
+    return report.finishWith(report.prefix() + " error: " + outcome.reason +
+                             (outcome.linesSeemToEndWithLf ? LfOptionHint() : ""));
+}
+
 }  // namespace
 
 int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream& err) {
     const PageDefaults defaults = ReadPageDefaults();
     auto doc = std::make_unique<QuizDocument>();
-    std::map<std::string, std::string> pagesWritten;  // output identity -> the quiz it came from
+    OutputsWritten written;
     int status = 0;
 
     for (const std::string& file : commandLine.files) {
         const ConversionRequest request = RequestFor(commandLine, file, defaults);
-        const std::string kind(FileKind(request.outputFormat));
-        FileReport report(file);
-        // The file's messages go out at once, before its line on standard output.
-        auto fail = [&](const std::string& reason) {
-            err << report.finishWith(report.prefix() + " error: " + reason);
-            status = 1;
-        };
-
-        // A batch over a folder's every file would otherwise turn an earlier page into a page
-        // of itself, or let two quizzes of one base name overwrite each other's page.
-        if (!request.toStandardOutput && IsSameFile(request.sourcePath, request.targetPath)) {
-            fail("its " + kind + " " + QuotedText(request.targetPath) +
-                 " would replace the quiz file itself; nothing was written");
-            continue;
-        }
-        if (request.toStandardOutput) {
-            if (const std::string refusal = StandardOutputRefusal(request); !refusal.empty()) {
-                fail(refusal);
-                continue;
-            }
-        }
         const std::string target = FileIdentity(request.targetPath);
-        if (auto earlier = pagesWritten.find(target); earlier != pagesWritten.end()) {
-            fail("its " + kind + " " + QuotedText(request.targetPath) +
-                 " was already written from " + QuotedText(earlier->second) +
-                 " in this run; nothing was written");
+        FileReport report(file);
+        // A file's messages go out at once, before its line on standard output.
+        if (const std::string refusal = Refusal(request, target, written); !refusal.empty()) {
+            err << report.finishWith(report.prefix() + " error: " + refusal);
+            status = 1;
             continue;
         }
-
-        const ConversionOutcome outcome =
-            ConvertQuiz(request, *doc, [&](const std::vector<GradingProblem>& problems) {
-                for (const GradingProblem& problem : problems) {
-                    report.addProblem(report.prefix() + " warning: " +
-                                      GradingWarningText(problem, request.outputFormat));
-                }
-                return true;
-            });
-
-        for (const LineProblem& warning : outcome.warnings) {
-            report.addProblem(report.prefix(warning.line) + " warning: " + warning.reason);
+        const ConversionOutcome outcome = ConvertWarning(request, *doc, report);
+        if (outcome.kind != Kind::Converted) {
+            err << FailureReport(report, outcome, request);
+            status = 1;
+            continue;
         }
-        switch (outcome.kind) {
-            case Kind::Converted: {
-                pagesWritten[target] = file;
-                // The page is written all the same: the colours are the teacher's choice.
-                if (const auto lowContrast = LowContrastWarning(request)) {
-                    report.addProblem(report.prefix() + " warning: " + *lowContrast);
-                }
-                const std::string converted =
-                    EscapedText(file) + " -> " +
-                    (request.toStandardOutput ? "standard output"
-                                              : EscapedText(request.targetPath)) +
-                    ": " + Questions(outcome.questionCount) + '\n';
-                // Standard output carries the page itself, so its line goes with the messages.
-                if (request.toStandardOutput) {
-                    err << report.finish() + converted;
-                } else {
-                    err << report.finish();
-                    out << converted;
-                }
-                break;
-            }
-            case Kind::Empty:
-                fail("the file contains no data; no " + kind + " was written");
-                break;
-            case Kind::Cancelled:  // the callback above never declines
-            case Kind::Failed:
-                for (const LineProblem& problem : outcome.problems) {
-                    report.addProblem(report.prefix(problem.line) + " error: " + problem.reason);
-                }
-                report.addProblemsLeftOut(outcome.problemsLeftOut);
-                fail(outcome.reason + (outcome.linesSeemToEndWithLf ? LfOptionHint() : ""));
-                break;
+        written[target] = file;
+        const std::string converted = ConvertedLine(file, request, outcome.questionCount);
+        // Standard output carries the output itself, so its line goes with the messages.
+        if (request.toStandardOutput) {
+            err << report.finish() + converted;
+        } else {
+            err << report.finish();
+            out << converted;
         }
     }
     out.flush();
