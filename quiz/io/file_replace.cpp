@@ -15,6 +15,7 @@
 #include <set>
 #include <system_error>
 #include <tuple>
+#include <utility>
 
 #include "quiz/io/interrupt_cleanup.h"
 #include "quiz/io/quoted_text.h"
@@ -199,6 +200,67 @@ int LinkUnnamedFile(int fd, int folderFd, const std::string& folderPath, std::st
     return error;
 }
 
+// The new file of one replace, in the target's folder: unnamed, or under its short hidden name
+// until it is renamed over the target. Whatever fails, discard() leaves no trace of it.
+class NewFile {
+public:
+    NewFile(int folderFd, std::string folder) : folderFd_(folderFd), folder_(std::move(folder)) {}
+
+    // Creates the file, private where it will replace one: the existing file's bits are copied
+    // to it before it gets a name. Returns 0 or an errno value, as every step does.
+    int create(bool replacesAFile, TemporaryFile kind) {
+        const InterruptsHeld held;
+        file_.reset(CreateTemporaryFile(folderFd_, replacesAFile ? 0600 : 0666, kind, name_));
+        if (file_.get() < 0) return errno;
+        if (!name_.empty()) RememberTemporaryFile((folder_ + "/" + name_).c_str());
+        return 0;
+    }
+
+    // Writes the whole content, with the owner and bits of the file it replaces, if any, and
+    // flushes it to disk.
+    int fill(const Target& target, const WriteContents& write) {
+        if (target.exists) {
+            if (const int error = CopyOwnerAndMode(file_.get(), target.status); error != 0) {
+                return error;
+            }
+        }
+        if (const int error = WriteAll(file_.get(), write); error != 0) return error;
+        if (::fsync(file_.get()) != 0) return errno;
+        return CloseCopy(file_.get());
+    }
+
+    // Names the file, if it has no name yet, and renames it over `finalName`. The two follow each
+    // other at once: a kill between them leaves the complete file under its hidden name, which a
+    // later replace in this folder removes.
+    int moveOver(const std::string& finalName) {
+        const InterruptsHeld held;
+        if (name_.empty()) {
+            if (const int error = LinkUnnamedFile(file_.get(), folderFd_, folder_, name_);
+                error != 0) {
+                return error;
+            }
+        }
+        if (::renameat(folderFd_, name_.c_str(), folderFd_, finalName.c_str()) != 0) return errno;
+        ForgetTemporaryFile();
+        name_.clear();
+        return 0;
+    }
+
+    // Removes the file's name after a failure; an unnamed file goes when it is closed.
+    void discard() {
+        if (name_.empty()) return;
+        const InterruptsHeld held;
+        ::unlinkat(folderFd_, name_.c_str(), 0);
+        ForgetTemporaryFile();
+    }
+
+private:
+    int folderFd_;
+    std::string folder_;
+    Descriptor file_;
+    std::string name_;  // empty while the file is unnamed, and once it is in place
+};
+
 }  // namespace
 
 FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view fileKind,
@@ -210,55 +272,19 @@ FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view file
     const std::filesystem::path resolvedPath(target.path);
     std::string folder = resolvedPath.parent_path().string();
     if (folder.empty()) folder = ".";
-    const std::string finalName = resolvedPath.filename().string();
-
     Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd.get() < 0) return reasons.couldNotWrite(errno);
     RemoveLeftTemporaryFiles(folderFd.get(), folder);
 
-    // Created private; an existing file's bits are copied before the file gets a name.
-    std::string name;
-    Descriptor file;
-    {
-        const InterruptsHeld held;
-        file.reset(
-            CreateTemporaryFile(folderFd.get(), target.exists ? 0600 : 0666, temporary, name));
-        if (file.get() < 0) return reasons.couldNotWrite(errno);
-        if (!name.empty()) RememberTemporaryFile((folder + "/" + name).c_str());
-    }
-
-    auto failWith = [&](int error) {
-        if (!name.empty()) {
-            const InterruptsHeld held;
-            ::unlinkat(folderFd.get(), name.c_str(), 0);
-            ForgetTemporaryFile();
-        }
+    NewFile file(folderFd.get(), folder);
+    if (const int error = file.create(target.exists, temporary); error != 0) {
         return reasons.couldNotWrite(error);
-    };
-
-    if (target.exists) {
-        if (const int error = CopyOwnerAndMode(file.get(), target.status); error != 0) {
-            return failWith(error);
-        }
     }
-    if (const int error = WriteAll(file.get(), write); error != 0) return failWith(error);
-    if (::fsync(file.get()) != 0) return failWith(errno);
-    if (const int error = CloseCopy(file.get()); error != 0) return failWith(error);
-    {
-        // Naming the file and renaming it over the target follow each other at once: a kill
-        // between the two leaves the complete file under its hidden name, which a later replace
-        // in this folder removes.
-        const InterruptsHeld held;
-        if (name.empty()) {
-            if (const int error = LinkUnnamedFile(file.get(), folderFd.get(), folder, name);
-                error != 0) {
-                return failWith(error);
-            }
-        }
-        if (::renameat(folderFd.get(), name.c_str(), folderFd.get(), finalName.c_str()) != 0) {
-            return failWith(errno);
-        }
-        ForgetTemporaryFile();
+    int error = file.fill(target, write);
+    if (error == 0) error = file.moveOver(resolvedPath.filename().string());
+    if (error != 0) {
+        file.discard();
+        return reasons.couldNotWrite(error);
     }
     // The page is complete and in place; a folder that cannot be synced (some file systems
     // refuse it) does not undo that.
