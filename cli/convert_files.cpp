@@ -99,8 +99,8 @@ ConversionOutcome ConvertWarning(const ConversionRequest& request, QuizDocument&
     const ConversionOutcome outcome =
         ConvertQuiz(request, doc, [&](const std::vector<GradingProblem>& problems) {
             for (const GradingProblem& problem : problems) {
-                report.addProblem(report.prefix() + " warning: " +
-                                  GradingWarningText(problem, request.outputFormat));
+                report.addProblem(report.prefix() +
+                                  " warning: " + GradingWarningText(problem, request.outputFormat));
             }
             return true;
         });
@@ -119,8 +119,8 @@ ConversionOutcome ConvertWarning(const ConversionRequest& request, QuizDocument&
 std::string ConvertedLine(const std::string& file, const ConversionRequest& request,
                           int questionCount) {
     return EscapedText(file) + " -> " +
-           (request.toStandardOutput ? "standard output" : EscapedText(request.targetPath)) +
-           ": " + Questions(questionCount) + '\n';
+           (request.toStandardOutput ? "standard output" : EscapedText(request.targetPath)) + ": " +
+           Questions(questionCount) + '\n';
 }
 
 // The report of a file that was not converted, ending with why.
