@@ -42,6 +42,11 @@ TemporaryLock LockTemporaryFile(int fd, int folderFd, const std::string& name) {
 void LockUnnamedFile(int fd) { (void)::flock(fd, LOCK_EX | LOCK_NB); }
 
 void RemoveFileIfUnlocked(int folderFd, const char* name) {
+    // Only a regular file is opened at all: opening a device can act on it.
+    struct stat named {};
+    if (::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode)) {
+        return;
+    }
     const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
     struct stat status {};

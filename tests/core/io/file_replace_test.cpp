@@ -355,6 +355,27 @@ TEST(ReplaceFileLeftovers, OnlyThisHostsUnlockedTemporaryFilesGo) {
     }
 }
 
+// Only regular files are cleaned up: a FIFO, a folder or a link under a temporary file's name is
+// not opened (opening a device can act on it) and stays, and the replace does not wait on it.
+TEST(ReplaceFileLeftovers, WhatIsNoRegularFileStays) {
+    const pid_t ended = EndedProcess();
+    const std::string fifo = TemporaryFileName(ended, 0x00000001);
+    const std::string folderName = TemporaryFileName(ended, 0x00000002);
+    const std::string link = TemporaryFileName(ended, 0x00000003);
+    fixtures::TemporaryFolder folder;
+    ASSERT_EQ(::mkfifo((folder / fifo).c_str(), 0600), 0);
+    ASSERT_EQ(::mkdir((folder / folderName).c_str(), 0700), 0);
+    WriteBytes(folder / "other.txt", OldContent);
+    ASSERT_EQ(::symlink("other.txt", (folder / link).c_str()), 0);
+
+    const FileWriteResult result = ReplaceFile(folder / "page.html", "page", Writes(NewContent));
+
+    ASSERT_TRUE(result.written) << result.reason;
+    EXPECT_EQ(FolderEntries(folder.path()),
+              (Entries{fifo, folderName, link, "other.txt", "page.html"}));
+    EXPECT_EQ(ReadBytes(folder / "other.txt"), OldContent);
+}
+
 // A run writing a named temporary file holds its lock the whole time, so that no other run's
 // clean-up can take the file from under it.
 TEST(ReplaceFileLeftovers, ANamedTemporaryFileIsLockedWhileItIsWritten) {
