@@ -1,6 +1,7 @@
 #include "quiz/formats/text_escaping.h"
 
 #include <array>
+#include <cstring>
 
 namespace corvella {
 
@@ -56,31 +57,44 @@ constexpr Replacements XmlAttribute = XmlAttributeReplacements();
 constexpr Replacement BrokenArrowHead = Of("&gt;");
 
 // Writes `text` with each byte that has a replacement replaced by it, through a small buffer
-// of its own, so that a text of many replacements costs little more than one of none. With
-// `arrows`, a ">" after a "-" is written as "&gt;" as well. `out` takes each piece as a
-// string_view.
+// of its own, so that a text of many replacements costs little more than one of none: a run of
+// bytes written as they are is copied whole, and one longer than the buffer goes to `out`
+// directly. With `arrows`, a ">" after a "-" is written as "&gt;" as well. `out` takes each
+// piece as a string_view.
 template <typename Sink>
 void WriteReplaced(const Sink& out, std::string_view text, const Replacements& replacements,
                    bool arrows = false) {
     char buffer[8192];
     std::size_t used = 0;
-    char previous = 0;
-    for (const char c : text) {
-        const Replacement* replacement = &replacements[static_cast<unsigned char>(c)];
-        if (arrows && c == '>' && previous == '-') replacement = &BrokenArrowHead;
-        previous = c;
-        if (replacement->length == 0) {
-            buffer[used++] = c;
+    const auto flush = [&] {
+        if (used > 0) out(std::string_view(buffer, used));
+        used = 0;
+    };
+    const auto replacementAt = [&](std::size_t i) -> const Replacement& {
+        if (arrows && text[i] == '>' && i > 0 && text[i - 1] == '-') return BrokenArrowHead;
+        return replacements[static_cast<unsigned char>(text[i])];
+    };
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    while (at < size) {
+        std::size_t runEnd = at;
+        while (runEnd < size && replacementAt(runEnd).length == 0) ++runEnd;
+        const std::string_view run = text.substr(at, runEnd - at);
+        if (used + run.size() > sizeof buffer) flush();
+        if (run.size() > sizeof buffer) {
+            out(run);
         } else {
-            for (std::size_t i = 0; i < replacement->length; ++i)
-                buffer[used++] = replacement->text[i];
+            std::memcpy(buffer + used, run.data(), run.size());
+            used += run.size();
         }
-        if (used > sizeof buffer - sizeof replacement->text) {
-            out(std::string_view(buffer, used));
-            used = 0;
-        }
+        if (runEnd == size) break;
+        const Replacement& replacement = replacementAt(runEnd);
+        if (used + replacement.length > sizeof buffer) flush();
+        std::memcpy(buffer + used, replacement.text, replacement.length);
+        used += replacement.length;
+        at = runEnd + 1;
     }
-    if (used > 0) out(std::string_view(buffer, used));
+    flush();
 }
 
 // The writer as a sink of pieces.
