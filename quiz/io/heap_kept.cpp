@@ -18,11 +18,11 @@ constexpr int DefaultTrimThreshold = 128 * 1024;
 constexpr int DefaultTopPad = 128 * 1024;
 constexpr int DefaultMmapThreshold = 128 * 1024;
 
-// Never trim; grow the heap 16 MiB at a time (address space only, until written); give a
+// Never trim; grow the heap 1 MiB at a time (address space only, until written); give a
 // block its own mapping only from 32 MiB, so that a deflate state or a long text comes from
 // the heap and goes back to it.
 constexpr int KeptTrimThreshold = 0x7FFFFFFF;
-constexpr int KeptTopPad = 16 * 1024 * 1024;
+constexpr int KeptTopPad = 1024 * 1024;
 constexpr int KeptMmapThreshold = 32 * 1024 * 1024;
 
 // Conversions run on one thread, but nesting is counted, so that the innermost end does not
