@@ -70,6 +70,7 @@ ZipStream::ZipStream(OutputWriter& out) : out_(out) {
 }
 
 ZipStream::~ZipStream() {
+    if (zip_ == nullptr) return;  // closed by finish()
     // Left unfinished, by a failure or an exception: free minizip's state, writing nothing.
     discarding_ = true;
     zipClose(zip_, nullptr);
