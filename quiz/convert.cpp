@@ -11,6 +11,7 @@
 
 #include "quiz/formats/color_contrast.h"
 #include "quiz/io/file_replace.h"
+#include "quiz/io/heap_kept.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/system_reason.h"
 #include "quiz/model/page_names.h"
@@ -186,6 +187,7 @@ std::optional<std::string> LowContrastWarning(const ConversionRequest& request) 
 
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm) {
+    const HeapKept heapKept;
     try {
         return Convert(request, doc, confirm);
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 #include "quiz/formats/text_escaping.h"
 
 #include <array>
+#include <cstring>
 
 namespace corvella {
 
@@ -55,32 +56,78 @@ constexpr Replacements Xml = XmlReplacements();
 constexpr Replacements XmlAttribute = XmlAttributeReplacements();
 constexpr Replacement BrokenArrowHead = Of("&gt;");
 
+// The bytes at which a run of bytes written as they are ends: each that has a replacement, and
+// with `arrows` every ">", which is replaced where a "-" comes before it.
+using Stops = std::array<bool, 256>;
+
+constexpr Stops StopsOf(const Replacements& replacements, bool arrows) {
+    Stops stops{};
+    for (std::size_t b = 0; b < stops.size(); ++b) stops[b] = replacements[b].length > 0;
+    if (arrows) stops['>'] = true;
+    return stops;
+}
+
+constexpr Stops GiftStops = StopsOf(Gift, false);
+constexpr Stops GiftArrowStops = StopsOf(Gift, true);
+constexpr Stops XmlStops = StopsOf(Xml, false);
+constexpr Stops XmlAttributeStops = StopsOf(XmlAttribute, false);
+
+// Where the run of bytes written as they are that starts at `at` ends: the first stop byte, or
+// the end. Eight bytes are looked up at a time, with one branch for all of them.
+std::size_t RunEnd(std::string_view text, std::size_t at, const Stops& stops) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    while (at + 8 <= size &&
+           !(stops[bytes[at]] | stops[bytes[at + 1]] | stops[bytes[at + 2]] |
+             stops[bytes[at + 3]] | stops[bytes[at + 4]] | stops[bytes[at + 5]] |
+             stops[bytes[at + 6]] | stops[bytes[at + 7]])) {
+        at += 8;
+    }
+    while (at < size && !stops[bytes[at]]) ++at;
+    return at;
+}
+
 // Writes `text` with each byte that has a replacement replaced by it, through a small buffer
-// of its own, so that a text of many replacements costs little more than one of none. With
-// `arrows`, a ">" after a "-" is written as "&gt;" as well. `out` takes each piece as a
-// string_view.
+// of its own, so that a text of many replacements costs little more than one of none: a run of
+// bytes written as they are is copied whole, and one longer than the buffer goes to `out`
+// directly. With `arrows`, a ">" after a "-" is written as "&gt;" as well. `out` takes each
+// piece as a string_view.
 template <typename Sink>
 void WriteReplaced(const Sink& out, std::string_view text, const Replacements& replacements,
-                   bool arrows = false) {
+                   const Stops& stops, bool arrows = false) {
     char buffer[8192];
     std::size_t used = 0;
-    char previous = 0;
-    for (const char c : text) {
-        const Replacement* replacement = &replacements[static_cast<unsigned char>(c)];
-        if (arrows && c == '>' && previous == '-') replacement = &BrokenArrowHead;
-        previous = c;
-        if (replacement->length == 0) {
-            buffer[used++] = c;
+    const auto flush = [&] {
+        if (used > 0) out(std::string_view(buffer, used));
+        used = 0;
+    };
+    const auto append = [&](const char* bytes, std::size_t length) {
+        if (used + length > sizeof buffer) flush();
+        if (length > sizeof buffer) {
+            out(std::string_view(bytes, length));
+            return;
+        }
+        std::memcpy(buffer + used, bytes, length);
+        used += length;
+    };
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t stop = RunEnd(text, at, stops);
+        append(text.data() + at, stop - at);
+        if (stop == text.size()) break;
+        const char c = text[stop];
+        const bool brokenArrow = arrows && c == '>' && stop > 0 && text[stop - 1] == '-';
+        const Replacement& replacement =
+            brokenArrow ? BrokenArrowHead : replacements[static_cast<unsigned char>(c)];
+        // A ">" that follows no "-" stops the run but stays as it is.
+        if (replacement.length == 0) {
+            append(&text[stop], 1);
         } else {
-            for (std::size_t i = 0; i < replacement->length; ++i)
-                buffer[used++] = replacement->text[i];
+            append(replacement.text, replacement.length);
         }
-        if (used > sizeof buffer - sizeof replacement->text) {
-            out(std::string_view(buffer, used));
-            used = 0;
-        }
+        at = stop + 1;
     }
-    if (used > 0) out(std::string_view(buffer, used));
+    flush();
 }
 
 // The writer as a sink of pieces.
@@ -91,15 +138,20 @@ auto Into(OutputWriter& out) {
 }  // namespace
 
 void WriteGiftEscaped(OutputWriter& out, std::string_view text, GiftArrows arrows) {
-    WriteReplaced(Into(out), text, Gift, arrows == GiftArrows::Broken);
+    const bool broken = arrows == GiftArrows::Broken;
+    WriteReplaced(Into(out), text, Gift, broken ? GiftArrowStops : GiftStops, broken);
 }
 
 void WriteXmlEscaped(OutputWriter& out, std::string_view text) {
-    WriteReplaced(Into(out), text, Xml);
+    WriteReplaced(Into(out), text, Xml, XmlStops);
 }
 
 void WriteEscapedXml(const XmlOutput& out, std::string_view text, XmlPlace place) {
-    WriteReplaced(out, text, place == XmlPlace::Text ? Xml : XmlAttribute);
+    if (place == XmlPlace::Text) {
+        WriteReplaced(out, text, Xml, XmlStops);
+    } else {
+        WriteReplaced(out, text, XmlAttribute, XmlAttributeStops);
+    }
 }
 
 std::string XmlEscaped(std::string_view text) {

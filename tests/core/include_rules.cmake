@@ -58,10 +58,10 @@ set(libraries.ui/help       ${libraries.ui})
 # The libraries, by the names of their headers.
 set(library.standard "^[a-z_]+$")  # the C++ standard library: <string>, <cstdio>
 set(library.posix
-    "^(sys/[a-z_]+|assert|ctype|dirent|dlfcn|errno|fcntl|fnmatch|getopt|glob|grp|iconv|langinfo|libgen|limits|locale|math|poll|pthread|pwd|regex|sched|signal|spawn|stdint|stdio|stdlib|string|strings|termios|time|unistd|wchar)\\.h$")
+    "^(sys/[a-z_]+|assert|ctype|dirent|dlfcn|errno|fcntl|fnmatch|getopt|glob|grp|iconv|langinfo|libgen|limits|locale|malloc|math|poll|pthread|pwd|regex|sched|signal|spawn|stdint|stdio|stdlib|string|strings|termios|time|unistd|wchar)\\.h$")
 set(library.icu "^unicode/")
 set(library.libxml2 "^libxml/")
-set(library.zip "^archive(_entry)?\\.h$")  # the zip library: libarchive
+set(library.zip "^minizip/")  # the zip library: minizip, on zlib
 set(library.qt "^(Q[A-Za-z]*|Qt[A-Za-z]+/.+|q[a-z_]+\\.h)$")
 set(library.xcb "^xcb/")
 

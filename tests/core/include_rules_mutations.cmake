@@ -18,7 +18,7 @@ set(cases
   "quiz/model/color_steps.cpp|#include <libxml/xmlstring.h>|quiz/model/color_steps.cpp includes libxml/xmlstring.h, of a library quiz/model may not use"
   "quiz/io/same_file.cpp|#include <unicode/uchar.h>|quiz/io/same_file.cpp includes unicode/uchar.h, of a library quiz/io may not use"
   "quiz/io/zip/zip_stream.cpp|#include <unistd.h>|quiz/io/zip/zip_stream.cpp includes unistd.h, of a library quiz/io/zip may not use"
-  "quiz/formats/gift_writer.cpp|#include <archive.h>|quiz/formats/gift_writer.cpp includes archive.h, of a library quiz/formats may not use"
+  "quiz/formats/gift_writer.cpp|#include <minizip/zip.h>|quiz/formats/gift_writer.cpp includes minizip/zip.h, of a library quiz/formats may not use"
   "quiz/convert.cpp|#include <QString>|quiz/convert.cpp includes QString, of a library quiz may not use"
   "cli/main.cpp|#\tinclude <QCoreApplication>|cli/main.cpp includes QCoreApplication, of a library cli may not use"
   "app/startup.cpp|#include <QtCore/QFile>|app/startup.cpp includes QtCore/QFile, of a library app may not use")

@@ -50,5 +50,39 @@ INSTANTIATE_TEST_SUITE_P(
                    "<![CDATA[]]]]><![CDATA[>]]]]><![CDATA[>]]>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The escape copies runs of plain bytes whole through a buffer of 8 kB: a replacement or an
+// arrow on either side of the buffer's end, and runs longer than the buffer, must come out as
+// a byte-by-byte escape gives them.
+std::string ByteByByteGiftAnswer(std::string_view text) {
+    std::string escaped;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '>' && i > 0 && text[i - 1] == '-') {
+            escaped += "&gt;";
+        } else if (std::string_view("~=#{}:\\").find(c) != std::string_view::npos) {
+            escaped += {'\\', c};
+        } else if (c == '\n') {
+            escaped += "\\n";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+TEST(Escaping, LongRunsAndReplacementsAtTheBuffersEdgesComeOutWhole) {
+    for (const std::size_t plain : {8180u, 8185u, 8191u, 8192u, 8193u, 20000u}) {
+        for (const char* special : {"=", "->", "\n", "x"}) {
+            const std::string text = std::string(plain, 'w') + special + std::string(plain, 'v') +
+                                     special + "-" + std::string(3, '>') + std::string(plain, 'u');
+            std::string written;
+            OutputWriter out(written);
+            WriteGiftEscaped(out, text, GiftArrows::Broken);
+            out.flush();
+            EXPECT_EQ(written, ByteByByteGiftAnswer(text)) << plain << " plain bytes, " << special;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace corvella

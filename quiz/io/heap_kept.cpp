@@ -1,0 +1,56 @@
+#include "quiz/io/heap_kept.h"
+
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace corvella {
+
+#if defined(__GLIBC__)
+
+namespace {
+
+// glibc's defaults (mallopt(3)): the free memory at the top of the heap it keeps, the extra
+// it asks for each time the heap grows, and the size from which a block gets its own mapping.
+constexpr int DefaultTrimThreshold = 128 * 1024;
+constexpr int DefaultTopPad = 128 * 1024;
+constexpr int DefaultMmapThreshold = 128 * 1024;
+
+// Never trim; grow the heap 1 MiB at a time (address space only, until written); give a
+// block its own mapping only from 32 MiB, so that a deflate state or a long text comes from
+// the heap and goes back to it.
+constexpr int KeptTrimThreshold = 0x7FFFFFFF;
+constexpr int KeptTopPad = 1024 * 1024;
+constexpr int KeptMmapThreshold = 32 * 1024 * 1024;
+
+// Conversions run on one thread, but nesting is counted, so that the innermost end does not
+// turn trimming back on under an outer one.
+int Holders = 0;
+
+}  // namespace
+
+HeapKept::HeapKept() {
+    if (Holders++ > 0) return;
+    mallopt(M_TRIM_THRESHOLD, KeptTrimThreshold);
+    mallopt(M_TOP_PAD, KeptTopPad);
+    mallopt(M_MMAP_THRESHOLD, KeptMmapThreshold);
+}
+
+HeapKept::~HeapKept() {
+    if (--Holders > 0) return;
+    mallopt(M_TRIM_THRESHOLD, DefaultTrimThreshold);
+    mallopt(M_TOP_PAD, DefaultTopPad);
+    mallopt(M_MMAP_THRESHOLD, DefaultMmapThreshold);
+    malloc_trim(0);
+}
+
+#else
+
+HeapKept::HeapKept() = default;
+HeapKept::~HeapKept() = default;
+
+#endif
+
+}  // namespace corvella
