@@ -119,6 +119,18 @@ std::string FileList::fileNameBytes() const {
 QStringList FileList::fileNames() const { return model_->stringList(); }
 
 void FileList::keyPressEvent(QKeyEvent* event) {
+    // Space and Enter choose the entry under the cursor as a click does, even when it is chosen
+    // already or is the only one, where no arrow can move the cursor to choose it.
+    const bool chooseKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                           event->key() == Qt::Key_Enter;
+    if (chooseKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (currentIndex().isValid()) {
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+            if (!event->isAutoRepeat()) emit fileClicked();
+        }
+        event->accept();
+        return;
+    }
     const bool nothingChosen = selectionModel()->selectedIndexes().isEmpty();
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
     if (nothingChosen && arrow && model_->rowCount() > 0) {

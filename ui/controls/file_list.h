@@ -49,7 +49,7 @@ public:
     QStringList fileNames() const;
 
 signals:
-    // An entry was chosen with the mouse or the arrow keys.
+    // An entry was chosen with the mouse, the arrow keys, Space or Enter.
     void fileClicked();
     // The entries were read or filtered anew.
     void listingChanged();
