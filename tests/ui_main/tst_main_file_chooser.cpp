@@ -309,7 +309,8 @@ void TestMainFileChooser::spaceAndEnterChooseTheFileUnderTheCursor_data() {
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
     QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }
 
 void TestMainFileChooser::spaceAndEnterChooseTheFileUnderTheCursor() {
