@@ -1,6 +1,5 @@
 #include "ui/layout_builder.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,6 +17,7 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/ring_focus_style.h"
 #include "ui/controls/wrapped_label.h"
+#include "ui/designed_palette.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -143,7 +143,7 @@ QWidget* MakeFrame(const ControlLook& row, QWidget* parent) {
 
 QWidget* MakePushButton(const ControlLook& row, QWidget* parent) {
     const QColor face = IsRgb(row.background) ? QColor(row.background)
-                                              : QApplication::palette().color(QPalette::Button);
+                                              : parent->palette().color(QPalette::Button);
     auto* button = new FaceButton(TextOf(row), face, parent);
     // Enter presses the focused button, as Space does, in every window.
     button->setAutoDefault(true);
@@ -266,12 +266,13 @@ LayoutBuilder::LayoutBuilder(QWidget* window, const char* name, const char* capt
     window->setWindowTitle(QString::fromLatin1(caption));
     window->setFont(DialogFont());
     SetFixedClientSize(window, clientWidth, clientHeight);
+    // Set before any control is made, so that every control takes its system colours from it.
+    QPalette palette = DesignedPalette();
     if (background != nullptr) {
-        QPalette palette = window->palette();
         palette.setColor(QPalette::Window, QColor(QString::fromLatin1(background)));
-        window->setPalette(palette);
         window->setAutoFillBackground(true);
     }
+    window->setPalette(palette);
 }
 
 LayoutBuilder::~LayoutBuilder() = default;
