@@ -408,7 +408,7 @@ void TestMainFileChooser::folderListFollowsItsFolder() {
     QVERIFY(QDir(harness_->folder() + "/gone").removeRecursively());
     QTRY_COMPARE(subfolders(), (QStringList{"arrived", "kept"}));
     // The folder the user selected stays selected, and the list stays where it was.
-    QCOMPARE(dir1->currentItem()->text(), QStringLiteral("kept"));
+    QCOMPARE(dir1->chosenItem()->text(), QStringLiteral("kept"));
     QCOMPARE(dir1->path(), QDir::currentPath());
     QCOMPARE(moved.count(), 0);
 }
@@ -563,7 +563,7 @@ void TestMainFileChooser::dirListOpensOnDoubleClickOrEnterOnly() {
     QListWidgetItem* inner = dir1->findItems("inner", Qt::MatchExactly).value(0);
     QVERIFY(inner != nullptr);
     QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, dir1->visualItemRect(inner).center());
-    QCOMPARE(dir1->currentItem(), inner);
+    QCOMPARE(dir1->chosenItem(), inner);
     QCOMPARE(dir1->path(), here);
     QCOMPARE(file1()->folder(), Native(here));
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "ui/controls/file_name_bytes.h"
+#include "ui/controls/focused_cursor.h"
 #include "ui/controls/wrapping_tool_tip.h"
 
 namespace corvella {
@@ -57,7 +58,8 @@ FileList::FileList(QWidget* parent)
     : QListView(parent),
       model_(new QStringListModel(this)),
       watcher_(new QFileSystemWatcher(this)),
-      refresh_(new QTimer(this)) {
+      refresh_(new QTimer(this)),
+      cursor_(new FocusedCursor(this)) {
     setModel(model_);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -214,7 +216,7 @@ void FileList::showMatching(const std::string& chosen) {
             return allBytes_[static_cast<std::size_t>(i)] == chosen;
         });
         if (row != shownEntries_.end()) {
-            setCurrentIndex(model_->index(static_cast<int>(row - shownEntries_.begin())));
+            cursor_->choose(model_->index(static_cast<int>(row - shownEntries_.begin())));
         }
     }
     verticalScrollBar()->setValue(scrolled);
