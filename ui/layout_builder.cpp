@@ -21,6 +21,7 @@
 #include "ui/fonts.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
+#include "ui/window_role.h"
 
 namespace corvella {
 
@@ -142,8 +143,8 @@ QWidget* MakeFrame(const ControlLook& row, QWidget* parent) {
 }
 
 QWidget* MakePushButton(const ControlLook& row, QWidget* parent) {
-    const QColor face = IsRgb(row.background) ? QColor(row.background)
-                                              : parent->palette().color(QPalette::Button);
+    const QColor face =
+        IsRgb(row.background) ? QColor(row.background) : parent->palette().color(QPalette::Button);
     auto* button = new FaceButton(TextOf(row), face, parent);
     // Enter presses the focused button, as Space does, in every window.
     button->setAutoDefault(true);
@@ -263,6 +264,7 @@ LayoutBuilder::LayoutBuilder(QWidget* window, const char* name, const char* capt
                              int clientWidth, int clientHeight, const char* background)
     : window_(window), made_(std::make_unique<Made>()) {
     window->setObjectName(QString::fromLatin1(name));
+    PresentAsFrame(window);
     window->setWindowTitle(QString::fromLatin1(caption));
     window->setFont(DialogFont());
     SetFixedClientSize(window, clientWidth, clientHeight);
