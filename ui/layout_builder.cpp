@@ -19,6 +19,7 @@
 #include "ui/controls/wrapped_label.h"
 #include "ui/designed_palette.h"
 #include "ui/fonts.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 #include "ui/window_role.h"
@@ -337,6 +338,7 @@ QWidget* LayoutBuilder::AsContainer(QGroupBox* frame) { return frame; }
 QWidget* LayoutBuilder::AsContainer(PictureBox* picture) { return picture; }
 
 void LayoutBuilder::finish() {
+    ScrollWhenLargerThanScreen(window_);
     std::vector<Made::Control> ordered;
     for (const Made::Control& control : made_->controls) {
         if (control.tabIndex >= 0) ordered.push_back(control);
