@@ -12,8 +12,6 @@ import sys
 import tempfile
 import time
 
-PROGRAM = os.path.abspath(sys.argv[1])
-SHOTS = sys.argv[2] if len(sys.argv) > 2 else None
 
 failures = []
 
@@ -82,6 +80,26 @@ def frame(window):
     return (x - left, y - top, x + values["Width"] + right, y + values["Height"] + bottom)
 
 
+def open_every_window(pid, visit):
+    """Opens the four windows by keyboard, calling `visit` with each window's name and id once
+    it is shown: the welcome window, the instructions, the example, then, both closed by
+    Escape, the conversion window."""
+    # The welcome window has no title; it is the program's first window.
+    deadline = time.monotonic() + 10
+    while not visible_windows(pid) and time.monotonic() < deadline:
+        time.sleep(0.1)
+    time.sleep(1)
+    (welcome,) = visible_windows(pid)
+    visit("welcome", welcome)
+    key("Return")  # "Instructions" has the focus
+    visit("Instructions", wait_for_window(pid, "Instructions"))
+    key(*["Tab"] * 10, "Return")  # from "Line 1" to the example's button
+    visit("HTML Example", wait_for_window(pid, "HTML Example"))
+    key("Escape", "Escape")
+    key("Tab", "Tab", "Return")  # from "Instructions" past the logo to "Convert a file"
+    visit("Corvella III", wait_for_window(pid, "Corvella III"))
+
+
 def check_on_screen(name, window):
     width, height = screen_size()
     left, top, right, bottom = frame(window)
@@ -97,20 +115,7 @@ def main():
     program = subprocess.Popen([PROGRAM], cwd=folder, env=dict(
         os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="2", NO_AT_BRIDGE="1"))
     try:
-        # The welcome window has no title; it is the program's first window.
-        deadline = time.monotonic() + 10
-        while not visible_windows(program.pid) and time.monotonic() < deadline:
-            time.sleep(0.1)
-        time.sleep(1)
-        (welcome,) = visible_windows(program.pid)
-        check_on_screen("welcome", welcome)
-        key("Return")  # "Instructions" has the focus
-        check_on_screen("Instructions", wait_for_window(program.pid, "Instructions"))
-        key(*["Tab"] * 10, "Return")  # from "Line 1" to the example's button
-        check_on_screen("HTML Example", wait_for_window(program.pid, "HTML Example"))
-        key("Escape", "Escape")
-        key("Tab", "Tab", "Return")  # from "Instructions" past the logo to "Convert a file"
-        check_on_screen("Corvella III", wait_for_window(program.pid, "Corvella III"))
+        open_every_window(program.pid, check_on_screen)
     finally:
         program.kill()
         program.wait()
@@ -119,4 +124,7 @@ def main():
     print("every window lies within the screen")
 
 
-main()
+if __name__ == "__main__":
+    PROGRAM = os.path.abspath(sys.argv[1])
+    SHOTS = sys.argv[2] if len(sys.argv) > 2 else None
+    main()
