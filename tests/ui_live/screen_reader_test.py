@@ -255,8 +255,9 @@ def check_quiet_refresh(folder, main_window):
              "the new file listed")
     focused = [c.name for c in descendants(main_window)
                if c.getState().contains(pyatspi.STATE_FOCUSED)]
-    focused += [i.name for i in files
-                if i is not None and i.getState().contains(pyatspi.STATE_FOCUSED)]
+    for items in (files, control(main_window, "Folders")):
+        focused += [i.name for i in items
+                    if i is not None and i.getState().contains(pyatspi.STATE_FOCUSED)]
     check(focused == ["Page title"], "focused with the title box: %s" % focused)
 
 
