@@ -321,6 +321,10 @@ def check_output_menu(folder, main_window):
 
 
 def check_message(window, buttons, words):
+    focused = [c.name for c in descendants(window)
+               if c.getState().contains(pyatspi.STATE_FOCUSED)]
+    check(len(focused) == 1 and focused[0] in buttons,
+          "focused in the message with %s: %s" % (words, focused))
     texts = [c.name for c in descendants(window) if c.getRoleName() == "label"]
     check(any(words in text for text in texts), "no message reads %r: %s" % (words, texts))
     for name in buttons:
