@@ -152,8 +152,8 @@ bool FileList::viewportEvent(QEvent* event) {
     const auto* help = static_cast<QHelpEvent*>(event);
     const QModelIndex entry = indexAt(help->pos());
     if (entry.isValid()) {
-        QToolTip::showText(help->globalPos(), WrappingToolTip(entry.data().toString()), viewport(),
-                           visualRect(entry));
+        QToolTip::showText(help->globalPos(), WrappingToolTip(entry.data().toString()),
+                           viewport(), visualRect(entry));
     } else {
         QToolTip::hideText();
     }

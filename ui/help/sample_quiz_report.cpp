@@ -14,9 +14,8 @@ void ShowWelcome(WindowRegistry& windows, const SampleQuizOutcome& sampleQuiz) {
                             QString::fromLocal8Bit(sampleQuiz.reason.c_str()), QMessageBox::Ok);
         message.setObjectName("sampleQuizMessage");
         message.button(QMessageBox::Ok)->setAccessibleName(QStringLiteral("OK"));
-        message.button(QMessageBox::Ok)
-            ->setAccessibleDescription(
-                QStringLiteral("Closes this message and opens the welcome window"));
+        message.button(QMessageBox::Ok)->setAccessibleDescription(
+            QStringLiteral("Closes this message and opens the welcome window"));
         message.setInformativeText(
             "The instructions still explain the quiz format, and any other quiz file can be "
             "converted.");
