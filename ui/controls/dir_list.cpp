@@ -179,8 +179,9 @@ void DirList::folderChangedOnDisk() {
     const int scrolled = verticalScrollBar()->value();
     ShowFolder(this, pathBytes_, subfolders);
     for (int row = 0; row < count(); ++row) {
-        if (item(row)->data(PathRole).toByteArray() == chosen)
+        if (item(row)->data(PathRole).toByteArray() == chosen) {
             cursor_->choose(indexFromItem(item(row)));
+        }
     }
     if (chosenItem() == nullptr) {
         cursor_->choose(indexFromItem(item(static_cast<int>(FolderChain(pathBytes_).size()) - 1)));
