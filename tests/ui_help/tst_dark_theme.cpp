@@ -49,6 +49,20 @@ QPalette DarkPalette() {
 constexpr WindowId Windows[] = {WindowId::Splash, WindowId::Instructions, WindowId::Example,
                                 WindowId::Main};
 
+QString NameOf(WindowId id) {
+    switch (id) {
+        case WindowId::Splash:
+            return QStringLiteral("welcome");
+        case WindowId::Instructions:
+            return QStringLiteral("instructions");
+        case WindowId::Example:
+            return QStringLiteral("example");
+        case WindowId::Main:
+            return QStringLiteral("conversion");
+    }
+    return {};
+}
+
 // The area of the control that shows its text, in the window's pixels: a frame's caption only,
 // the whole control otherwise. Empty for a control without text.
 QRect TextArea(const QWidget* control) {
@@ -178,10 +192,10 @@ void TestDarkTheme::everyTextKeepsItsContrast() {
             const auto dark = dark_.at(id).contrasts.find(name);
             QVERIFY2(dark != dark_.at(id).contrasts.end(), qPrintable(name));
             QVERIFY2(dark->second >= ratio - 0.01,
-                     qPrintable(QStringLiteral("%1 of window %2: %3:1 under the dark palette, "
+                     qPrintable(QStringLiteral("%1 of the %2 window: %3:1 under the dark palette, "
                                                "%4:1 under the default one")
                                     .arg(name)
-                                    .arg(int(id))
+                                    .arg(NameOf(id))
                                     .arg(dark->second, 0, 'f', 2)
                                     .arg(ratio, 0, 'f', 2)));
         }
@@ -191,7 +205,7 @@ void TestDarkTheme::everyTextKeepsItsContrast() {
 void TestDarkTheme::windowsLookAsDesigned() {
     for (WindowId id : Windows) {
         QVERIFY2(dark_.at(id).image == designed_.at(id).image,
-                 qPrintable(QStringLiteral("window %1 looks different").arg(int(id))));
+                 qPrintable(QStringLiteral("the %1 window looks different").arg(NameOf(id))));
     }
 }
 
