@@ -17,6 +17,8 @@
 #include <QTest>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 #include "help_harness.h"
 #include "ui/controls/focus_ring.h"
