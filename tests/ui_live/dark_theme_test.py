@@ -58,18 +58,19 @@ def main():
     if not glob.glob("/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so"):
         print("skipped: needs qt6-gtk-platformtheme (tools/setup-debian installs it)")
         raise SystemExit(77)
-    folder = tempfile.mkdtemp()
-    plain, dark = tempfile.mkdtemp(), tempfile.mkdtemp()
-    names = shoot_windows(folder, plain, {})
-    shoot_windows(folder, dark, DARK)
     failures = 0
-    for name in names:
-        file = name.replace(" ", "-") + ".png"
-        differing = differing_pixels(name, os.path.join(plain, file), os.path.join(dark, file))
-        if differing != "0":
-            failures += 1
-            print("FAIL: %s pixels of the %s window differ under the dark theme"
-                  % (differing, name))
+    with tempfile.TemporaryDirectory() as folder, tempfile.TemporaryDirectory() as plain, \
+            tempfile.TemporaryDirectory() as dark:
+        names = shoot_windows(folder, plain, {})
+        shoot_windows(folder, dark, DARK)
+        for name in names:
+            file = name.replace(" ", "-") + ".png"
+            differing = differing_pixels(name, os.path.join(plain, file),
+                                         os.path.join(dark, file))
+            if differing != "0":
+                failures += 1
+                print("FAIL: %s pixels of the %s window differ under the dark theme"
+                      % (differing, name))
     if failures:
         raise SystemExit("%d window(s) differ" % failures)
     print("every window looks the same under the dark theme")

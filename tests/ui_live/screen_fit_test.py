@@ -111,14 +111,14 @@ def check_on_screen(name, window):
 
 
 def main():
-    folder = tempfile.mkdtemp()
-    program = subprocess.Popen([PROGRAM], cwd=folder, env=dict(
-        os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="2", NO_AT_BRIDGE="1"))
-    try:
-        open_every_window(program.pid, check_on_screen)
-    finally:
-        program.kill()
-        program.wait()
+    with tempfile.TemporaryDirectory() as folder:
+        program = subprocess.Popen([PROGRAM], cwd=folder, env=dict(
+            os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR="2", NO_AT_BRIDGE="1"))
+        try:
+            open_every_window(program.pid, check_on_screen)
+        finally:
+            program.kill()
+            program.wait()
     if failures:
         raise SystemExit("%d check(s) failed" % len(failures))
     print("every window lies within the screen")
