@@ -1,6 +1,5 @@
 #include "ui/layout_builder.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -18,9 +17,12 @@
 #include "ui/controls/picture_box.h"
 #include "ui/controls/ring_focus_style.h"
 #include "ui/controls/wrapped_label.h"
+#include "ui/designed_palette.h"
 #include "ui/fonts.h"
+#include "ui/screen_fit.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
+#include "ui/window_role.h"
 
 namespace corvella {
 
@@ -142,8 +144,8 @@ QWidget* MakeFrame(const ControlLook& row, QWidget* parent) {
 }
 
 QWidget* MakePushButton(const ControlLook& row, QWidget* parent) {
-    const QColor face = IsRgb(row.background) ? QColor(row.background)
-                                              : QApplication::palette().color(QPalette::Button);
+    const QColor face =
+        IsRgb(row.background) ? QColor(row.background) : parent->palette().color(QPalette::Button);
     auto* button = new FaceButton(TextOf(row), face, parent);
     // Enter presses the focused button, as Space does, in every window.
     button->setAutoDefault(true);
@@ -263,15 +265,17 @@ LayoutBuilder::LayoutBuilder(QWidget* window, const char* name, const char* capt
                              int clientWidth, int clientHeight, const char* background)
     : window_(window), made_(std::make_unique<Made>()) {
     window->setObjectName(QString::fromLatin1(name));
+    PresentAsFrame(window);
     window->setWindowTitle(QString::fromLatin1(caption));
     window->setFont(DialogFont());
     SetFixedClientSize(window, clientWidth, clientHeight);
+    // Set before any control is made, so that every control takes its system colours from it.
+    QPalette palette = DesignedPalette();
     if (background != nullptr) {
-        QPalette palette = window->palette();
         palette.setColor(QPalette::Window, QColor(QString::fromLatin1(background)));
-        window->setPalette(palette);
         window->setAutoFillBackground(true);
     }
+    window->setPalette(palette);
 }
 
 LayoutBuilder::~LayoutBuilder() = default;
@@ -334,6 +338,7 @@ QWidget* LayoutBuilder::AsContainer(QGroupBox* frame) { return frame; }
 QWidget* LayoutBuilder::AsContainer(PictureBox* picture) { return picture; }
 
 void LayoutBuilder::finish() {
+    ScrollWhenLargerThanScreen(window_);
     std::vector<Made::Control> ordered;
     for (const Made::Control& control : made_->controls) {
         if (control.tabIndex >= 0) ordered.push_back(control);

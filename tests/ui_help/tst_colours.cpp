@@ -1,5 +1,6 @@
 // The designed colours as the windows really draw them: each control's area, grabbed from its
-// shown window, is mostly its colour; a transparent label shows what lies behind it.
+// shown window, is mostly its colour; a transparent label shows what lies behind it. A flat
+// border is drawn whole on all four sides, also at a fractional device pixel ratio.
 
 #include <QHash>
 #include <QImage>
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "help_harness.h"
+#include "ui/controls/focus_ring.h"
 #include "ui/twips.h"
 
 using corvella::WindowId;
@@ -24,6 +26,8 @@ private slots:
 
     void areaShowsItsColour_data();
     void areaShowsItsColour();
+    void flatBorderShowsOnEverySide_data();
+    void flatBorderShowsOnEverySide();
 
 private:
     std::unique_ptr<HelpHarness> harness_;
@@ -128,6 +132,48 @@ void TestColours::areaShowsItsColour() {
     QVERIFY(!sampled.isEmpty());
     const QColor found = CommonestColour(image, sampled);
     QVERIFY2(Near(found, colour), qPrintable(found.name() + " instead of " + colour.name()));
+}
+
+void TestColours::flatBorderShowsOnEverySide_data() {
+    QTest::addColumn<WindowId>("window");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("fine print") << WindowId::Splash << "Label1";
+    QTest::newRow("Click Below") << WindowId::Instructions << "Label13";
+}
+
+// Each side's outermost line of device pixels is the border's black, but for the odd pixel of a
+// glyph that reaches it.
+void TestColours::flatBorderShowsOnEverySide() {
+    QFETCH(WindowId, window);
+    QFETCH(QString, control);
+    QWidget* shown = harness_->open(window);
+    const QImage image = shown->grab().toImage();
+    const QWidget* label = shown->findChild<QWidget*>(control);
+    QVERIFY(label != nullptr);
+    const QRect pixels = corvella::DevicePixels(QRect(label->mapTo(shown, QPoint()), label->size()),
+                                                image.devicePixelRatio());
+    struct Side {
+        const char* name;
+        QPoint from, step;
+        int length;
+    };
+    const Side sides[] = {
+        {"top", pixels.topLeft(), {1, 0}, pixels.width()},
+        {"bottom", pixels.bottomLeft(), {1, 0}, pixels.width()},
+        {"left", pixels.topLeft(), {0, 1}, pixels.height()},
+        {"right", pixels.topRight(), {0, 1}, pixels.height()},
+    };
+    for (const Side& side : sides) {
+        int black = 0;
+        for (int i = 0; i < side.length; ++i) {
+            black += image.pixelColor(side.from + i * side.step) == QColor(Qt::black) ? 1 : 0;
+        }
+        QVERIFY2(black >= side.length * 9 / 10,
+                 qPrintable(QStringLiteral("%1 side: %2 of %3 pixels black")
+                                .arg(side.name)
+                                .arg(black)
+                                .arg(side.length)));
+    }
 }
 
 QTEST_MAIN(TestColours)

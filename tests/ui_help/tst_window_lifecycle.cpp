@@ -37,6 +37,8 @@ private slots:
     void finishedClosesTheExampleWindowToo();
     void finishedWithoutExampleWindowClosesOnlyItself();
     void closeBoxOfInstructionsLeavesTheExampleOpen();
+    void escapeClosesAsFinishedDoes_data();
+    void escapeClosesAsFinishedDoes();
     void reopenedWindowIsCreatedAfresh_data();
     void reopenedWindowIsCreatedAfresh();
     void programEndsWhenTheExampleClosesAfterAConversion();
@@ -198,6 +200,45 @@ void TestWindowLifecycle::closeBoxOfInstructionsLeavesTheExampleOpen() {
     QVERIFY(harness_->find(WindowId::Instructions) == nullptr);
     QVERIFY(!example.isNull());
     QVERIFY(example->isVisible());
+    QCOMPARE(harness_->ended->count(), 0);
+}
+
+// Escape, wherever the focus is in the window, leaves it as its own "Finished" button does: the
+// instructions take the example with them, the example goes alone. The keyboard then goes back
+// to the window behind.
+void TestWindowLifecycle::escapeClosesAsFinishedDoes_data() {
+    QTest::addColumn<WindowId>("pressedIn");
+    QTest::addColumn<QString>("focusedControl");
+    QTest::addColumn<WindowId>("activeAfter");
+    QTest::newRow("instructions, on a line button")
+        << WindowId::Instructions << "Command4" << WindowId::Splash;
+    QTest::newRow("instructions, on the face")
+        << WindowId::Instructions << "Picture1" << WindowId::Splash;
+    QTest::newRow("example, on the picture")
+        << WindowId::Example << "Picture1" << WindowId::Instructions;
+    QTest::newRow("example, on its button")
+        << WindowId::Example << "Command1" << WindowId::Instructions;
+}
+
+void TestWindowLifecycle::escapeClosesAsFinishedDoes() {
+    QFETCH(WindowId, pressedIn);
+    QFETCH(QString, focusedControl);
+    QFETCH(WindowId, activeAfter);
+    openAllHelpWindows();
+    QPointer<QWidget> instructions = harness_->find(WindowId::Instructions);
+    QPointer<QWidget> example = harness_->find(WindowId::Example);
+    QWidget* window = harness_->find(pressedIn);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto* focused = harness_->control<QWidget>(pressedIn, qPrintable(focusedControl));
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(focused->hasFocus());
+
+    QTest::keyClick(focused, Qt::Key_Escape);
+    if (pressedIn == WindowId::Instructions) QTRY_VERIFY(instructions.isNull());
+    QTRY_VERIFY(example.isNull());
+    QCOMPARE(instructions.isNull(), pressedIn == WindowId::Instructions);
+    QTRY_COMPARE(QApplication::activeWindow(), harness_->find(activeAfter));
     QCOMPARE(harness_->ended->count(), 0);
 }
 

@@ -1,10 +1,13 @@
 """What a screen reader reads of the four windows, from the live AT-SPI tree.
 
-Starts the program, walks each window as it opens and checks that every control the keyboard
-reaches has a name, that no two share one within a window, and that each has the role it shows;
-then presses the logo with Space while it has the focus and the face through its press action,
-and checks that each swapped its picture. Run by run-on-x-server, which provides the X
-server and the session bus.
+Starts the program, walks each window as it opens and checks that it reads as a frame, that
+every control the keyboard reaches has a name, that no two share one within a window, and that
+each has the role it shows; then presses the logo with Space while it has the focus and the face
+through its press action, and checks that each swapped its picture. Escape leaves the example
+and the instructions. In the conversion window the folder's one quiz is chosen by Tab and Space,
+and no object but the focused one hears of the focus while a file appears in the folder, neither
+beside the title box nor behind a message. Run by run-on-x-server, which provides the X server
+and the session bus.
 """
 
 import os
@@ -35,6 +38,10 @@ MAIN = dict(
        "Show all files": RADIO, "Page title": TEXT, "Answer labels: letters": RADIO,
        "Answer labels: numbers": RADIO, "Answer labels: none": RADIO, "Convert": PUSH,
        "Exit": PUSH, "Colour preview": TEXT})
+
+# The pictures, by window: each is one object, without the hidden pictures it swaps in.
+PICTURES = {"welcome": "Logo", "instructions": "Face",
+            "example": "The sample quiz's page after grading"}
 
 # The convert button's menu of outputs, entry by entry, beginning with the click's own.
 OUTPUTS_FIRST = ["Convert to the classic page",
@@ -110,6 +117,7 @@ def control(window, name):
 # Every control that takes the focus when enabled: the convert button before a file is chosen and
 # the colour preview, which is always disabled, are read all the same.
 def check_window(title, window, expected):
+    check(window.getRoleName() == "frame", "the %s window is a %s" % (title, window.getRoleName()))
     focusable = [c for c in descendants(window)
                  if showing(c) and c.getState().contains(pyatspi.STATE_FOCUSABLE)]
     names = [c.name for c in focusable]
@@ -120,6 +128,10 @@ def check_window(title, window, expected):
               "%s: %d controls are named %r" % (title, names.count(name), name))
     check(sorted(names) == sorted(expected),
           "%s: the focusable controls are %s, not %s" % (title, sorted(names), sorted(expected)))
+    if title in PICTURES:
+        picture = control(window, PICTURES[title])
+        check(picture.childCount == 0,
+              "%s: the picture has %d children" % (title, picture.childCount))
     for name, role in expected.items():
         found = [c for c in descendants(window) if c.name == name and showing(c)]
         if found:
@@ -176,6 +188,79 @@ def key(*names):
     subprocess.run(["xdotool", "key"] + list(names), check=True)
 
 
+def focus_events_during(action, seconds=1.5):
+    """The objects that report gaining or losing the focus while `action` runs and for
+    `seconds` after it, as (role, name, gained)."""
+    events = []
+
+    def on_focus(event):
+        source = event.source
+        events.append((source.getRoleName(), source.name, event.detail1 == 1)
+                      if source is not None else ("?", "?", event.detail1 == 1))
+
+    def act():
+        action()
+        return False
+
+    def stop():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    GLib.timeout_add(200, act)
+    GLib.timeout_add(200 + int(seconds * 1000), stop)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    return events
+
+
+def write_quiz(folder, name):
+    with open(os.path.join(folder, name), "w") as quiz:
+        quiz.write("Q\r\n2 1\r\nA\r\nB\r\n")
+
+
+def text_of(accessible):
+    return accessible.queryText().getText(0, -1)
+
+
+def gone(window):
+    try:
+        return not showing(window)
+    except Exception:  # the window's object is gone with it
+        return True
+
+
+# A keyboard user in a folder of one quiz: Tab from the pattern to the Files list, whose cursor
+# is on the quiz at once, and Space chooses it as a click does.
+def check_keyboard_choice(main_window):
+    focus(control(main_window, "Show quiz text files"))
+    files = focused_after(["Tab"], "list item")
+    check(files.name == "quiz-eg.txt", "Tab reaches %r in the Files list" % files.name)
+    key("space")
+    convert = control(main_window, "Convert")
+    wait_for(lambda: convert.getState().contains(pyatspi.STATE_ENABLED), "Convert enabled by Space")
+    title = control(main_window, "Page title")
+    check(text_of(title) == "QUIZ-EG", "Space gives the title %r" % text_of(title))
+
+
+# A file appears while the focus is in the title box: the lists re-read the folder and keep
+# their choice without a word about the focus.
+def check_quiet_refresh(folder, main_window):
+    title = control(main_window, "Page title")
+    focus(title)
+    events = focus_events_during(lambda: write_quiz(folder, "appearing.txt"))
+    check(events == [], "a file appearing beside the title box moves the focus: %s" % events)
+    files = control(main_window, "Files")
+    wait_for(lambda: any(i is not None and i.name == "appearing.txt" for i in files),
+             "the new file listed")
+    focused = [c.name for c in descendants(main_window)
+               if c.getState().contains(pyatspi.STATE_FOCUSED)]
+    for items in (files, control(main_window, "Folders")):
+        focused += [i.name for i in items
+                    if i is not None and i.getState().contains(pyatspi.STATE_FOCUSED)]
+    check(focused == ["Page title"], "focused with the title box: %s" % focused)
+
+
 def focus(accessible):
     accessible.queryComponent().grabFocus()
     wait_for(lambda: accessible.getState().contains(pyatspi.STATE_FOCUSED),
@@ -187,8 +272,8 @@ def focus(accessible):
 # Enter; the export's report and the low-contrast question read as named messages.
 def check_output_menu(folder, main_window):
     files = control(main_window, "Files")
-    item = wait_for(lambda: next((i for i in files if i is not None and showing(i)), None),
-                    "the sample quiz listed")
+    item = wait_for(lambda: next((i for i in files if i is not None and showing(i)
+                                  and i.name == "quiz-eg.txt"), None), "the sample quiz listed")
     box = item.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     subprocess.run(["xdotool", "mousemove", str(box.x + box.width // 2),
                     str(box.y + box.height // 2), "click", "1"], check=True)
@@ -216,6 +301,8 @@ def check_output_menu(folder, main_window):
     key("Down", "Down", "Return")  # from the click's entry to the GIFT export
     done = wait_for(lambda: window_holding("OK"), "the report of the export")
     check_message(done, ["OK"], "gift.txt")
+    events = focus_events_during(lambda: write_quiz(folder, "behind-the-message.txt"))
+    check(events == [], "a file appearing behind the message moves the focus: %s" % events)
     press(control(done, "OK"))
     check(any(name.endswith(".gift.txt") for name in os.listdir(folder)),
           "no GIFT file in %s" % os.listdir(folder))
@@ -234,6 +321,10 @@ def check_output_menu(folder, main_window):
 
 
 def check_message(window, buttons, words):
+    focused = [c.name for c in descendants(window)
+               if c.getState().contains(pyatspi.STATE_FOCUSED)]
+    check(len(focused) == 1 and focused[0] in buttons,
+          "focused in the message with %s: %s" % (words, focused))
     texts = [c.name for c in descendants(window) if c.getRoleName() == "label"]
     check(any(words in text for text in texts), "no message reads %r: %s" % (words, texts))
     for name in buttons:
@@ -275,7 +366,13 @@ def main():
         press(control(instructions, "See the above quiz after its conversion to HTML"))
         example = wait_for(lambda: window_holding("Finished Looking"), "the example window")
         check_window("example", example, EXAMPLE)
-        press(control(example, "Finished Looking"))
+        focus(control(example, "Finished Looking"))
+        key("Escape")
+        wait_for(lambda: gone(example), "the example closed by Escape")
+        check(showing(instructions), "Escape in the example closed the instructions")
+        focus(control(instructions, "Line 3"))
+        key("Escape")
+        wait_for(lambda: gone(instructions), "the instructions closed by Escape")
 
         press(control(welcome, "Convert a file"))
         main_window = wait_for(lambda: window_holding("Exit"), "the conversion window")
@@ -286,6 +383,8 @@ def main():
         press(control(main_window, "Background red down"))
         description_becomes(preview, "Text colour 000000 on background colour CCFFFF")
 
+        check_keyboard_choice(main_window)
+        check_quiet_refresh(folder, main_window)
         check_output_menu(folder, main_window)
 
         press(control(main_window, "Exit"))

@@ -67,6 +67,8 @@ private slots:
     void secondClickReplacesTheFirst();
     void titleTypedBeforeTheClickIsReplacedAndAfterItStays();
     void arrowKeysChooseFilesToo();
+    void spaceAndEnterChooseTheFileUnderTheCursor_data();
+    void spaceAndEnterChooseTheFileUnderTheCursor();
     void patternSwitchListsAndHidesWithoutChangingTheChoice();
     void listsCaseInsensitivelyWithHiddenFilesAndNoFolders();
     void fileListFollowsItsFolder();
@@ -299,6 +301,41 @@ void TestMainFileChooser::arrowKeysChooseFilesToo() {
     QCOMPARE(title(), QStringLiteral("A"));
 }
 
+// A folder of one quiz: the cursor is on it as soon as the list has the focus, and no arrow can
+// move it, so only Space or Enter can choose it; pressed again after the title was typed over,
+// the key chooses it anew, as a second click does.
+void TestMainFileChooser::spaceAndEnterChooseTheFileUnderTheCursor_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers();
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter)
+                                  << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+void TestMainFileChooser::spaceAndEnterChooseTheFileUnderTheCursor() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    harness_->write("only.txt", "Q\r\n");
+    harness_->open();
+    auto* doit = harness_->control<QPushButton>("Doit");
+    harness_->control<QWidget>("Option2(0)")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the pattern's next stop
+    QTRY_VERIFY(file1()->hasFocus());
+
+    QTest::keyClick(file1(), Qt::Key(key), modifiers);
+    QCOMPARE(title(), QStringLiteral("ONLY"));
+    QCOMPARE(file1()->fileName(), QStringLiteral("only.txt"));
+    QVERIFY(doit->isEnabled());
+    QCOMPARE(doit->text(), QStringLiteral("Click here to create: ONLY.HTML"));
+    QCOMPARE(QString::fromStdString(harness_->state.SourcePath),
+             QDir(harness_->folder()).filePath("only.txt"));
+
+    harness_->box("Text1")->setText("Typed over");
+    QTest::keyClick(file1(), Qt::Key(key), modifiers);
+    QCOMPARE(title(), QStringLiteral("ONLY"));
+}
+
 void TestMainFileChooser::patternSwitchListsAndHidesWithoutChangingTheChoice() {
     harness_->write("quiz.txt", "Q\r\n");
     harness_->write("page.html", "<HTML>");
@@ -371,7 +408,7 @@ void TestMainFileChooser::folderListFollowsItsFolder() {
     QVERIFY(QDir(harness_->folder() + "/gone").removeRecursively());
     QTRY_COMPARE(subfolders(), (QStringList{"arrived", "kept"}));
     // The folder the user selected stays selected, and the list stays where it was.
-    QCOMPARE(dir1->currentItem()->text(), QStringLiteral("kept"));
+    QCOMPARE(dir1->chosenItem()->text(), QStringLiteral("kept"));
     QCOMPARE(dir1->path(), QDir::currentPath());
     QCOMPARE(moved.count(), 0);
 }
@@ -526,7 +563,7 @@ void TestMainFileChooser::dirListOpensOnDoubleClickOrEnterOnly() {
     QListWidgetItem* inner = dir1->findItems("inner", Qt::MatchExactly).value(0);
     QVERIFY(inner != nullptr);
     QTest::mouseClick(dir1->viewport(), Qt::LeftButton, {}, dir1->visualItemRect(inner).center());
-    QCOMPARE(dir1->currentItem(), inner);
+    QCOMPARE(dir1->chosenItem(), inner);
     QCOMPARE(dir1->path(), here);
     QCOMPARE(file1()->folder(), Native(here));
 

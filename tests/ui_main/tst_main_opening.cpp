@@ -128,7 +128,7 @@ void TestMainOpening::opensOnAWorkingDirectoryNamedInLatin1() {
 
     auto* dir1 = harness_->control<corvella::DirList>("Dir1");
     QCOMPARE(dir1->pathBytes(), here);
-    QCOMPARE(dir1->currentItem()->text(), QStringLiteral("Le\ufffdons"));
+    QCOMPARE(dir1->chosenItem()->text(), QStringLiteral("Le\ufffdons"));
     auto* file1 = harness_->control<corvella::FileList>("File1");
     QCOMPARE(file1->fileNames(), QStringList{"quiz-eg.txt"});
     harness_->clickFile("quiz-eg.txt");

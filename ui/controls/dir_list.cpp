@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ui/controls/file_name_bytes.h"
+#include "ui/controls/focused_cursor.h"
 
 namespace corvella {
 
@@ -120,7 +121,10 @@ void ShowFolder(QListWidget* list, const std::string& target,
 }  // namespace
 
 DirList::DirList(QWidget* parent)
-    : QListWidget(parent), watcher_(new QFileSystemWatcher(this)), refresh_(new QTimer(this)) {
+    : QListWidget(parent),
+      watcher_(new QFileSystemWatcher(this)),
+      refresh_(new QTimer(this)),
+      cursor_(new FocusedCursor(this)) {
     setItemDelegate(new IndentDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemDoubleClicked, this, &DirList::open);
@@ -150,8 +154,8 @@ bool DirList::setPathBytes(const std::string& folder, QString* reason) {
     }
 
     ShowFolder(this, target, subfolders);
-    setCurrentItem(item(static_cast<int>(FolderChain(target).size()) - 1));
-    scrollToItem(currentItem(), QAbstractItemView::PositionAtTop);
+    cursor_->choose(indexFromItem(item(static_cast<int>(FolderChain(target).size()) - 1)));
+    scrollToItem(chosenItem(), QAbstractItemView::PositionAtTop);
     watch(target);
 
     const bool changed = target != pathBytes_;
@@ -171,14 +175,16 @@ void DirList::folderChangedOnDisk() {
     QString reason;
     // A folder that is gone keeps its last listing; opening an entry then says why it fails.
     if (!ReadSubfolders(pathBytes_, subfolders, reason)) return;
-    const QByteArray chosen = currentItem() ? currentItem()->data(PathRole).toByteArray() : "";
+    const QByteArray chosen = chosenItem() ? chosenItem()->data(PathRole).toByteArray() : "";
     const int scrolled = verticalScrollBar()->value();
     ShowFolder(this, pathBytes_, subfolders);
     for (int row = 0; row < count(); ++row) {
-        if (item(row)->data(PathRole).toByteArray() == chosen) setCurrentRow(row);
+        if (item(row)->data(PathRole).toByteArray() == chosen) {
+            cursor_->choose(indexFromItem(item(row)));
+        }
     }
-    if (currentItem() == nullptr) {
-        setCurrentRow(static_cast<int>(FolderChain(pathBytes_).size()) - 1);
+    if (chosenItem() == nullptr) {
+        cursor_->choose(indexFromItem(item(static_cast<int>(FolderChain(pathBytes_).size()) - 1)));
     }
     verticalScrollBar()->setValue(scrolled);
     // A folder that was removed and made again is no longer watched; watch it afresh.
@@ -203,5 +209,7 @@ void DirList::open(QListWidgetItem* item) {
 }
 
 QString DirList::path() const { return ShownPath(pathBytes_); }
+
+QListWidgetItem* DirList::chosenItem() const { return itemFromIndex(cursor_->cursor()); }
 
 }  // namespace corvella

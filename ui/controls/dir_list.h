@@ -8,6 +8,10 @@ class QFileSystemWatcher;
 class QTimer;
 
 namespace corvella {
+class FocusedCursor;
+}
+
+namespace corvella {
 
 // The folder list of the conversion window: the chain of folders from the root down to the
 // current folder, then the current folder's subfolders, indented like a tree. A double-click or
@@ -28,6 +32,8 @@ public:
     QString path() const;
     // The same as the bytes of its path.
     const std::string& pathBytes() const { return pathBytes_; }
+    // The folder entry under the cursor, or chosen there while the list lacks the focus.
+    QListWidgetItem* chosenItem() const;
 
 signals:
     void pathChanged();
@@ -46,6 +52,7 @@ private:
     QString watchedPath_;  // as the watcher takes it: a name that is not UTF-8 is not followed
     QFileSystemWatcher* watcher_;
     QTimer* refresh_;
+    FocusedCursor* cursor_;
 };
 
 }  // namespace corvella

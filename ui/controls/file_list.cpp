@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "ui/controls/file_name_bytes.h"
+#include "ui/controls/focused_cursor.h"
 #include "ui/controls/wrapping_tool_tip.h"
 
 namespace corvella {
@@ -57,7 +58,8 @@ FileList::FileList(QWidget* parent)
     : QListView(parent),
       model_(new QStringListModel(this)),
       watcher_(new QFileSystemWatcher(this)),
-      refresh_(new QTimer(this)) {
+      refresh_(new QTimer(this)),
+      cursor_(new FocusedCursor(this)) {
     setModel(model_);
     setUniformItemSizes(true);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -119,6 +121,18 @@ std::string FileList::fileNameBytes() const {
 QStringList FileList::fileNames() const { return model_->stringList(); }
 
 void FileList::keyPressEvent(QKeyEvent* event) {
+    // Space and Enter choose the entry under the cursor as a click does, even when it is chosen
+    // already or is the only one, where no arrow can move the cursor to choose it.
+    const bool chooseKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+                           event->key() == Qt::Key_Enter;
+    if (chooseKey && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (currentIndex().isValid()) {
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+            if (!event->isAutoRepeat()) emit fileClicked();
+        }
+        event->accept();
+        return;
+    }
     const bool nothingChosen = selectionModel()->selectedIndexes().isEmpty();
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
     if (nothingChosen && arrow && model_->rowCount() > 0) {
@@ -202,7 +216,7 @@ void FileList::showMatching(const std::string& chosen) {
             return allBytes_[static_cast<std::size_t>(i)] == chosen;
         });
         if (row != shownEntries_.end()) {
-            setCurrentIndex(model_->index(static_cast<int>(row - shownEntries_.begin())));
+            cursor_->choose(model_->index(static_cast<int>(row - shownEntries_.begin())));
         }
     }
     verticalScrollBar()->setValue(scrolled);

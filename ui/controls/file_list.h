@@ -12,6 +12,10 @@ class QStringListModel;
 class QTimer;
 
 namespace corvella {
+class FocusedCursor;
+}
+
+namespace corvella {
 
 // The file list of the conversion window: the files (no folders) of one folder whose names match
 // a pattern such as "*.txt", case-insensitively, sorted case-insensitively. Names starting with
@@ -49,7 +53,7 @@ public:
     QStringList fileNames() const;
 
 signals:
-    // An entry was chosen with the mouse or the arrow keys.
+    // An entry was chosen with the mouse, the arrow keys, Space or Enter.
     void fileClicked();
     // The entries were read or filtered anew.
     void listingChanged();
@@ -76,6 +80,7 @@ private:
     QStringListModel* model_;
     QFileSystemWatcher* watcher_;
     QTimer* refresh_;
+    FocusedCursor* cursor_;
 };
 
 }  // namespace corvella

@@ -22,6 +22,11 @@ public:
         : QAccessibleWidget(picture,
                             picture->actsAsButton() ? QAccessible::Button : QAccessible::Graphic) {}
 
+    // The hidden pictures a box keeps to swap in are no part of what it shows.
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
     QStringList actionNames() const override {
         if (!picture()->actsAsButton()) return QAccessibleWidget::actionNames();
         return QAccessibleWidget::actionNames() << pressAction();

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace corvella {
@@ -60,9 +61,38 @@ int WrappedLabel::textHeight() const {
     return layOut(layout) * linePitch();
 }
 
+void WrappedLabel::drawBorder(QPainter& painter) {
+    const qreal ratio = devicePixelRatioF();
+    const bool flat =
+        frameShape() == QFrame::Box && frameShadow() == QFrame::Plain && lineWidth() == 1;
+    if (!flat || ratio == std::floor(ratio)) {
+        drawFrame(&painter);
+        return;
+    }
+    // At a ratio such as 1.25 the toolkit's one-pixel line along the right or bottom edge can
+    // fall between the device pixels the label is clipped to, and vanish. The label covers the
+    // device pixels between its edges rounded to whole pixels; the border takes the outermost.
+    const QPointF start = painter.deviceTransform().map(QPointF(0, 0));
+    const QPointF end = painter.deviceTransform().map(QPointF(width(), height()));
+    const QRect pixels(QPoint(qRound(start.x()), qRound(start.y())),
+                       QPoint(qRound(end.x()) - 1, qRound(end.y()) - 1));
+    const int line = std::max(1, static_cast<int>(std::floor(ratio)));
+    const QColor colour = palette().color(QPalette::WindowText);
+    painter.save();
+    // Drawn in device pixels: the inverse of the widget's own scaling and offset.
+    painter.resetTransform();
+    painter.setWorldTransform(painter.deviceTransform().inverted());
+    painter.fillRect(QRect(pixels.left(), pixels.top(), pixels.width(), line), colour);
+    painter.fillRect(QRect(pixels.left(), pixels.bottom() - line + 1, pixels.width(), line),
+                     colour);
+    painter.fillRect(QRect(pixels.left(), pixels.top(), line, pixels.height()), colour);
+    painter.fillRect(QRect(pixels.right() - line + 1, pixels.top(), line, pixels.height()), colour);
+    painter.restore();
+}
+
 void WrappedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawFrame(&painter);
+    drawBorder(painter);
     QTextLayout layout(text(), font());
     layOut(layout);
     painter.setPen(

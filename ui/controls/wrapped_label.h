@@ -11,7 +11,8 @@ namespace corvella {
 // the font's height, without the extra line gap some Linux fonts ask for: the designed boxes
 // were measured that way, and with the gap the last line of a full box would be cut off. A
 // short legend keeps the line pitch of the designed Windows fonts (1.15 times the pixel size),
-// each line's font height centred on it.
+// each line's font height centred on it. A flat one-pixel border lies on the label's outermost
+// device pixels at any device pixel ratio.
 class WrappedLabel : public QLabel {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ protected:
 private:
     // Breaks the text into lines of the box's width; returns how many there are.
     int layOut(QTextLayout& layout) const;
+    void drawBorder(QPainter& painter);
 
     Pitch pitch_ = Pitch::FontHeight;
 };

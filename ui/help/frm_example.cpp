@@ -2,6 +2,7 @@
 
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/controls/picture_box.h"
 #include "ui/help/example_layout.h"
@@ -34,8 +35,11 @@ FrmExample::FrmExample(WindowRegistry& windows, QWidget* parent)
     KeepOffTheTaskbar(this);
 
     controls.Picture1->setFocus();
-    connect(controls.Command1, &QPushButton::clicked, this,
-            [this] { windows_.close(WindowId::Example); });
+    const auto finishLooking = [this] { windows_.close(WindowId::Example); };
+    connect(controls.Command1, &QPushButton::clicked, this, finishLooking);
+    // A picture that is looked at and left: Escape leaves it as "Finished Looking" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            finishLooking);
 }
 
 }  // namespace corvella

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/controls/picture_box.h"
 #include "ui/help/click_alternation.h"
@@ -44,6 +45,9 @@ FrmInstructions::FrmInstructions(WindowRegistry& windows, ConverterState& state,
     face_->setAccessibleDescription(QString::fromLatin1(FaceDescriptions[0]));
     connect(controls.Command11, &QPushButton::clicked, this, &FrmInstructions::showExample);
     connect(controls.Command12, &QPushButton::clicked, this, &FrmInstructions::finish);
+    // A window that is read and left: Escape leaves it as "Finished" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &FrmInstructions::finish);
     connect(face_, &PictureBox::clicked, this, &FrmInstructions::swapFace);
 }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 
+#include "ui/message_focus.h"
 #include "ui/window_registry.h"
 
 namespace corvella {
@@ -18,6 +19,7 @@ void ShowWelcome(WindowRegistry& windows, const SampleQuizOutcome& sampleQuiz) {
         message.setInformativeText(
             "The instructions still explain the quiz format, and any other quiz file can be "
             "converted.");
+        LeaveTheFocusToTheButtons(message);
         message.exec();
     }
     windows.open(WindowId::Splash);

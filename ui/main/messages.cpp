@@ -9,6 +9,7 @@
 
 #include "ui/main/main_layout.h"
 #include "ui/main/text_bytes.h"
+#include "ui/message_focus.h"
 
 namespace corvella {
 
@@ -75,6 +76,7 @@ void FitLongWords(QMessageBox& box, const QString& text) {
 // Shows `box` and gives the keyboard back to the window it came up over: without a window
 // manager the keyboard would stay with the closed box.
 void Run(QWidget* parent, QMessageBox& box) {
+    LeaveTheFocusToTheButtons(box);
     box.exec();
     if (parent != nullptr && parent->isVisible()) parent->activateWindow();
 }
