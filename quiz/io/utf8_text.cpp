@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <new>
 
 namespace corvella {
@@ -23,9 +25,9 @@ public:
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    // Converts all of `in`, appending to `out` when it is given. Returns the offset of the first
-    // byte that does not convert, or `in.size()` when everything did.
-    std::size_t convert(std::string_view in, std::string* out) {
+    // Converts all of `in`, appending to `out`. Returns the offset of the first byte that does
+    // not convert, or `in.size()` when everything did.
+    std::size_t convert(std::string_view in, std::string& out) {
         char* next = const_cast<char*>(in.data());
         std::size_t left = in.size();
         std::array<char, 4096> buffer;
@@ -33,7 +35,7 @@ public:
             char* written = buffer.data();
             std::size_t room = buffer.size();
             const std::size_t result = iconv(descriptor_, &next, &left, &written, &room);
-            if (out != nullptr) out->append(buffer.data(), written);
+            out.append(buffer.data(), written);
             // E2BIG only says the buffer is full; anything else stops at a byte that has no
             // character (EILSEQ) or at a sequence that the text cuts short (EINVAL).
             if (result == static_cast<std::size_t>(-1) && errno != E2BIG) break;
@@ -45,18 +47,66 @@ private:
     iconv_t descriptor_;
 };
 
+// What a lead byte begins: the length of its sequence (0 for a byte that begins none) and the
+// range its second byte must lie in. The ranges keep out overlong forms (E0, F0), surrogates
+// (ED) and code points past U+10FFFF (F4); every later byte is 80 to BF.
+struct LeadByte {
+    std::uint8_t length = 0;
+    std::uint8_t secondLow = 0x80;
+    std::uint8_t secondHigh = 0xBF;
+};
+
+constexpr std::array<LeadByte, 256> LeadBytes() {
+    std::array<LeadByte, 256> table{};
+    for (int b = 0x00; b <= 0x7F; ++b) table[b].length = 1;
+    for (int b = 0xC2; b <= 0xDF; ++b) table[b].length = 2;
+    for (int b = 0xE0; b <= 0xEF; ++b) table[b].length = 3;
+    for (int b = 0xF0; b <= 0xF4; ++b) table[b].length = 4;
+    table[0xE0].secondLow = 0xA0;
+    table[0xED].secondHigh = 0x9F;
+    table[0xF0].secondLow = 0x90;
+    table[0xF4].secondHigh = 0x8F;
+    return table;
+}
+
+constexpr std::array<LeadByte, 256> LeadByteTable = LeadBytes();
+
+// Whether none of the eight bytes at `at` has its high bit set.
+bool EightAsciiBytes(const unsigned char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof word);
+    return (word & 0x8080808080808080u) == 0;
+}
+
 }  // namespace
 
-bool IsUtf8(std::string_view text) {
-    // Decoding to UTF-32 rejects every ill-formed sequence; glibc's UTF-8 to UTF-8 passes some.
-    Converter decoder("UTF-32LE", "UTF-8");
-    return decoder.convert(text, nullptr) == text.size();
+std::size_t Utf8WellFormedLength(std::string_view text) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t at = 0;
+    while (at < size) {
+        // Most text is ASCII: take it a word at a time.
+        if (bytes[at] < 0x80) {
+            while (at + 8 <= size && EightAsciiBytes(bytes + at)) at += 8;
+            while (at < size && bytes[at] < 0x80) ++at;
+            continue;
+        }
+        const LeadByte lead = LeadByteTable[bytes[at]];
+        if (lead.length == 0 || size - at < lead.length) return at;
+        const unsigned char second = bytes[at + 1];
+        if (second < lead.secondLow || second > lead.secondHigh) return at;
+        for (std::size_t i = 2; i < lead.length; ++i) {
+            if ((bytes[at + i] & 0xC0) != 0x80) return at;
+        }
+        at += lead.length;
+    }
+    return size;
 }
 
 Windows1252Reading ReadWindows1252(std::string_view text) {
     Converter converter("UTF-8", "WINDOWS-1252");
     Windows1252Reading reading;
-    const std::size_t convertedUpTo = converter.convert(text, &reading.utf8);
+    const std::size_t convertedUpTo = converter.convert(text, reading.utf8);
     reading.converted = convertedUpTo == text.size();
     if (!reading.converted) {
         reading.utf8.clear();

@@ -13,9 +13,13 @@ inline bool StartsWithByteOrderMark(std::string_view text) {
     return text.substr(0, Utf8ByteOrderMark.size()) == Utf8ByteOrderMark;
 }
 
-// True when `text` is well-formed UTF-8: no overlong forms, no surrogates, nothing past
-// U+10FFFF, no sequence cut short.
-bool IsUtf8(std::string_view text);
+// How many bytes at the start of `text` are well-formed UTF-8: no overlong forms, no
+// surrogates, nothing past U+10FFFF, no sequence cut short. That is the offset of the first
+// byte of the first ill-formed sequence, or `text.size()` when there is none.
+std::size_t Utf8WellFormedLength(std::string_view text);
+
+// True when all of `text` is well-formed UTF-8.
+inline bool IsUtf8(std::string_view text) { return Utf8WellFormedLength(text) == text.size(); }
 
 // `text` read as Windows-1252 and written in UTF-8, through the C library's iconv.
 struct Windows1252Reading {

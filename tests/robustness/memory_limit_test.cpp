@@ -144,7 +144,7 @@ TEST(MemoryLimit, EachRunWritesTheWholePageOrLeavesTheOldOne) {
     ExpectWholeOrNothing(Format::Page, "quiz.html");
 }
 
-// The packages go through libxml2's parser and libarchive's zip writer, both of which call
+// The packages go through libxml2's parser and minizip's zip writer, both of which call
 // back into Corvella: running out of memory inside them must still end as a failure.
 TEST(MemoryLimit, EachRunWritesTheWholeQtiPackageOrLeavesTheOldOne) {
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,62 +1,93 @@
 #include "quiz/io/zip/zip_stream.h"
 
-#include <archive.h>
-#include <archive_entry.h>
+#include <minizip/zip.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <memory>
+#include <cstring>
 #include <new>
 #include <utility>
 
 namespace corvella {
 
-// libarchive calls back through C, which an exception must not cross.
+namespace {
+
+// 1980-01-01 00:00:00 as a DOS date and time: date in the high half (year 0, month 1, day 1),
+// time 0 in the low half. Given as such, minizip converts no local time.
+constexpr uLong EarliestDosDate = (0u << 9 | 1u << 5 | 1u) << 16;
+// Made on Unix (3) by version 2.0 of the format, so that readers take the mode below.
+constexpr uLong MadeOnUnix = 3u << 8 | 20u;
+// A regular file with mode 0644, in the high half of the external attributes as on Unix.
+constexpr uLong RegularFile0644 = 0100644u << 16;
+// General purpose flag bit 3: the checksum and sizes follow the data.
+constexpr uLong SizesAfterData = 1u << 3;
+// minizip takes at most this much in one call.
+constexpr std::size_t LargestPiece = 1u << 30;
+
+}  // namespace
+
+// minizip calls back through C, which an exception must not cross.
 struct ZipStreamOutput {
-    static la_ssize_t Write(struct archive*, void* stream, const void* data, size_t size) {
-        auto* self = static_cast<ZipStream*>(stream);
+    static ZipStream* Self(voidpf stream) { return static_cast<ZipStream*>(stream); }
+
+    static voidpf Open(voidpf opaque, const void*, int) { return opaque; }
+    static uLong Read(voidpf, voidpf, void*, uLong) { return 0; }
+    static uLong Write(voidpf, voidpf stream, const void* data, uLong size) {
         try {
-            if (!self->deliver(static_cast<const char*>(data), size)) return -1;
+            return Self(stream)->write(static_cast<const char*>(data), size) ? size : 0;
         } catch (...) {
-            self->deferred_ = std::current_exception();
+            Self(stream)->deferred_ = std::current_exception();
+            return 0;
+        }
+    }
+    static ZPOS64_T Tell(voidpf, voidpf stream) { return Self(stream)->archiveSize_; }
+    static long Seek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+        try {
+            return origin == ZLIB_FILEFUNC_SEEK_SET && Self(stream)->seek(offset) ? 0 : -1;
+        } catch (...) {
+            Self(stream)->deferred_ = std::current_exception();
             return -1;
         }
-        return static_cast<la_ssize_t>(size);
     }
+    static int Close(voidpf, voidpf) { return 0; }
+    static int Error(voidpf, voidpf stream) { return Self(stream)->out_.failed() ? 1 : 0; }
 };
 
-ZipStream::ZipStream(OutputWriter& out) : out_(out), archive_(archive_write_new()) {
-    if (archive_ == nullptr) throw std::bad_alloc();
+ZipStream::ZipStream(OutputWriter& out) : out_(out) {
     buffered_.reserve(BufferSize);
-    // No blocking, so that the archive ends where its directory ends; no 64-bit extension, so
-    // that every reader of zip reads it; deflate, named so that a changed default cannot change
-    // the bytes.
-    struct archive* zip = archive_.get();
-    if (succeeded(archive_write_set_format_zip(zip)) &&
-        succeeded(archive_write_set_bytes_per_block(zip, 0)) &&
-        succeeded(archive_write_set_options(zip, "zip:compression=deflate,zip:!zip64"))) {
-        succeeded(archive_write_open2(zip, this, nullptr, ZipStreamOutput::Write, nullptr,
-                                      nullptr));
-    }
+    zlib_filefunc64_def output{};
+    output.zopen64_file = ZipStreamOutput::Open;
+    output.zread_file = ZipStreamOutput::Read;
+    output.zwrite_file = ZipStreamOutput::Write;
+    output.ztell64_file = ZipStreamOutput::Tell;
+    output.zseek64_file = ZipStreamOutput::Seek;
+    output.zclose_file = ZipStreamOutput::Close;
+    output.zerror_file = ZipStreamOutput::Error;
+    output.opaque = this;
+    // Creating writes nothing yet; a null handle means minizip found no memory.
+    zip_ = zipOpen2_64("", APPEND_STATUS_CREATE, nullptr, &output);
+    if (zip_ == nullptr) throw std::bad_alloc();
 }
 
-ZipStream::~ZipStream() = default;
-
-void ZipStream::FreeArchive::operator()(struct archive* archive) const {
-    archive_write_free(archive);
+ZipStream::~ZipStream() {
+    // Left unfinished, by a failure or an exception: free minizip's state, writing nothing.
+    discarding_ = true;
+    zipClose(zip_, nullptr);
 }
 
 void ZipStream::startFile(const std::string& name) {
     endFile();
     if (out_.failed()) return;
-    std::unique_ptr<archive_entry, void (*)(archive_entry*)> entry(archive_entry_new(),
-                                                                   archive_entry_free);
-    if (!entry) throw std::bad_alloc();
-    // No time at all is written as the earliest DOS date; a time given would be written in the
-    // local time zone, and the bytes would change with it.
-    archive_entry_set_pathname(entry.get(), name.c_str());
-    archive_entry_set_filetype(entry.get(), AE_IFREG);
-    archive_entry_set_perm(entry.get(), 0644);
-    if (succeeded(archive_write_header(archive_.get(), entry.get()))) inFile_ = true;
+    zip_fileinfo info{};
+    info.dosDate = EarliestDosDate;
+    info.external_fa = RegularFile0644;
+    fileStart_ = archiveSize_;
+    // No extra fields, no 64-bit extension: every reader of zip reads it.
+    const int opened = zipOpenNewFileInZip4_64(
+        zip_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+        Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+        MadeOnUnix, SizesAfterData, 0);
+    if (succeeded(opened)) inFile_ = true;
     fileSize_ = 0;
 }
 
@@ -72,21 +103,22 @@ ZipStream& ZipStream::writeBeyondBuffer(std::string_view text) {
 }
 
 void ZipStream::writeData(std::string_view data) {
-    if (!inFile_ || out_.failed() || data.empty()) return;
-    fileSize_ += data.size();
-    if (fileSize_ > ZipLimit) {
-        out_.fail(EFBIG);
-        return;
+    while (inFile_ && !out_.failed() && !data.empty()) {
+        const std::string_view piece = data.substr(0, LargestPiece);
+        data.remove_prefix(piece.size());
+        fileSize_ += piece.size();
+        if (fileSize_ > ZipLimit) {
+            out_.fail(EFBIG);
+            return;
+        }
+        succeeded(zipWriteInFileInZip(zip_, piece.data(), static_cast<unsigned>(piece.size())));
     }
-    // The count written, or -1, where the other calls return a status.
-    const la_ssize_t written = archive_write_data(archive_.get(), data.data(), data.size());
-    succeeded(written < 0 ? ARCHIVE_FATAL : ARCHIVE_OK);
 }
 
 void ZipStream::endFile() {
     writeData(buffered_);
     buffered_.clear();
-    if (inFile_ && !out_.failed()) succeeded(archive_write_finish_entry(archive_.get()));
+    if (inFile_ && !out_.failed()) succeeded(zipCloseFileInZip(zip_));
     inFile_ = false;
 }
 
@@ -94,7 +126,39 @@ void ZipStream::finish() {
     if (finished_) return;
     endFile();
     finished_ = true;
-    if (!out_.failed()) succeeded(archive_write_close(archive_.get()));
+    if (out_.failed()) return;
+    void* zip = std::exchange(zip_, nullptr);
+    succeeded(zipClose(zip, nullptr));
+}
+
+bool ZipStream::write(const char* data, std::size_t size) {
+    if (discarding_) return true;
+    if (!catchingSizes_) return deliver(data, size);
+    if (caught_ + size > DescriptorFields) {
+        out_.fail(EIO);
+        return false;
+    }
+    std::memcpy(descriptor_ + 4 + caught_, data, size);
+    caught_ += size;
+    return true;
+}
+
+// minizip seeks to exactly two places: into the local header of the file it ends, where the
+// checksum and sizes sit, and back to the end. Any other seek is one a stream cannot follow.
+bool ZipStream::seek(std::uint64_t offset) {
+    if (discarding_) return true;
+    if (!catchingSizes_ && inFile_ && offset == fileStart_ + 14) {
+        catchingSizes_ = true;
+        caught_ = 0;
+        return true;
+    }
+    if (offset == archiveSize_) {
+        if (!catchingSizes_) return true;
+        catchingSizes_ = false;
+        if (caught_ == DescriptorFields) return deliver(descriptor_, DescriptorSize);
+    }
+    out_.fail(ESPIPE);
+    return false;
 }
 
 bool ZipStream::deliver(const char* data, std::size_t size) {
@@ -107,15 +171,13 @@ bool ZipStream::deliver(const char* data, std::size_t size) {
     return !out_.failed();
 }
 
-bool ZipStream::succeeded(long result) {
+bool ZipStream::succeeded(int result) {
     if (deferred_) std::rethrow_exception(std::exchange(deferred_, nullptr));
-    // A warning leaves what it warns of written.
-    if (result >= ARCHIVE_WARN) return true;
-    // A failure of the output is in `out_` already; libarchive's own are named by its errno.
+    if (result == ZIP_OK) return true;
+    // A failure of the output is in `out_` already; minizip's own come from no memory.
     if (out_.failed()) return false;
-    const int error = archive_errno(archive_.get());
-    if (error == ENOMEM) throw std::bad_alloc();
-    out_.fail(error > 0 ? error : EIO);
+    if (result == Z_MEM_ERROR || result == ZIP_INTERNALERROR) throw std::bad_alloc();
+    out_.fail(EIO);
     return false;
 }
 

@@ -9,15 +9,14 @@
 
 #include "quiz/io/output_writer.h"
 
-struct archive;
-
 namespace corvella {
 
 // A zip archive written front to back into an OutputWriter, so that it can go to a file that is
 // replaced only once complete, or down a pipe: every file's sizes and checksum follow its data
 // (data descriptors), and nothing is ever sought back to. The bytes depend on the names and the
 // contents alone: each file is dated 1980-01-01 00:00, the earliest date zip can hold, in every
-// time zone, and owned by user and group 0 with mode 0644. Files are deflated.
+// time zone, and marked as made on Unix with mode 0644. Files are deflated at zlib's default
+// level.
 //
 // A failure (the writer's, or an archive beyond the 4 GiB that zip without its 64-bit
 // extension holds, reported as EFBIG) is recorded in the OutputWriter, and everything after it
@@ -63,23 +62,34 @@ private:
     ZipStream& writeBeyondBuffer(std::string_view text);
     void writeData(std::string_view data);
     void endFile();
-    // Where libarchive hands over the archive's bytes; false once they cannot be written.
+    // Where minizip hands over the archive's bytes; false once they cannot be written.
     bool deliver(const char* data, std::size_t size);
-    // Whether libarchive's `result` says all went well; otherwise records why in `out_`.
-    bool succeeded(long result);
+    // minizip's calls into the output, which it treats as a file it may seek in.
+    bool write(const char* data, std::size_t size);
+    bool seek(std::uint64_t offset);
+    // Whether minizip's `result` says all went well; otherwise records why in `out_`.
+    bool succeeded(int result);
 
-    struct FreeArchive {
-        void operator()(struct archive* archive) const;
-    };
+    // The size of a data descriptor's checksum and two sizes, and of the descriptor.
+    static constexpr std::size_t DescriptorFields = 12;
+    static constexpr std::size_t DescriptorSize = 4 + DescriptorFields;
 
     OutputWriter& out_;
-    std::unique_ptr<struct archive, FreeArchive> archive_;
+    void* zip_ = nullptr;  // minizip's handle, closed by finish() or the destructor
     std::string buffered_;
     bool inFile_ = false;
     bool finished_ = false;
+    // Once the archive is abandoned unfinished, whatever minizip still writes goes nowhere.
+    bool discarding_ = false;
     std::uint64_t fileSize_ = 0;     // bytes of the current file so far, before deflating
     std::uint64_t archiveSize_ = 0;  // bytes handed to `out_` so far
-    // What went wrong inside a call from libarchive, raised again once libarchive has returned.
+    std::uint64_t fileStart_ = 0;    // where the current file's local header begins
+    // minizip ends each file by seeking back into its local header to write the checksum and
+    // sizes there; they are caught here instead and written after the data.
+    bool catchingSizes_ = false;
+    std::size_t caught_ = 0;
+    char descriptor_[DescriptorSize] = {'P', 'K', 7, 8};
+    // What went wrong inside a call from minizip, raised again once minizip has returned.
     std::exception_ptr deferred_;
 };
 

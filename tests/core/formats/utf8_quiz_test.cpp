@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include "quiz/io/utf8_text.h"
 #include "support/quiz_fixtures.h"
@@ -16,34 +17,95 @@ using fixtures::QuestionsOf;
 struct Utf8Case {
     const char* name;
     std::string text;
-    bool wellFormed;
+    std::size_t wellFormedLength;  // where the text stops being UTF-8
 };
 
 void PrintTo(const Utf8Case& c, std::ostream* out) { *out << c.name; }
 
 class Utf8Check : public ::testing::TestWithParam<Utf8Case> {};
 
-TEST_P(Utf8Check, TellsWellFormedUtf8FromEverythingElse) {
-    EXPECT_EQ(IsUtf8(GetParam().text), GetParam().wellFormed);
+TEST_P(Utf8Check, FindsWhereTheTextStopsBeingUtf8) {
+    const Utf8Case& c = GetParam();
+    EXPECT_EQ(Utf8WellFormedLength(c.text), c.wellFormedLength);
+    EXPECT_EQ(IsUtf8(c.text), c.wellFormedLength == c.text.size());
 }
+
+// Past the first eight bytes, so that the stray byte stands inside a word that is read whole.
+const std::string Ascii13 = "Thirteen byte";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, Utf8Check,
-    ::testing::Values(Utf8Case{"empty", "", true}, Utf8Case{"ascii", "Plain <b>HTML</b>", true},
-                      Utf8Case{"two three and four bytes", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80",
-                               true},
-                      Utf8Case{"highest code point", "\xF4\x8F\xBF\xBF", true},
-                      Utf8Case{"windows 1252 e acute", "caf\xE9", false},
-                      Utf8Case{"overlong nul", "\xC0\x80", false},
-                      Utf8Case{"encoded surrogate", "\xED\xA0\x80", false},
-                      Utf8Case{"past the highest code point", "\xF4\x90\x80\x80", false},
-                      Utf8Case{"sequence cut short at the end", "ab\xE2\x82", false},
-                      Utf8Case{"lone continuation byte", "\x80", false}),
+    ::testing::Values(
+        Utf8Case{"empty", "", 0}, Utf8Case{"ascii", "Plain <b>HTML</b>", 17},
+        Utf8Case{"two three and four bytes", "\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", 11},
+        Utf8Case{"highest code point", "\xF4\x8F\xBF\xBF", 4},
+        Utf8Case{"last before and first after the surrogates", "\xED\x9F\xBF\xEE\x80\x80", 6},
+        Utf8Case{"windows 1252 e acute", "caf\xE9", 3},
+        Utf8Case{"stray byte after a long ascii run", Ascii13 + "\x92s and more", 13},
+        Utf8Case{"stray byte in the last word", Ascii13 + "abc\x92", 16},
+        Utf8Case{"overlong nul", "a\xC0\x80", 1}, Utf8Case{"overlong two bytes", "\xC1\xBF", 0},
+        Utf8Case{"overlong three bytes", "\xE0\x9F\xBF", 0},
+        Utf8Case{"overlong four bytes", "\xF0\x8F\xBF\xBF", 0},
+        Utf8Case{"encoded surrogate", "ok\xED\xA0\x80", 2},
+        Utf8Case{"past the highest code point", "\xF4\x90\x80\x80", 0},
+        Utf8Case{"lead byte beyond F4", "\xF5\x80\x80\x80", 0},
+        Utf8Case{"sequence cut short at the end", "ab\xE2\x82", 2},
+        Utf8Case{"sequence cut short by ascii", "\xC3\xA9\xE2\x82x", 2},
+        Utf8Case{"bad fourth byte", "\xF0\x9F\x98\xC0", 0},
+        Utf8Case{"lone continuation byte", "\x80", 0}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
         return name;
     });
+
+// The C library's decoder to UTF-32 as the reference: it refuses every ill-formed sequence.
+class ReferenceDecoder {
+public:
+    ReferenceDecoder() : descriptor_(iconv_open("UTF-32LE", "UTF-8")) {}
+    ~ReferenceDecoder() { iconv_close(descriptor_); }
+    bool decodes(const std::string& text) {
+        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
+        char* in = const_cast<char*>(text.data());
+        std::size_t inLeft = text.size();
+        char buffer[32];
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        return iconv(descriptor_, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1) &&
+               inLeft == 0;
+    }
+
+private:
+    iconv_t descriptor_;
+};
+
+// Every sequence of two bytes, every one of three led by E0 to EF, and every one of four led
+// by F0 to F4 whose last byte is at an edge of the continuation range.
+TEST(Utf8Check, AgreesWithTheCLibrarysDecoderOnEverySequence) {
+    ReferenceDecoder reference;
+    int disagreements = 0;
+    auto check = [&](const std::string& text) {
+        if (IsUtf8(text) != reference.decodes(text) && ++disagreements <= 5) {
+            ADD_FAILURE() << "disagree on " << ::testing::PrintToString(text);
+        }
+    };
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            check({char(first), char(second)});
+            if (first < 0xE0 || first > 0xF4) continue;
+            for (int third = 0; third < 256; ++third) {
+                if (first <= 0xEF) {
+                    check({char(first), char(second), char(third)});
+                    continue;
+                }
+                for (int fourth : {0x7F, 0x80, 0xBF, 0xC0}) {
+                    check({char(first), char(second), char(third), char(fourth)});
+                }
+            }
+        }
+    }
+    EXPECT_EQ(disagreements, 0);
+}
 
 TEST(Windows1252Reading, GivesEveryDefinedByteItsCharacterInUtf8) {
     const Windows1252Reading reading = ReadWindows1252("\x80 \x9F \xE9 \xFF a");

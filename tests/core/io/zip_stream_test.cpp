@@ -128,6 +128,37 @@ TEST(ZipStream, DatesEveryFileAtTheEarliestDosTimeAndPutsItsSizesAfterIt) {
     EXPECT_EQ(bytes.substr(10, 4), std::string("\x00\x00\x21\x00", 4));
 }
 
+// Every file's directory entry says it was made on Unix, so that readers give it mode 0644.
+TEST(ZipStream, MarksEveryFileAsARegularFileOfMode0644) {
+    const std::string bytes = Zipped(SampleFiles());
+    std::size_t entries = 0;
+    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
+         at = bytes.find("PK\x01\x02", at + 4), ++entries) {
+        ASSERT_LE(at + 46, bytes.size());
+        EXPECT_EQ(static_cast<unsigned char>(bytes[at + 5]), 3) << "made on Unix";
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[at + i]); };
+        EXPECT_EQ(byte(40) | byte(41) << 8, 0100644) << "regular file, rw-r--r--";
+    }
+    EXPECT_EQ(entries, SampleFiles().size());
+}
+
+// A stream dropped before finish(), as when a writer fails or throws, leaves no directory
+// behind that would make the partial bytes look like a whole archive.
+TEST(ZipStream, WritesNoDirectoryWhenDroppedUnfinished) {
+    std::string bytes;
+    {
+        OutputWriter out(bytes);
+        ZipStream zip(out);
+        zip.startFile("first.txt");
+        zip << "done";
+        zip.startFile("second.txt");
+        zip << "not done";
+    }
+    EXPECT_EQ(bytes.substr(0, 4), "PK\x03\x04");
+    EXPECT_EQ(bytes.find("PK\x01\x02"), std::string::npos);
+    EXPECT_EQ(bytes.find("PK\x05\x06"), std::string::npos);
+}
+
 TEST(ZipStream, StopsAtTheFirstFailedWriteAndLeavesItInTheWriter) {
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);
