@@ -252,3 +252,194 @@ describe('the one file', () => {
     assert.deepEqual(foreign, []);
   });
 });
+
+// Every entry of the page's output menu, and the command line's arguments for the same output.
+const OUTPUT_MENU = [
+  ['Convert to the classic page', []],
+  ['Convert to an accessible page (phones, screen readers)', ['--style', 'accessible']],
+  ['Export for Moodle as GIFT', ['--to', 'gift']],
+  ['Export for Moodle as Aiken', ['--to', 'aiken']],
+  ['Export for Moodle as Moodle XML', ['--to', 'moodle-xml']],
+  ['Export for Canvas (QTI 1.2)', ['--to', 'qti']],
+  ['Export for Blackboard, Brightspace (QTI 2.1)', ['--to', 'qti21']],
+];
+
+async function freshPage(viewport = { width: 1280, height: 900 }) {
+  await page.setViewportSize(viewport);
+  await page.goto(pageUrl);
+  await page.waitForFunction(() => document.querySelector('#output-format').options.length > 0);
+}
+
+function chooseFiles(files) {
+  return page.setInputFiles('#quiz-files', Object.entries(files).map(([name, bytes]) => ({
+    name, mimeType: 'text/plain', buffer: Buffer.from(bytes),
+  })));
+}
+
+// Presses Convert (or does `act`) and returns the download's name and bytes.
+async function downloaded(act = () => page.click('#convert')) {
+  const [download] = await Promise.all([page.waitForEvent('download'), act()]);
+  const file = await download.path();
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+}
+
+async function findings() {
+  return page.locator('#findings li').allTextContents();
+}
+
+describe("the teacher's page", () => {
+  test('each output of the menu downloads the file the command line writes', async () => {
+    await freshPage();
+    const labels = await page.locator('#output-format option').allTextContents();
+    assert.deepEqual(labels, OUTPUT_MENU.map(([label]) => label));
+    await chooseFiles(QUIZZES.sample);
+    for (const [label, args] of OUTPUT_MENU) {
+      await page.selectOption('#output-format', { label });
+      const got = await downloaded();
+      const native = await runNative([...args, 'sample.txt'], QUIZZES.sample);
+      const [[name, bytes]] = Object.entries(native.files);
+      assert.equal(got.name, name, label);
+      assert.ok(got.bytes.equals(bytes), `${label}: the downloaded bytes`);
+    }
+  });
+
+  test("the page's settings reach the page as the command line's options", async () => {
+    await freshPage();
+    await chooseFiles(QUIZZES.accented);
+    await page.fill('#title', 'Café quiz');
+    await page.fill('#background', '#223344');
+    await page.fill('#text-colour', '#eeddcc');
+    await page.selectOption('#labels', 'numbers');
+    await page.selectOption('#output-format', { index: 1 });
+    assert.equal(await page.isVisible('#language'), true);
+    await page.fill('#language', 'fr');
+    const swatch = await page.$eval('#colour-preview', (e) => [getComputedStyle(e).backgroundColor, getComputedStyle(e).color]);
+    assert.deepEqual(swatch, ['rgb(34, 51, 68)', 'rgb(238, 221, 204)']);
+    const got = await downloaded();
+    const native = await runNative(['--style', 'accessible', '--title', 'Café quiz', '--background', '223344',
+      '--text', 'EEDDCC', '--labels', 'numbers', '--lang', 'fr', 'accented.txt'], QUIZZES.accented);
+    assert.equal(got.name, 'accented.html');
+    assert.ok(got.bytes.equals(native.files['accented.html']));
+    // The language is the accessible page's alone.
+    await page.selectOption('#output-format', { index: 0 });
+    assert.equal(await page.isVisible('#language'), false);
+  });
+
+  test('a typed quiz is converted as quiz.txt with its lines ended by CR LF', async () => {
+    await freshPage();
+    await page.fill('#quiz-text', quizText(SAMPLE_QUESTIONS).replaceAll('\r\n', '\n'));
+    const got = await downloaded();
+    const native = await runNative(['quiz.txt'], { 'quiz.txt': utf8(quizText(SAMPLE_QUESTIONS)) });
+    assert.equal(got.name, 'quiz.html');
+    assert.ok(got.bytes.equals(native.files['quiz.html']));
+  });
+
+  test('several quizzes download as one corvella-outputs.zip of their outputs', async () => {
+    await freshPage();
+    await chooseFiles(QUIZZES.several);
+    // two.txt and two.quiz have one page name: the second is refused, as on the command line,
+    // and the page asks before it downloads the others.
+    await page.click('#convert');
+    await page.waitForSelector('#decision:not([hidden])');
+    const got = await downloaded(() => page.click('#go-on'));
+    assert.equal(got.name, 'corvella-outputs.zip');
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'corvella-zip-'));
+    fs.writeFileSync(path.join(folder, 'outputs.zip'), got.bytes);
+    await new Promise((resolve, reject) => execFile('unzip', ['-q', 'outputs.zip', '-d', 'out'], { cwd: folder },
+      (error) => (error ? reject(error) : resolve())));
+    const native = await runNative(Object.keys(QUIZZES.several), QUIZZES.several);
+    assert.equal(native.status, 1);
+    assert.deepEqual(fs.readdirSync(path.join(folder, 'out')).sort(), Object.keys(native.files).sort());
+    for (const [name, bytes] of Object.entries(native.files)) {
+      assert.ok(fs.readFileSync(path.join(folder, 'out', name)).equals(bytes), name);
+    }
+    assert.ok((await findings()).some((line) => line.startsWith('two.quiz: error: ')));
+    fs.rmSync(folder, { recursive: true });
+  });
+
+  test("the check's findings are listed by line and a quiz that does not read is not downloaded", async () => {
+    await freshPage();
+    await chooseFiles(QUIZZES.incomplete);
+    let downloads = 0;
+    page.on('download', () => ++downloads);
+    await page.click('#convert');
+    await page.waitForSelector('#report:not([hidden])');
+    const listed = await findings();
+    assert.ok(listed.includes('broken.txt:5: error: Question 2 is incomplete: the file ends where answer 3 of 3 (line 9) is due.'), listed.join('\n'));
+    assert.equal(await page.textContent('#report-summary'), 'Nothing was converted.');
+    assert.equal(await page.isVisible('#decision'), false);
+    assert.equal(downloads, 0);
+  });
+
+  test('warnings ask to go on or stop, and only going on downloads', async () => {
+    await freshPage();
+    await chooseFiles(QUIZZES.ungradable);
+    let downloads = 0;
+    page.on('download', () => ++downloads);
+    await page.click('#convert');
+    await page.waitForSelector('#decision:not([hidden])');
+    assert.ok((await findings()).some((line) => / warning: /.test(line)));
+    await page.click('#stop');
+    assert.equal(await page.textContent('#report-summary'), 'Nothing was downloaded.');
+    assert.equal(downloads, 0);
+
+    await page.click('#convert');
+    await page.waitForSelector('#decision:not([hidden])');
+    const got = await downloaded(() => page.click('#go-on'));
+    const native = await runNative(['ungradable.txt'], QUIZZES.ungradable);
+    assert.ok(got.bytes.equals(native.files['ungradable.html']));
+
+    // Low contrast is asked about for the accessible page, as in the window.
+    await chooseFiles(QUIZZES.sample);
+    await page.fill('#background', '#777777');
+    await page.fill('#text-colour', '#888888');
+    await page.selectOption('#output-format', { index: 1 });
+    await page.click('#convert');
+    await page.waitForSelector('#decision:not([hidden])');
+    assert.ok((await findings()).some((line) => /contrast/.test(line)));
+  });
+
+  test('the converted page is previewed in a sandboxed frame', async () => {
+    await freshPage();
+    await chooseFiles(QUIZZES.sample);
+    await page.fill('#title', 'Previewed');
+    await downloaded();
+    assert.equal(await page.getAttribute('#preview', 'sandbox'), 'allow-scripts');
+    const frame = await (await page.$('#preview')).contentFrame();
+    await frame.waitForLoadState();
+    assert.equal(await frame.title(), 'Previewed');
+    // Without allow-same-origin the preview cannot reach the page that holds it.
+    assert.equal(await frame.evaluate(() => { try { return String(window.parent.document); } catch { return 'refused'; } }), 'refused');
+  });
+
+  for (const viewport of [{ width: 1280, height: 900 }, { width: 360, height: 740 }]) {
+    test(`axe-core finds no violation and nothing scrolls sideways at ${viewport.width} pixels`, async () => {
+      await freshPage(viewport);
+      await chooseFiles(QUIZZES.ungradable);
+      await page.click('#convert');
+      await page.waitForSelector('#decision:not([hidden])');
+      await page.evaluate(axeSource);
+      const result = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+      assert.deepEqual(result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
+      const widths = await page.evaluate(() => [document.documentElement.scrollWidth, window.innerWidth]);
+      assert.ok(widths[0] <= widths[1], `the page is ${widths[0]} pixels wide in ${widths[1]}`);
+    });
+  }
+
+  test('a quiz is typed and converted by keyboard alone', async () => {
+    await freshPage();
+    const focused = () => page.evaluate(() => document.activeElement.id);
+    for (let presses = 0; (await focused()) !== 'quiz-text'; ++presses) {
+      assert.ok(presses < 20, 'Tab never reached the text area');
+      await page.keyboard.press('Tab');
+    }
+    await page.keyboard.type('Keys only?\n2 1\nYes\nNo\n');
+    for (let presses = 0; (await focused()) !== 'convert'; ++presses) {
+      assert.ok(presses < 20, 'Tab never reached Convert');
+      await page.keyboard.press('Tab');
+    }
+    const got = await downloaded(() => page.keyboard.press('Enter'));
+    assert.equal(got.name, 'quiz.html');
+    assert.equal(await focused(), 'report-heading');
+  });
+});

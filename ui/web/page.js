@@ -224,6 +224,8 @@
     for (const row of table.filter((r) => r.readable)) {
       sourceSelect.add(new Option(row.sentenceName, row.name));
     }
+    // Corvella's quiz text first, as the command line reads it without --from.
+    sourceSelect.value = 'quiz';
     outputRows = table.filter((r) => r.menuLabel !== '');
     outputRows.forEach((row, index) => outputSelect.add(new Option(row.menuLabel, String(index))));
     showLanguageField();
