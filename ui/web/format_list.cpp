@@ -26,13 +26,13 @@ std::string Flag(bool value) { return value ? "true" : "false"; }
 
 std::string RowJson(const FormatRow& row) {
     return "{\"name\":" + Quoted(row.name) + ",\"style\":" + Quoted(row.style) +
-           ",\"menuLabel\":" + Quoted(row.menuLabel) + ",\"extension\":" +
-           Quoted(row.extension) + ",\"fileKind\":" + Quoted(row.fileKind) +
-           ",\"sourceKind\":" + Quoted(row.sourceKind) + ",\"sentenceName\":" +
-           Quoted(row.sentenceName) + ",\"readable\":" +
-           Flag(row.read != nullptr) + ",\"writable\":" + Flag(row.write != nullptr) +
-           ",\"uses\":{\"title\":" + Flag(row.uses.title) + ",\"colours\":" +
-           Flag(row.uses.colours) + ",\"labels\":" + Flag(row.uses.labels) +
+           ",\"menuLabel\":" + Quoted(row.menuLabel) + ",\"extension\":" + Quoted(row.extension) +
+           ",\"fileKind\":" + Quoted(row.fileKind) + ",\"sourceKind\":" + Quoted(row.sourceKind) +
+           ",\"sentenceName\":" + Quoted(row.sentenceName) +
+           ",\"readable\":" + Flag(row.read != nullptr) +
+           ",\"writable\":" + Flag(row.write != nullptr) +
+           ",\"uses\":{\"title\":" + Flag(row.uses.title) +
+           ",\"colours\":" + Flag(row.uses.colours) + ",\"labels\":" + Flag(row.uses.labels) +
            ",\"language\":" + Flag(row.uses.language) + "}}";
 }
 

@@ -72,8 +72,8 @@ struct RefusalCase {
     const char* name;
     int unnamedFileError;
     int copyError;
-    bool written;             // whether the replace still succeeds
-    const char* reasonEnd;    // the end of its reason when it does not
+    bool written;           // whether the replace still succeeds
+    const char* reasonEnd;  // the end of its reason when it does not
 };
 
 void PrintTo(const RefusalCase& refusal, std::ostream* out) { *out << refusal.name; }
@@ -95,8 +95,8 @@ TEST_P(ReplaceFileFallback, ReplacesThroughANamedFileOrSaysWhyNot) {
     unnamedFileError = refusal.unnamedFileError;
     copyError = refusal.copyError;
 
-    const FileWriteResult result = ReplaceFile(
-        target, "page", [](OutputWriter& out) { out << "the new page\r\n"; });
+    const FileWriteResult result =
+        ReplaceFile(target, "page", [](OutputWriter& out) { out << "the new page\r\n"; });
 
     // The refusals were met, so the replace took the way under test.
     EXPECT_EQ(unnamedFileRefusals, 1);
@@ -108,8 +108,8 @@ TEST_P(ReplaceFileFallback, ReplacesThroughANamedFileOrSaysWhyNot) {
         ASSERT_EQ(::stat(target.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, 0640u);
     } else {
-        EXPECT_EQ(result.reason, "The page \"" + target + "\" could not be written: " +
-                                     refusal.reasonEnd);
+        EXPECT_EQ(result.reason,
+                  "The page \"" + target + "\" could not be written: " + refusal.reasonEnd);
         EXPECT_EQ(ReadBytes(target), "the old page\r\n");
     }
     // No temporary file is left either way.
@@ -118,13 +118,13 @@ TEST_P(ReplaceFileFallback, ReplacesThroughANamedFileOrSaysWhyNot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, ReplaceFileFallback,
-    ::testing::Values(
-        RefusalCase{"MemoryFileSystem", EINVAL, EEXIST, true, ""},
-        RefusalCase{"FileSystemWithoutUnnamedFiles", EOPNOTSUPP, EEXIST, true, ""},
-        RefusalCase{"KernelWithoutUnnamedFiles", EISDIR, EEXIST, true, ""},
-        // Any other error of the open or the copy is the write's failure, as before.
-        RefusalCase{"UnnamedFileNotAllowed", EACCES, 0, false, "Permission denied."},
-        RefusalCase{"NoDescriptorLeft", EINVAL, EMFILE, false, "Too many open files."}),
+    ::testing::Values(RefusalCase{"MemoryFileSystem", EINVAL, EEXIST, true, ""},
+                      RefusalCase{"FileSystemWithoutUnnamedFiles", EOPNOTSUPP, EEXIST, true, ""},
+                      RefusalCase{"KernelWithoutUnnamedFiles", EISDIR, EEXIST, true, ""},
+                      // Any other error of the open or the copy is the write's failure, as before.
+                      RefusalCase{"UnnamedFileNotAllowed", EACCES, 0, false, "Permission denied."},
+                      RefusalCase{"NoDescriptorLeft", EINVAL, EMFILE, false,
+                                  "Too many open files."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
