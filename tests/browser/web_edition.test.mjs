@@ -72,6 +72,11 @@ const OPTION_SETS = [
   [],
   ['--style', 'accessible'],
   ['--style', 'accessible', '--lang', 'pt-BR', '--background', '777777', '--text', '888888'],
+  // Language tags read through ICU's data: an extension, a variant, a legacy tag, no tag.
+  ['--style', 'accessible', '--lang', 'sr-Latn-RS-u-nu-latn'],
+  ['--style', 'accessible', '--lang', 'de-CH-1996'],
+  ['--style', 'accessible', '--lang', 'i-klingon'],
+  ['--style', 'accessible', '--lang', 'not a tag'],
   ['--title', 'Ünïcode & <title>', '--background', '112233', '--text', 'EEDDCC', '--labels', 'numbers'],
   ['--labels', 'none'],
   ['--to', 'gift'],
@@ -323,6 +328,23 @@ describe("the teacher's page", () => {
     // The language is the accessible page's alone.
     await page.selectOption('#output-format', { index: 0 });
     assert.equal(await page.isVisible('#language'), false);
+  });
+
+  test('files dropped on the drop zone are the quiz', async () => {
+    await freshPage();
+    await page.evaluate((text) => {
+      const dropped = new DataTransfer();
+      dropped.items.add(new File([text], 'dropped.txt', { type: 'text/plain' }));
+      const zone = document.querySelector('#drop-zone');
+      zone.dispatchEvent(new DragEvent('dragover', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+      zone.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, bubbles: true, cancelable: true }));
+    }, quizText(SAMPLE_QUESTIONS));
+    await page.waitForSelector('#chosen-files li');
+    assert.deepEqual(await page.locator('#chosen-files li').allTextContents(), ['dropped.txt']);
+    const got = await downloaded();
+    const native = await runNative(['dropped.txt'], { 'dropped.txt': utf8(quizText(SAMPLE_QUESTIONS)) });
+    assert.equal(got.name, 'dropped.html');
+    assert.ok(got.bytes.equals(native.files['dropped.html']));
   });
 
   test('a typed quiz is converted as quiz.txt with its lines ended by CR LF', async () => {
