@@ -176,17 +176,17 @@
     const messages = linesOf(result.stderr).filter((line) => !found.includes(line));
     const outputs = Object.entries(result.files)
       .map(([name, bytes]) => ({ name, bytes }))
-      .sort((a, b) => names.indexOf(a.name) - names.indexOf(b.name) || (a.name < b.name ? -1 : 1));
+      .sort((a, b) => (a.name < b.name ? -1 : 1));
     const listed = [...found, ...messages];
 
     if (outputs.length === 0) {
       showReport('Nothing was converted.', listed);
       return;
     }
-    const written = `${outputs.map((file) => file.name).join(', ')}`;
+    const written = outputs.map((file) => file.name).join(', ');
     if (listed.some((line) => / (error|warning): /.test(line))) {
       pending = outputs;
-      showReport(`Written: ${written}. Not everything went as typed:`, listed);
+      showReport(`Converted: ${written}. Not everything went as typed:`, listed);
       decision.hidden = false;
       return;
     }
