@@ -63,6 +63,8 @@ const QUIZZES = {
     'two.txt': utf8(quizText(questionsOf(3))),
     'two.quiz': utf8(quizText(questionsOf(2))),
   },
+  // Its page is there already, and is replaced.
+  pageThere: { 'again.txt': utf8(quizText(SAMPLE_QUESTIONS)), 'again.html': utf8('an old page\n') },
   capacity: { 'thousand.txt': utf8(quizText(questionsOf(1000))) },
   overCapacity: { 'toomany.txt': utf8(quizText(questionsOf(1001))) },
 };
@@ -117,14 +119,19 @@ function argvOf({ quiz, options }) {
 // it wrote or changed.
 function runNative(argv, files) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'corvella-web-'));
-  for (const [name, bytes] of Object.entries(files)) fs.writeFileSync(path.join(folder, name), bytes);
+  const nodes = {};
+  for (const [name, bytes] of Object.entries(files)) {
+    fs.writeFileSync(path.join(folder, name), bytes);
+    nodes[name] = fs.statSync(path.join(folder, name)).ino;
+  }
   return new Promise((resolve) => {
     execFile(nativeTool, argv, { cwd: folder, encoding: 'buffer', maxBuffer: 1 << 28 },
       (error, stdout, stderr) => {
         const written = {};
         for (const name of fs.readdirSync(folder)) {
           const bytes = fs.readFileSync(path.join(folder, name));
-          if (!(name in files) || !bytes.equals(Buffer.from(files[name]))) written[name] = bytes;
+          const replaced = fs.statSync(path.join(folder, name)).ino !== nodes[name];
+          if (replaced || !bytes.equals(Buffer.from(files[name]))) written[name] = bytes;
         }
         fs.rmSync(folder, { recursive: true });
         resolve({ status: error ? error.code : 0, stdout, stderr, files: written });
@@ -219,6 +226,16 @@ describe('corvella.run against the native corvella-convert', () => {
       [2, [], ''],
       [0, ['q.html'], 'q.txt -> q.html: 2 questions\n'],
     ]);
+  });
+
+  test('a file replaced by the same bytes is written all the same', async () => {
+    const written = await page.evaluate(async (quiz) => {
+      const files = { 'q.txt': new TextEncoder().encode(quiz) };
+      const first = await window.corvella.run(['q.txt'], files);
+      const again = await window.corvella.run(['q.txt'], { ...files, 'q.html': first.files['q.html'] });
+      return Object.keys(again.files);
+    }, quizText(SAMPLE_QUESTIONS));
+    assert.deepEqual(written, ['q.html']);
   });
 
   test('names that are no plain file name and bytes that are no Uint8Array are refused', async () => {

@@ -74,7 +74,12 @@
     const FS = m.FS;
     const folder = `/runs/${++runs}`;
     FS.mkdirTree(folder);
-    for (const [name, bytes] of Object.entries(files)) FS.writeFile(`${folder}/${name}`, bytes);
+    // A file replaced by the run is a new node under the old name, even with the same bytes.
+    const nodes = {};
+    for (const [name, bytes] of Object.entries(files)) {
+      FS.writeFile(`${folder}/${name}`, bytes);
+      nodes[name] = FS.stat(`${folder}/${name}`).ino;
+    }
     FS.chdir(folder);
     stdout.take();
     stderr.take();
@@ -88,9 +93,10 @@
     for (const name of FS.readdir(folder)) {
       if (name === '.' || name === '..') continue;
       const path = `${folder}/${name}`;
-      if (!FS.isFile(FS.stat(path).mode)) continue;
+      const status = FS.stat(path);
+      if (!FS.isFile(status.mode)) continue;
       const bytes = FS.readFile(path);
-      if (!(name in files) || !sameBytes(bytes, files[name])) written[name] = bytes;
+      if (nodes[name] !== status.ino || !sameBytes(bytes, files[name])) written[name] = bytes;
       FS.unlink(path);
     }
     FS.chdir('/');
