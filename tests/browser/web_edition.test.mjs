@@ -438,6 +438,20 @@ describe("the teacher's page", () => {
     assert.ok((await findings()).some((line) => /contrast/.test(line)));
   });
 
+  test('a quiz whose lines end with LF alone is read again at LF when the teacher says so', async () => {
+    await freshPage();
+    await chooseFiles(QUIZZES.lfLines);
+    await page.click('#convert');
+    await page.waitForSelector('#decision:not([hidden])');
+    assert.equal(await page.textContent('#go-on'), 'Read lines at LF');
+    assert.equal(await page.textContent('#report-summary'), 'Nothing was converted.');
+    const got = await downloaded(() => page.click('#go-on'));
+    const native = await runNative(['--lf', 'unix.txt'], QUIZZES.lfLines);
+    assert.equal(got.name, 'unix.html');
+    assert.ok(got.bytes.equals(native.files['unix.html']));
+    assert.equal(await page.isChecked('#lf-lines'), true);
+  });
+
   test('the converted page is previewed in a sandboxed frame', async () => {
     await freshPage();
     await chooseFiles(QUIZZES.sample);

@@ -26,6 +26,8 @@
   const summary = $('report-summary');
   const findings = $('findings');
   const decision = $('decision');
+  const decisionQuestion = $('decision-question');
+  const goOnButton = $('go-on');
   const previewSection = $('preview-section');
   const preview = $('preview');
 
@@ -36,7 +38,7 @@
 
   let chosenFiles = [];  // [{name, bytes}]
   let outputRows = [];
-  let pending = null;    // the outputs that wait for the teacher's go-on
+  let pending = null;    // what the go-on button does, while the page asks
 
   function showChosenFiles() {
     chosenList.replaceChildren(...chosenFiles.map((file) => {
@@ -145,9 +147,15 @@
     preview.src = URL.createObjectURL(new Blob([page.bytes], { type: 'text/html' }));
   }
 
+  // Asks the teacher before anything more happens; `goOn` is what the first button does.
+  function ask(question, goOnLabel, goOn) {
+    decisionQuestion.textContent = question;
+    goOnButton.textContent = goOnLabel;
+    pending = goOn;
+    decision.hidden = false;
+  }
+
   function deliver(outputs) {
-    pending = null;
-    decision.hidden = true;
     if (outputs.length === 1) {
       download(new Blob([outputs[0].bytes]), outputs[0].name);
     } else {
@@ -181,21 +189,32 @@
 
     if (outputs.length === 0) {
       showReport('Nothing was converted.', listed);
+      // As the window asks: a quiz whose lines seem to end with LF alone may read with --lf,
+      // which the command line's message then names.
+      if (!lfLines.checked && messages.some((line) => line.includes('--lf'))) {
+        ask('Files saved on Linux or macOS often end their lines that way. Read the files ' +
+            'again with every LF ending a line?', 'Read lines at LF', () => {
+          lfLines.checked = true;
+          return convertNow();
+        });
+      }
       return;
     }
     const written = outputs.map((file) => file.name).join(', ');
+    const done = () => {
+      summary.textContent = `Downloaded: ${written}.`;
+      deliver(outputs);
+    };
     if (listed.some((line) => / (error|warning): /.test(line))) {
-      pending = outputs;
       showReport(`Converted: ${written}. Not everything went as typed:`, listed);
-      decision.hidden = false;
+      ask('Download the output anyway, or stop and fix the quiz?', 'Download anyway', done);
       return;
     }
     showReport(`Downloaded: ${written}.`, listed);
-    deliver(outputs);
+    done();
   }
 
-  form.addEventListener('submit', async (event) => {
-    event.preventDefault();
+  async function convertNow() {
     convertButton.disabled = true;
     decision.hidden = true;
     pending = null;
@@ -206,10 +225,18 @@
     } finally {
       convertButton.disabled = false;
     }
+  }
+
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    convertNow();
   });
-  $('go-on').addEventListener('click', () => {
-    if (pending) deliver(pending);
-    summary.textContent = 'Downloaded.';
+  goOnButton.addEventListener('click', () => {
+    const goOn = pending;
+    pending = null;
+    decision.hidden = true;
+    if (goOn) goOn();
+    reportHeading.focus();
   });
   $('stop').addEventListener('click', () => {
     pending = null;
