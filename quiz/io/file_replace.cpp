@@ -133,11 +133,24 @@ private:
     int fd_;
 };
 
+// Whether the failed open of an unnamed file means the folder cannot hold one, so a named
+// file is made instead: EISDIR from a kernel without O_TMPFILE, EOPNOTSUPP from a file system
+// without it, EINVAL from emscripten's memory file system, which knows no O_TMPFILE.
+bool UnnamedFilesUnsupported(int error) {
+    return error == EISDIR || error == EOPNOTSUPP || error == EINVAL;
+}
+
+// Whether a descriptor could not be copied because the copy opens the file's path again with
+// the flags it was created with, which a file created exclusively refuses (EEXIST), as
+// emscripten's memory file system does. A close there reports no error of the write, so
+// there is nothing left to check.
+bool CopyRefusedForExclusiveFile(int error) { return error == EEXIST; }
+
 // Closes a copy of `fd` and reports the close's own error, which can be the first sign of a
 // failed write (as on NFS); the file itself stays open for the link that names it.
 int CloseCopy(int fd) {
     const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0) return errno;
+    if (copy < 0) return CopyRefusedForExclusiveFile(errno) ? 0 : errno;
     return ::close(copy) == 0 ? 0 : errno;
 }
 
@@ -147,8 +160,7 @@ int CreateTemporaryFile(int folderFd, mode_t mode, TemporaryFile kind, std::stri
     name.clear();
     if (kind == TemporaryFile::UnnamedWhereSupported) {
         const int fd = ::openat(folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        // EISDIR: a kernel without O_TMPFILE; EOPNOTSUPP: a file system without it.
-        if (fd >= 0 || (errno != EISDIR && errno != EOPNOTSUPP)) return fd;
+        if (fd >= 0 || !UnnamedFilesUnsupported(errno)) return fd;
     }
     for (int attempt = 0; attempt < 10; ++attempt) {
         name = ShortHiddenName();

@@ -20,8 +20,12 @@ set(expected
   share/man/man1/corvella-convert.1.gz
   share/man/man1/corvella.1.gz
   share/metainfo/example.ombrant.corvella.metainfo.xml)
+if(WEB_EDITION)
+  list(APPEND expected share/corvella/corvella.html)
+endif()
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 list(SORT installed)
+list(SORT expected)
 if(NOT installed STREQUAL expected)
   message(FATAL_ERROR "installed files:\n  ${installed}\nexpected:\n  ${expected}")
 endif()

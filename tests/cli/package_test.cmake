@@ -38,7 +38,11 @@ foreach(dependency libc6 libstdc\\+\\+6 libicu72 libqt6core6 libqt6gui6 libqt6wi
 endforeach()
 
 execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents)
-foreach(path usr/bin/corvella usr/bin/corvella-convert usr/share/applications/corvella.desktop
+set(web_edition)
+if(WEB_EDITION)
+  set(web_edition usr/share/corvella/corvella.html)
+endif()
+foreach(path ${web_edition} usr/bin/corvella usr/bin/corvella-convert usr/share/applications/corvella.desktop
              usr/share/icons/hicolor/32x32/apps/corvella.png
              usr/share/icons/hicolor/scalable/apps/corvella.svg
              usr/share/man/man1/corvella-convert.1.gz usr/share/man/man1/corvella.1.gz

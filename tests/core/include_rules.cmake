@@ -23,6 +23,7 @@ set(rooms
   ui/controls
   ui/main
   ui/help
+  ui/web
   ui)
 
 # Room                      project headers it may include               libraries it may include
@@ -54,6 +55,9 @@ set(project.ui/main         "^(quiz|app)/|^ui/([^/]+|controls/.*|main/.*)$")
 set(libraries.ui/main       ${libraries.ui})
 set(project.ui/help         "^(quiz|app)/|^ui/([^/]+|controls/.*|help/.*)$")
 set(libraries.ui/help       ${libraries.ui})
+# The browser edition's page reaches the core through emscripten, with no Qt and no window.
+set(project.ui/web          "^quiz/")
+set(libraries.ui/web        standard emscripten)
 
 # The libraries, by the names of their headers.
 set(library.standard "^[a-z_]+$")  # the C++ standard library: <string>, <cstdio>
@@ -64,6 +68,7 @@ set(library.libxml2 "^libxml/")
 set(library.zip "^minizip/")  # the zip library: minizip, on zlib
 set(library.qt "^(Q[A-Za-z]*|Qt[A-Za-z]+/.+|q[a-z_]+\\.h)$")
 set(library.xcb "^xcb/")
+set(library.emscripten "^emscripten(/|\\.h$)")
 
 # The room of `file`, a path from the source root.
 function(room_of file out)
