@@ -28,6 +28,7 @@
 #include "ui/main/color_chooser.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/messages.h"
+#include "ui/main/read_as_entries.h"
 #include "ui/main/source_selection.h"
 #include "ui/main/text_bytes.h"
 #include "ui/program_icon.h"
@@ -176,6 +177,7 @@ void FrmMain::buildOutputMenu() {
         if (&row == &ClickRow()) outputMenu_->setDefaultAction(action);
         outputRows_.insert(action, &row);
     }
+    readAs_ = new ReadAsEntries(outputMenu_, this);
 
     // The Menu key and a right click give a context-menu event; Shift+F10 is bound here, as Qt
     // maps it to nothing.
@@ -209,7 +211,17 @@ void FrmMain::convertTo(const FormatRow& row) {
     request.answerLabels = state_.AnswerLabels;
     request.outputFormat = row.format;
     request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
+    request.sourceFormat = readAs_->format();
     const QString fileKind = FromView(row.fileKind);
+    request.confirmLeftOut = [this, &request, &fileKind](const std::vector<LineProblem>& leftOut) {
+        const std::string name = std::filesystem::path(request.sourcePath).filename().native();
+        QStringList lines;
+        for (const LineProblem& problem : leftOut) {
+            lines << FromBytes(FormatFindingLine(
+                name, {FormatFinding::Kind::Warning, problem.line, problem.line, problem.reason}));
+        }
+        return AskToWriteWithoutLeftOut(this, FromBytes(request.sourcePath), fileKind, lines);
+    };
 
     // A quiz saved under its page's name (listed with "*.*") would be replaced by its own page.
     if (IsSameFile(request.sourcePath, request.targetPath) &&
