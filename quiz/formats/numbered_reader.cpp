@@ -46,12 +46,13 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 char Capital(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The text after "12. " or "3) " at the start of a trimmed line; nothing when it starts
-// otherwise. The number is followed by at least one space or tab.
+// otherwise. The number is followed by at least one space, tab or no-break space: Word puts one
+// after the numbers it types itself, as after the letters.
 std::optional<std::string_view> QuestionStart(std::string_view line) {
     std::size_t at = 0;
     while (at < line.size() && IsDigit(line[at])) ++at;
     if (at == 0 || at + 1 >= line.size() || (line[at] != '.' && line[at] != ')') ||
-        !IsBlank(line[at + 1])) {
+        SpaceLength(line, at + 1) == 0) {
         return std::nullopt;
     }
     return Trimmed(line.substr(at + 1));
