@@ -113,6 +113,7 @@ ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc
         failed.problems = std::move(read.problems);
         failed.problemsLeftOut = read.problemsLeftOut;
         failed.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
+        failed.warnings = std::move(read.warnings);
         return failed;
     }
     lines = std::move(read.lines);

@@ -52,9 +52,9 @@ struct ConversionOutcome {
     // ProblemsShownPerFile of them, and `problemsLeftOut` counts the others.
     std::vector<LineProblem> problems;
     std::size_t problemsLeftOut = 0;
-    // For Converted, and for Failed when the output format refused the quiz: what the read left
-    // out of the quiz, then each text that the output holds otherwise than it was typed (a QTI
-    // 2.1 package drops the tags it does not allow), at its line.
+    // For Converted and Failed: what the read left out of the quiz, then each text that the
+    // output holds otherwise than it was typed (a QTI 2.1 package drops the tags it does not
+    // allow), at its line.
     std::vector<LineProblem> warnings;
 };
 

@@ -7,6 +7,12 @@ namespace corvella {
 SourceRead SourceReadOf(ReaderFindings findings, const std::string& path, std::string_view kind,
                         std::string_view format) {
     SourceRead source;
+    const std::size_t warningsLeftOut = findings.warnings.leftOut();
+    source.warnings = findings.warnings.take();
+    if (warningsLeftOut > 0) {
+        source.warnings.push_back({0, "and " + std::to_string(warningsLeftOut) +
+                                          " more warnings like these"});
+    }
     if (!findings.problems.empty()) {
         source.reason = "The " + std::string(kind) + " " + QuotedText(path) +
                         " was not converted: it does not fit " + std::string(format) + " (" +
@@ -17,12 +23,6 @@ SourceRead SourceReadOf(ReaderFindings findings, const std::string& path, std::s
     }
     source.read = true;
     source.lines = std::move(findings.lines);
-    const std::size_t warningsLeftOut = findings.warnings.leftOut();
-    source.warnings = findings.warnings.take();
-    if (warningsLeftOut > 0) {
-        source.warnings.push_back({0, "and " + std::to_string(warningsLeftOut) +
-                                          " more warnings like these"});
-    }
     return source;
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/source_reads.h"
-#include "support/word_documents.h"
+#include "tests/support/word_documents.h"
 
 namespace corvella {
 namespace {

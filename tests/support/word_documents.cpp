@@ -1,4 +1,4 @@
-#include "support/word_documents.h"
+#include "tests/support/word_documents.h"
 
 #include <gtest/gtest.h>
 #include <zip.h>
