@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -266,37 +267,62 @@ private:
 
 }  // namespace
 
-void ReadGiftText(std::string_view text, QuizDocument& doc, ReaderFindings& findings) {
-    GiftParser parser(doc, findings);
+struct GiftReader::State {
+    State(QuizDocument& doc, ReaderFindings& findings) : parser(doc, findings) {}
+    GiftParser parser;
     GiftBlock block;
-    int number = 0;
-    bool reading = true;
-    for (std::string_view line : SplitLines(text)) {
-        ++number;
-        const std::string_view trimmed = Trimmed(line);
-        if (!trimmed.empty() && IsIgnoredLine(trimmed)) continue;
-        if (!trimmed.empty()) {
-            block.addLine(number, trimmed);
-            continue;
-        }
-        if (!block.empty()) reading = parser.take(block);
-        block = GiftBlock();
-        if (!reading) return;
+};
+
+GiftReader::GiftReader(QuizDocument& doc, ReaderFindings& findings)
+    : state_(std::make_unique<State>(doc, findings)) {}
+
+GiftReader::~GiftReader() = default;
+
+bool GiftReader::takeLine(int number, std::string_view line) {
+    const std::string_view trimmed = Trimmed(line);
+    if (!trimmed.empty()) {
+        if (!IsIgnoredLine(trimmed)) state_->block.addLine(number, trimmed);
+        return true;
     }
-    if (!block.empty()) parser.take(block);
+    return takeBlock();
+}
+
+void GiftReader::finish() { takeBlock(); }
+
+bool GiftReader::takeBlock() {
+    if (state_->block.empty()) return true;
+    const bool reading = state_->parser.take(state_->block);
+    state_->block = GiftBlock();
+    return reading;
+}
+
+void ReadGiftText(std::string_view text, QuizDocument& doc, ReaderFindings& findings) {
+    GiftReader reader(doc, findings);
+    int number = 0;
+    for (std::string_view line : SplitLines(text)) {
+        if (!reader.takeLine(++number, line)) return;
+    }
+    reader.finish();
 }
 
 SourceRead ReadGiftSource(const std::string& path, QuizDocument& doc, LineEnds) {
-    SourceText source = ReadSourceText(path);
-    ReaderFindings findings;
-    if (!source.read && source.failedLine == 0) return UnreadSource(path, SourceKind, source.reason);
-    if (!source.read) {
-        findings.problems.add(source.failedLine,
-                              "line " + std::to_string(source.failedLine) + " " + source.reason);
-    } else {
-        ReadGiftText(source.text, doc, findings);
+    auto findings = std::make_unique<ReaderFindings>();
+    auto reader = std::make_unique<GiftReader>(doc, *findings);
+    const SourceLinesRead read = ReadSourceLines(
+        path, [&reader](int number, std::string_view line) { return reader->takeLine(number, line); },
+        [&] {
+            findings = std::make_unique<ReaderFindings>();
+            reader = std::make_unique<GiftReader>(doc, *findings);
+        });
+    if (read.failedLine != 0) {
+        ReaderFindings failed;
+        failed.problems.add(read.failedLine,
+                            "line " + std::to_string(read.failedLine) + " " + read.reason);
+        return SourceReadOf(std::move(failed), path, SourceKind, FormatName);
     }
-    return SourceReadOf(std::move(findings), path, SourceKind, FormatName);
+    if (!read.read) return UnreadSource(path, SourceKind, read.reason);
+    reader->finish();
+    return SourceReadOf(std::move(*findings), path, SourceKind, FormatName);
 }
 
 }  // namespace corvella

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,27 @@
 #include "quiz/model/quiz_document.h"
 
 namespace corvella {
+
+// Takes a GIFT file line by line and reads it as ReadGiftText says, holding one question's
+// lines at a time.
+class GiftReader {
+public:
+    GiftReader(QuizDocument& doc, ReaderFindings& findings);
+    ~GiftReader();
+    GiftReader(const GiftReader&) = delete;
+    GiftReader& operator=(const GiftReader&) = delete;
+
+    // False once the quiz is over capacity: nothing after that line need be given.
+    bool takeLine(int number, std::string_view line);
+    // Reads the last question.
+    void finish();
+
+private:
+    struct State;  // the parser and the lines of the question being gathered
+    bool takeBlock();
+
+    std::unique_ptr<State> state_;
+};
 
 // Reads the multiple-choice questions of the GIFT text `text` (UTF-8, lines ending at CR LF,
 // CR or LF) into `doc` as Moodle's importer reads them: questions apart by blank lines, "//"

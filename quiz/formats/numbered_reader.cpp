@@ -1,6 +1,7 @@
 #include "quiz/formats/numbered_reader.h"
 
 #include <cctype>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -148,6 +149,17 @@ std::string Letter(int index) { return std::string(1, static_cast<char>('A' + in
 NumberedQuizParser::NumberedQuizParser(QuizDocument& doc, ReaderFindings& findings)
     : doc_(doc), findings_(findings) {
     doc_.QuestionCount = 0;
+}
+
+bool ReadParagraph(NumberedQuizParser& parser, const WordParagraph& paragraph) {
+    const std::string_view markup =
+        paragraph.html == paragraph.plain ? std::string_view() : paragraph.html;
+    if (!parser.takeLine({paragraph.number, paragraph.plain, markup, paragraph.listLevel})) {
+        return false;
+    }
+    // After the line, so that a picture in a question's own paragraph is that question's.
+    for (const std::string& what : paragraph.leftOut) parser.leaveOut(paragraph.number, what);
+    return true;
 }
 
 bool NumberedQuizParser::takeLine(const NumberedLine& numbered) {
@@ -351,38 +363,37 @@ void NumberedQuizParser::closeQuestion() {
 
 namespace {
 
-SourceRead ReadNumberedText(const std::string& path, std::string bytes, QuizDocument& doc) {
-    SourceText source = DecodeSourceText(std::move(bytes));
-    if (!source.read) {
-        ReaderFindings findings;
-        findings.problems.add(source.failedLine, "line " + std::to_string(source.failedLine) +
-                                                     " " + source.reason);
-        return SourceReadOf(std::move(findings), path, SourceKind, FormatName);
+// A text file, line by line; read again from the start when it turns out to be Windows-1252.
+SourceRead ReadNumberedText(const std::string& path, QuizDocument& doc) {
+    auto findings = std::make_unique<ReaderFindings>();
+    auto parser = std::make_unique<NumberedQuizParser>(doc, *findings);
+    const SourceLinesRead read = ReadSourceLines(
+        path,
+        [&parser](int number, std::string_view line) {
+            return parser->takeLine({number, line, {}});
+        },
+        [&] {
+            findings = std::make_unique<ReaderFindings>();
+            parser = std::make_unique<NumberedQuizParser>(doc, *findings);
+        });
+    if (read.failedLine != 0) {
+        ReaderFindings failed;
+        failed.problems.add(read.failedLine,
+                            "line " + std::to_string(read.failedLine) + " " + read.reason);
+        return SourceReadOf(std::move(failed), path, SourceKind, FormatName);
     }
-    ReaderFindings findings;
-    NumberedQuizParser parser(doc, findings);
-    int number = 0;
-    for (std::string_view line : SplitLines(source.text)) {
-        if (!parser.takeLine({++number, line, {}})) break;
-    }
-    parser.finish();
-    return SourceReadOf(std::move(findings), path, SourceKind, FormatName);
+    if (!read.read) return UnreadSource(path, SourceKind, read.reason);
+    parser->finish();
+    return SourceReadOf(std::move(*findings), path, SourceKind, FormatName);
 }
 
 SourceRead ReadNumberedWord(const std::string& path, QuizDocument& doc) {
-    WordDocument word = ReadWordDocument(path);
-    if (!word.read) return UnreadSource(path, "Word document", word.reason);
     ReaderFindings findings;
     NumberedQuizParser parser(doc, findings);
-    for (const WordParagraph& paragraph : word.paragraphs) {
-        const std::string_view markup =
-            paragraph.html == paragraph.plain ? std::string_view() : paragraph.html;
-        if (!parser.takeLine({paragraph.number, paragraph.plain, markup, paragraph.listLevel})) {
-            break;
-        }
-        // After the line, so that a picture in a question's own paragraph is that question's.
-        for (const std::string& what : paragraph.leftOut) parser.leaveOut(paragraph.number, what);
-    }
+    const WordRead read = ReadWordDocument(path, [&parser](const WordParagraph& paragraph) {
+        return ReadParagraph(parser, paragraph);
+    });
+    if (!read.read) return UnreadSource(path, "Word document", read.reason);
     parser.finish();
     return SourceReadOf(std::move(findings), path, "Word document", FormatName);
 }
@@ -390,14 +401,10 @@ SourceRead ReadNumberedWord(const std::string& path, QuizDocument& doc) {
 }  // namespace
 
 SourceRead ReadNumberedSource(const std::string& path, QuizDocument& doc, LineEnds) {
-    std::string bytes;
+    std::string start;
     std::string reason;
-    if (!ReadWholeFile(path, bytes, reason)) return UnreadSource(path, SourceKind, reason);
-    if (StartsLikeZip(bytes)) {
-        bytes = std::string();  // the archive is read again through its directory
-        return ReadNumberedWord(path, doc);
-    }
-    return ReadNumberedText(path, std::move(bytes), doc);
+    if (!ReadFileStart(path, 4, start, reason)) return UnreadSource(path, SourceKind, reason);
+    return StartsLikeZip(start) ? ReadNumberedWord(path, doc) : ReadNumberedText(path, doc);
 }
 
 }  // namespace corvella

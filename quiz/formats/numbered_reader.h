@@ -6,6 +6,7 @@
 
 #include "quiz/formats/reader_findings.h"
 #include "quiz/formats/source_read.h"
+#include "quiz/formats/word_document.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/model/quiz_document.h"
 
@@ -68,6 +69,10 @@ private:
     int keyLine_ = 0;
     std::string keyText_;   // what that line gave, as typed
 };
+
+// Gives `parser` one paragraph of a Word document as a line, and what the paragraph held that is
+// not text; false once the parser takes no more.
+bool ReadParagraph(NumberedQuizParser& parser, const WordParagraph& paragraph);
 
 // Reads the file at `path` as a numbered quiz: a Word document when it is a zip archive that
 // holds word/document.xml, a text file otherwise, in UTF-8 or Windows-1252 with lines that end

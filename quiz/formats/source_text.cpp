@@ -1,10 +1,10 @@
 #include "quiz/formats/source_text.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <memory>
+#include <fstream>
 
 #include "quiz/formats/export_problem.h"
+#include "quiz/io/line_reader.h"
 #include "quiz/io/system_reason.h"
 #include "quiz/io/utf8_text.h"
 
@@ -23,24 +23,12 @@ int LineAt(std::string_view text, std::size_t offset) {
     return line;
 }
 
-}  // namespace
-
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& reason) {
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                               &std::fclose);
-    if (!file) {
-        reason = "could not be opened: " + SystemReason(errno);
-        return false;
-    }
-    char chunk[64 * 1024];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) bytes.append(chunk, got);
-    if (std::ferror(file.get())) {
-        reason = "could not be read: " + SystemReason(errno);
-        return false;
-    }
-    return true;
+std::string UndefinedByte(unsigned char byte) {
+    return "holds the byte " + ByteName(byte) +
+           ", which is a character neither in UTF-8 nor in Windows-1252";
 }
+
+}  // namespace
 
 SourceText DecodeSourceText(std::string bytes) {
     SourceText source;
@@ -53,21 +41,12 @@ SourceText DecodeSourceText(std::string bytes) {
     Windows1252Reading reading = ReadWindows1252(bytes);
     if (!reading.converted) {
         source.failedLine = LineAt(bytes, reading.failedAt);
-        source.reason = "holds the byte " +
-                        ByteName(static_cast<unsigned char>(bytes[reading.failedAt])) +
-                        ", which is a character neither in UTF-8 nor in Windows-1252";
+        source.reason = UndefinedByte(static_cast<unsigned char>(bytes[reading.failedAt]));
         return source;
     }
     source.read = true;
     source.text = std::move(reading.utf8);
     return source;
-}
-
-SourceText ReadSourceText(const std::string& path) {
-    std::string bytes;
-    SourceText source;
-    if (!ReadWholeFile(path, bytes, source.reason)) return source;
-    return DecodeSourceText(std::move(bytes));
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
@@ -83,6 +62,69 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
         start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
+}
+
+SourceLinesRead ReadSourceLines(const std::string& path, const TakeSourceLine& take,
+                                const std::function<void()>& restart) {
+    SourceLinesRead read;
+    for (const bool windows1252 : {false, true}) {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            read.reason = "could not be opened: " + SystemReason(errno);
+            return read;
+        }
+        if (windows1252) restart();
+        LineReader lines(in, LineEnds::CrLfCrOrLf);
+        std::string line;
+        bool otherCode = false;
+        bool taking = true;
+        while (taking && !lines.atEnd()) {
+            lines.readLine(line);
+            std::string_view text(line);
+            if (lines.lineNumber() == 1 && StartsWithByteOrderMark(text)) {
+                text.remove_prefix(Utf8ByteOrderMark.size());
+            }
+            if (!windows1252) {
+                otherCode = !IsUtf8(text);
+                if (otherCode) break;
+                taking = take(lines.lineNumber(), text);
+                continue;
+            }
+            const Windows1252Reading reading = ReadWindows1252(text);
+            if (!reading.converted) {
+                read.failedLine = lines.lineNumber();
+                read.reason = UndefinedByte(static_cast<unsigned char>(text[reading.failedAt]));
+                return read;
+            }
+            taking = take(lines.lineNumber(), reading.utf8);
+        }
+        if (lines.failed()) {
+            read.reason = "could not be read: " + SystemReason(EIO);
+            return read;
+        }
+        if (!otherCode) {
+            read.read = true;
+            return read;
+        }
+    }
+    return read;
+}
+
+bool ReadFileStart(const std::string& path, std::size_t count, std::string& bytes,
+                   std::string& reason) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        reason = "could not be opened: " + SystemReason(errno);
+        return false;
+    }
+    bytes.resize(count);
+    in.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        reason = "could not be read: " + SystemReason(EIO);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace corvella

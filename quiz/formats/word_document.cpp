@@ -40,13 +40,16 @@ using Styles = std::array<bool, StyleCount>;
 // is never held as a tree.
 class DocumentWalker {
 public:
-    explicit DocumentWalker(xmlTextReaderPtr reader) : reader_(reader) {}
+    DocumentWalker(xmlTextReaderPtr reader, const TakeWordParagraph& take)
+        : reader_(reader), take_(take) {}
 
-    WordDocument walk() {
+    // False, with `reason` set, when the document is refused or stops being well-formed.
+    bool walk(std::string& reason) {
         int status = xmlTextReaderRead(reader_);
-        while (status == 1) {
+        while (status == 1 && taking_) {
             if (xmlTextReaderNodeType(reader_) == XML_READER_TYPE_DOCUMENT_TYPE) {
-                return Failure("holds a document type declaration, which no Word document has");
+                reason = "holds a document type declaration, which no Word document has";
+                return false;
             }
             if (skipped()) {
                 status = xmlTextReaderNext(reader_);
@@ -55,16 +58,16 @@ public:
             take();
             status = xmlTextReaderRead(reader_);
         }
-        if (status < 0) return Failure("is damaged: its word/document.xml is not well-formed XML");
-        document_.read = true;
-        return std::move(document_);
+        if (status < 0) {
+            reason = "is damaged: its word/document.xml is not well-formed XML";
+            return false;
+        }
+        return true;
     }
 
 private:
-    static WordDocument Failure(std::string reason) {
-        WordDocument failed;
-        failed.reason = std::move(reason);
-        return failed;
+    void give(WordParagraph& paragraph) {
+        if (taking_) taking_ = take_(paragraph);
     }
 
     bool isStart() const { return xmlTextReaderNodeType(reader_) == XML_READER_TYPE_ELEMENT; }
@@ -122,7 +125,7 @@ private:
             WordParagraph table;
             table.number = ++paragraphs_;
             table.leftOut.push_back(what);
-            document_.paragraphs.push_back(std::move(table));
+            give(table);
         }
         return true;
     }
@@ -209,7 +212,7 @@ private:
         if (!inParagraph_) return;
         closeStylesFrom(0);
         if (listed_ && !unlisted_) paragraph_.listLevel = level_ < 0 ? 0 : level_;
-        document_.paragraphs.push_back(std::move(paragraph_));
+        give(paragraph_);
         inParagraph_ = inParagraphProperties_ = inRun_ = inRunProperties_ = inText_ = false;
     }
 
@@ -246,7 +249,8 @@ private:
     }
 
     xmlTextReaderPtr reader_;
-    WordDocument document_;
+    const TakeWordParagraph& take_;
+    bool taking_ = true;
     WordParagraph paragraph_;
     int paragraphs_ = 0;
     bool inParagraph_ = false;
@@ -261,43 +265,68 @@ private:
     std::vector<int> open_;  // the styles whose tags are open, outermost first
 };
 
-}  // namespace
 
-WordDocument ParseWordDocumentXml(std::string_view xml) {
-    // No XML_PARSE_NOENT, XML_PARSE_DTDLOAD or XML_PARSE_HUGE: entities stay unexpanded, no DTD
-    // is loaded and libxml2 keeps its limits on a text's size and depth.
-    const std::unique_ptr<xmlTextReader, void (*)(xmlTextReaderPtr)> reader(
-        xmlReaderForMemory(xml.data(), static_cast<int>(xml.size()), DocumentEntry, nullptr,
-                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-        &xmlFreeTextReader);
+// No XML_PARSE_NOENT, XML_PARSE_DTDLOAD or XML_PARSE_HUGE: entities stay unexpanded, no DTD is
+// loaded and libxml2 keeps its limits on a text's size and a document's depth.
+constexpr int ParseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+
+using Reader = std::unique_ptr<xmlTextReader, void (*)(xmlTextReaderPtr)>;
+
+WordRead Walk(const Reader& reader, const TakeWordParagraph& take) {
+    WordRead read;
     if (!reader) {
-        WordDocument failed;
-        failed.reason = "could not be read: libxml2 has no memory for it";
-        return failed;
+        read.reason = "could not be read: libxml2 has no memory for it";
+        return read;
     }
-    return DocumentWalker(reader.get()).walk();
+    read.read = DocumentWalker(reader.get(), take).walk(read.reason);
+    return read;
 }
 
-WordDocument ReadWordDocument(const std::string& path) {
-    WordDocument failed;
+// libxml2's reader pulls the entry out of the archive through this, a piece at a time.
+int ReadEntryPiece(void* archive, char* buffer, int size) {
+    return static_cast<ZipReader*>(archive)->readSome(buffer, size);
+}
+
+}  // namespace
+
+WordRead ParseWordDocumentXml(std::string_view xml, const TakeWordParagraph& take) {
+    const Reader reader(xmlReaderForMemory(xml.data(), static_cast<int>(xml.size()), DocumentEntry,
+                                           nullptr, ParseOptions),
+                        &xmlFreeTextReader);
+    return Walk(reader, take);
+}
+
+WordRead ReadWordDocument(const std::string& path, const TakeWordParagraph& take) {
+    WordRead failed;
     ZipReader archive(path, WordEntriesLimit);
     if (!archive.isOpen()) {
         failed.reason = "is damaged: it starts as a zip archive, but has no readable zip directory";
         return failed;
     }
-    ZipEntryRead entry = archive.read(DocumentEntry, WordDocumentXmlLimit);
-    switch (entry.status) {
-        case ZipEntryRead::Status::Read:
-            return ParseWordDocumentXml(entry.bytes);
-        case ZipEntryRead::Status::Missing:
+    ZipEntryStatus status = archive.open(DocumentEntry, WordDocumentXmlLimit);
+    WordRead read;
+    if (status == ZipEntryStatus::Read) {
+        const Reader reader(xmlReaderForIO(&ReadEntryPiece, nullptr, &archive, DocumentEntry,
+                                           nullptr, ParseOptions),
+                            &xmlFreeTextReader);
+        read = Walk(reader, take);
+        // A piece that could not be read ends the XML early; the archive says why.
+        const ZipEntryStatus closed = archive.close();
+        if (read.read || closed == ZipEntryStatus::Read) return read;
+        status = closed;
+    }
+    switch (status) {
+        case ZipEntryStatus::Read:
+            break;
+        case ZipEntryStatus::Missing:
             failed.reason = "is a zip archive without word/document.xml, so no Word document";
             break;
-        case ZipEntryRead::Status::TooLarge:
+        case ZipEntryStatus::TooLarge:
             failed.reason = "was not read: its word/document.xml is larger than " +
                             std::to_string(WordDocumentXmlLimit >> 20) +
                             " MiB uncompressed, more than a Word document of a quiz holds";
             break;
-        case ZipEntryRead::Status::Unreadable:
+        case ZipEntryStatus::Unreadable:
             failed.reason =
                 "is damaged or encrypted: its word/document.xml could not be uncompressed";
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,17 +24,21 @@ struct WordParagraph {
     std::vector<std::string> leftOut;  // what it held that is not text: "a picture", "a table"
 };
 
-struct WordDocument {
-    bool read = false;
-    std::string reason;  // when not read: the end of a sentence that names the file
-    std::vector<WordParagraph> paragraphs;
+// Takes each paragraph as it is read; false stops the read.
+using TakeWordParagraph = std::function<bool(const WordParagraph&)>;
+
+struct WordRead {
+    bool read = false;   // every paragraph was taken, or the taker stopped the read
+    std::string reason;  // when not: the end of a sentence that names the file
 };
 
-// The paragraphs of word/document.xml, `xml`. libxml2 reads it without a network, without
-// loading a DTD or expanding an entity; a document type declaration is refused.
-WordDocument ParseWordDocumentXml(std::string_view xml);
+// Gives the paragraphs of word/document.xml, `xml`, to `take` in document order. libxml2
+// reads it node by node, without a network, without loading a DTD or expanding an entity; a
+// document type declaration is refused.
+WordRead ParseWordDocumentXml(std::string_view xml, const TakeWordParagraph& take);
 
-// The paragraphs of the Word document (.docx) at `path`, read within the limits above.
-WordDocument ReadWordDocument(const std::string& path);
+// The same for the Word document (.docx) at `path`, whose word/document.xml is uncompressed
+// into libxml2's reader as it is read, within the limits above, and never held whole.
+WordRead ReadWordDocument(const std::string& path, const TakeWordParagraph& take);
 
 }  // namespace corvella

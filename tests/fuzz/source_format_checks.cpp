@@ -103,22 +103,18 @@ bool WellFormed(const std::string& xml) {
     return parsed != nullptr;
 }
 
-void CheckWordParagraphs(const WordDocument& word) {
+void CheckWordDocumentXml(const std::string& xml) {
     auto doc = std::make_unique<QuizDocument>();
     ReaderFindings findings;
     NumberedQuizParser parser(*doc, findings);
     int last = 0;
-    for (const WordParagraph& paragraph : word.paragraphs) {
+    const WordRead read = ParseWordDocumentXml(xml, [&](const WordParagraph& paragraph) {
         Check(paragraph.number == last + 1, "paragraphs are counted one by one");
         last = paragraph.number;
         Check(WellFormed("<p>" + paragraph.html + "</p>"), "a paragraph's HTML is well-formed");
-        const std::string_view markup =
-            paragraph.html == paragraph.plain ? std::string_view() : paragraph.html;
-        if (!parser.takeLine({paragraph.number, paragraph.plain, markup, paragraph.listLevel})) {
-            break;
-        }
-        for (const std::string& what : paragraph.leftOut) parser.leaveOut(paragraph.number, what);
-    }
+        return ReadParagraph(parser, paragraph);
+    });
+    if (!read.read) return;
     parser.finish();
     // The parts of a paragraph that become texts keep its tags balanced.
     for (int q = 1; q <= doc->QuestionCount; ++q) {
@@ -159,8 +155,7 @@ void CheckSourceFormats(const std::string& input) {
         if (giftRead) CheckGiftReadsBack(*gift);
     }
 
-    const WordDocument word = ParseWordDocumentXml(input);
-    if (word.read) CheckWordParagraphs(word);
+    CheckWordDocumentXml(input);
 
     if (StartsLikeZip(input)) {
         const std::filesystem::path path =

@@ -11,8 +11,6 @@ namespace {
 // Entry names compare byte for byte, as the paths inside an Office document are written.
 constexpr int CaseSensitive = 1;
 
-constexpr std::size_t ChunkBytes = 64 * 1024;
-
 }  // namespace
 
 bool StartsLikeZip(std::string_view start) {
@@ -24,54 +22,63 @@ ZipReader::ZipReader(const std::string& path, std::uint64_t budget)
     : archive_(unzOpen64(path.c_str())), budgetLeft_(budget) {}
 
 ZipReader::~ZipReader() {
-    if (archive_ != nullptr) unzClose(static_cast<unzFile>(archive_));
+    if (archive_ == nullptr) return;
+    close();
+    unzClose(static_cast<unzFile>(archive_));
 }
 
-bool ZipReader::has(const std::string& name) {
-    return archive_ != nullptr &&
-           unzLocateFile(static_cast<unzFile>(archive_), name.c_str(), CaseSensitive) == UNZ_OK;
-}
-
-ZipEntryRead ZipReader::read(const std::string& name, std::uint64_t limit) {
-    ZipEntryRead entry;
+ZipEntryStatus ZipReader::open(const std::string& name, std::uint64_t limit) {
+    close();
     const auto archive = static_cast<unzFile>(archive_);
-    if (!has(name)) {
-        entry.status = ZipEntryRead::Status::Missing;
-        return entry;
+    if (archive == nullptr) return ZipEntryStatus::Unreadable;
+    if (unzLocateFile(archive, name.c_str(), CaseSensitive) != UNZ_OK) {
+        return ZipEntryStatus::Missing;
     }
-    const std::uint64_t allowed = std::min(limit, budgetLeft_);
     unz_file_info64 info{};
     if (unzGetCurrentFileInfo64(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK) {
-        return entry;
+        return ZipEntryStatus::Unreadable;
     }
-    if (info.uncompressed_size > allowed) {
-        entry.status = ZipEntryRead::Status::TooLarge;
-        return entry;
+    const std::uint64_t allowed = std::min(limit, budgetLeft_);
+    if (info.uncompressed_size > allowed) return ZipEntryStatus::TooLarge;
+    // Bit 0 of the flags marks an encrypted entry.
+    if ((info.flag & 1U) != 0 || unzOpenCurrentFile(archive) != UNZ_OK) {
+        return ZipEntryStatus::Unreadable;
     }
-    // Bit 0 of the flags marks an encrypted entry, which is read as no document.
-    if ((info.flag & 1U) != 0 || unzOpenCurrentFile(archive) != UNZ_OK) return entry;
-    entry.bytes.reserve(static_cast<std::size_t>(info.uncompressed_size));
-    char chunk[ChunkBytes];
-    int got = 0;
-    while ((got = unzReadCurrentFile(archive, chunk, sizeof chunk)) > 0) {
-        if (entry.bytes.size() + static_cast<std::size_t>(got) > allowed) {
-            unzCloseCurrentFile(archive);
-            entry.bytes.clear();
-            entry.status = ZipEntryRead::Status::TooLarge;
-            return entry;
-        }
-        entry.bytes.append(chunk, static_cast<std::size_t>(got));
+    entryOpen_ = true;
+    entryEnded_ = false;
+    entryLeft_ = allowed;
+    entryStatus_ = ZipEntryStatus::Read;
+    return ZipEntryStatus::Read;
+}
+
+int ZipReader::readSome(char* buffer, int size) {
+    if (!entryOpen_ || entryStatus_ != ZipEntryStatus::Read) return -1;
+    if (entryEnded_) return 0;
+    const int got = unzReadCurrentFile(static_cast<unzFile>(archive_), buffer,
+                                       static_cast<unsigned>(std::max(size, 0)));
+    if (got < 0) {
+        entryStatus_ = ZipEntryStatus::Unreadable;
+        return -1;
     }
+    if (static_cast<std::uint64_t>(got) > entryLeft_) {
+        entryStatus_ = ZipEntryStatus::TooLarge;
+        return -1;
+    }
+    entryLeft_ -= static_cast<std::uint64_t>(got);
+    budgetLeft_ -= static_cast<std::uint64_t>(got);
+    entryEnded_ = got == 0 && size > 0;
+    return got;
+}
+
+ZipEntryStatus ZipReader::close() {
+    if (!entryOpen_) return entryStatus_;
+    entryOpen_ = false;
     // Closing an entry read to its end checks its CRC.
-    const bool whole = got == 0 && unzCloseCurrentFile(archive) == UNZ_OK;
-    if (got < 0) unzCloseCurrentFile(archive);
-    if (!whole) {
-        entry.bytes.clear();
-        return entry;
+    const int closed = unzCloseCurrentFile(static_cast<unzFile>(archive_));
+    if (entryStatus_ == ZipEntryStatus::Read && (!entryEnded_ || closed != UNZ_OK)) {
+        entryStatus_ = ZipEntryStatus::Unreadable;
     }
-    budgetLeft_ -= entry.bytes.size();
-    entry.status = ZipEntryRead::Status::Read;
-    return entry;
+    return entryStatus_;
 }
 
 }  // namespace corvella
