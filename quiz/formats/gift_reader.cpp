@@ -28,28 +28,28 @@ bool IsIgnoredLine(std::string_view trimmed) {
     return trimmed.substr(0, 2) == "//" || trimmed.substr(0, 10) == "$CATEGORY:";
 }
 
-// The characters of one question, its backslash escapes read: each character knows whether it
-// was escaped, so that "\{" is text and "{" starts the answers. The block's lines are joined
-// by "\n" that is not escaped; "\n" typed as an escape is an escaped line feed.
+// The characters of one question, its backslash escapes read: the few characters that were
+// escaped are known by their place, so that "\{" is text and "{" starts the answers. The
+// question's lines are joined by "\n" that is not escaped; "\n" typed as an escape is an
+// escaped line feed. Runs without a backslash are taken whole, so a long text costs little.
 class GiftBlock {
 public:
     void addLine(int number, std::string_view line) {
-        if (!chars_.empty()) push('\n', false);
+        if (!chars_.empty()) chars_ += '\n';
         lineStarts_.push_back({chars_.size(), number});
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const char c = line[i];
-            const char next = i + 1 < line.size() ? line[i + 1] : '\0';
-            if (c == '\\' && std::string_view("~=#{}:\\").find(next) != std::string_view::npos &&
-                next != '\0') {
-                push(next, true);
-                ++i;
-            } else if (c == '\\' && next == 'n') {
-                push('\n', true);
-                ++i;
+        for (std::size_t slash; (slash = line.find('\\')) != std::string_view::npos;) {
+            chars_.append(line.substr(0, slash));
+            const char next = slash + 1 < line.size() ? line[slash + 1] : '\0';
+            if (next != '\0' && std::string_view("~=#{}:\\n").find(next) != std::string_view::npos) {
+                escaped_.push_back(chars_.size());
+                chars_ += next == 'n' ? '\n' : next;
+                line.remove_prefix(slash + 2);
             } else {
-                push(c, false);
+                chars_ += '\\';
+                line.remove_prefix(slash + 1);
             }
         }
+        chars_.append(line);
     }
 
     bool empty() const { return lineStarts_.empty(); }
@@ -65,30 +65,42 @@ public:
     }
 
     // Whether the character at `at` is `c` as GIFT's syntax, not escaped.
-    bool is(std::size_t at, char c) const { return at < chars_.size() && chars_[at] == c && !escaped_[at]; }
+    bool is(std::size_t at, char c) const {
+        return at < chars_.size() && chars_[at] == c && !isEscaped(at);
+    }
 
     // The first unescaped `c` in [from, to); `to` when there is none.
     std::size_t find(char c, std::size_t from, std::size_t to) const {
+        const std::string_view range = std::string_view(chars_).substr(0, to);
+        for (std::size_t at = range.find(c, from); at != std::string_view::npos;
+             at = range.find(c, at + 1)) {
+            if (!isEscaped(at)) return at;
+        }
+        return to;
+    }
+
+    // The first unescaped `a` or `b` in [from, to); `to` when there is none.
+    std::size_t findEither(char a, char b, std::size_t from, std::size_t to) const {
         for (std::size_t at = from; at < to; ++at) {
-            if (is(at, c)) return at;
+            if ((chars_[at] == a || chars_[at] == b) && !isEscaped(at)) return at;
         }
         return to;
     }
 
     std::size_t skipSpace(std::size_t from, std::size_t to) const {
-        while (from < to && IsSpace(chars_[from]) && !escaped_[from]) ++from;
+        while (from < to && IsSpace(chars_[from]) && !isEscaped(from)) ++from;
         return from;
     }
     std::size_t trimEnd(std::size_t from, std::size_t to) const {
-        while (to > from && IsSpace(chars_[to - 1]) && !escaped_[to - 1]) --to;
+        while (to > from && IsSpace(chars_[to - 1]) && !isEscaped(to - 1)) --to;
         return to;
     }
 
     // [from, to) with its escapes read and the lines joined by one space, trimmed.
     std::string text(std::size_t from, std::size_t to) const {
-        std::string text;
-        for (std::size_t at = from; at < to; ++at) {
-            text += chars_[at] == '\n' && !escaped_[at] ? ' ' : chars_[at];
+        std::string text = chars_.substr(from, to - from);
+        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+            if (!isEscaped(from + at)) text[at] = ' ';
         }
         return std::string(Trimmed(text));
     }
@@ -101,13 +113,12 @@ public:
 private:
     static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-    void push(char c, bool escaped) {
-        chars_ += c;
-        escaped_.push_back(escaped);
+    bool isEscaped(std::size_t at) const {
+        return std::binary_search(escaped_.begin(), escaped_.end(), at);
     }
 
     std::string chars_;
-    std::vector<bool> escaped_;
+    std::vector<std::size_t> escaped_;  // the places of escaped characters, in order
     std::vector<std::pair<std::size_t, int>> lineStarts_;  // offset in chars_, line number
 };
 
@@ -200,8 +211,7 @@ private:
         std::vector<GiftAnswer> answers;
         std::size_t at = from;
         while (at < to) {
-            std::size_t next = at + 1;
-            while (next < to && !block.is(next, '=') && !block.is(next, '~')) ++next;
+            const std::size_t next = block.findEither('=', '~', at + 1, to);
             const bool signed_ = block.is(at, '=') || block.is(at, '~');
             const std::size_t textFrom = block.skipSpace(signed_ ? at + 1 : at, next);
             if (signed_ || textFrom < block.trimEnd(textFrom, next)) {

@@ -1,6 +1,9 @@
 #include "quiz/formats/source_text.h"
 
+#include <unicode/utf8.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 
 #include "quiz/formats/export_problem.h"
@@ -21,6 +24,22 @@ int LineAt(std::string_view text, std::size_t offset) {
         }
     }
     return line;
+}
+
+// IsUtf8 for one line of many: a line of ASCII, as most are, at a glance; any other through
+// ICU's decoder of one character at a time, which refuses overlong forms, surrogates and cut
+// sequences alike, without opening a converter per line.
+bool IsUtf8Line(std::string_view line) {
+    std::size_t at = 0;
+    while (at < line.size() && static_cast<unsigned char>(line[at]) < 0x80) ++at;
+    const auto length = static_cast<std::int32_t>(line.size());
+    auto i = static_cast<std::int32_t>(at);
+    while (i < length) {
+        UChar32 c = 0;
+        U8_NEXT(line.data(), i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
 }
 
 std::string UndefinedByte(unsigned char byte) {
@@ -85,7 +104,7 @@ SourceLinesRead ReadSourceLines(const std::string& path, const TakeSourceLine& t
                 text.remove_prefix(Utf8ByteOrderMark.size());
             }
             if (!windows1252) {
-                otherCode = !IsUtf8(text);
+                otherCode = !IsUtf8Line(text);
                 if (otherCode) break;
                 taking = take(lines.lineNumber(), text);
                 continue;

@@ -236,16 +236,18 @@ private:
             paragraph_.html += "<" + std::string(StyleTags[style]) + ">";
             open_.push_back(style);
         }
-        for (char c : text) {
-            const char* reference = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : nullptr;
-            if (reference != nullptr) {
-                paragraph_.html += reference;
-                paragraph_.plain += reference;
-            } else {
-                paragraph_.html += c;
-                paragraph_.plain += c;
-            }
+        // The runs between the characters escaped go out whole.
+        const std::size_t plainFrom = paragraph_.plain.size();
+        std::size_t run = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const char c = text[at];
+            if (c != '&' && c != '<' && c != '>') continue;
+            paragraph_.plain.append(text.substr(run, at - run));
+            paragraph_.plain += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+            run = at + 1;
         }
+        paragraph_.plain.append(text.substr(run));
+        paragraph_.html.append(paragraph_.plain, plainFrom, std::string::npos);
     }
 
     xmlTextReaderPtr reader_;
