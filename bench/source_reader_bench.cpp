@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,8 +25,6 @@
 #include <vector>
 
 #include "quiz/formats/format_table.h"
-
-extern char** environ;
 
 namespace corvella {
 namespace {
@@ -171,7 +169,10 @@ void BM_ReadersOverAiken(benchmark::State& state) {
         (seconds[0] / static_cast<double>(aiken.parsedBytes));
 }
 
-// The peak resident size of corvella-convert --check --from FORMAT FILE, or -1.
+// The peak resident size of corvella-convert --check --from FORMAT FILE, or -1. The child is
+// forked, not spawned: a spawned child shares this process's memory until it runs the program,
+// and the kernel counts this process's largest size as its own. A forked one starts from this
+// process's current size, which trimming the heap keeps small.
 long PeakBytes(const Source& source) {
     std::vector<std::string> arguments{CORVELLA_CONVERT, "--check", "--from",
                                        std::string(RowOf(source.format).name),
@@ -179,13 +180,15 @@ long PeakBytes(const Source& source) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
+    malloc_trim(0);
+    const pid_t child = fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        const int devNull = ::open("/dev/null", O_WRONLY);
+        ::dup2(devNull, STDOUT_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
     int status = 0;
     rusage usage{};
     if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
