@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"One?", "2 1", "a", "b", "Two?", "2 2", "a", "b"}},
         ReadCase{"windows_1252_and_a_byte_order_mark", "\xEF\xBB\xBFOui?{=oui ~non}",
                  {"Oui?", "2 1", "oui", "non"}},
-        ReadCase{"windows_1252", "Caf\xE9?{=oui ~non}", {"Caf\xC3\xA9?", "2 1", "oui", "non"}},
+        ReadCase{"windows_1252_found_late", "One?{=a ~b}\n\nCaf\xE9?{=oui ~non}",
+                 {"One?", "2 1", "a", "b", "Caf\xC3\xA9?", "2 1", "oui", "non"}},
         // As the writer escapes them: "#" unescaped would start a feedback.
         ReadCase{"character_references_kept", "Tab&\\#9;here?{=&\\#37;50 ~&\\#91;x]}",
                  {"Tab&#9;here?", "2 1", "&#37;50", "&#91;x]"}}),

@@ -64,6 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"One?", "2 1", "yes", "no"}},
         ReadCase{"windows_1252_read_as_such", "1. Caf\xE9?\n*a) Oui\nb) Non\n",
                  {"Caf\xC3\xA9?", "2 1", "Oui", "Non"}},
+        // The lines before the first that is not UTF-8 are read again, once, as Windows-1252.
+        ReadCase{"windows_1252_found_late", "1. One?\n*a) yes\nb) no\n2. Two?\n*a) \xE9t\xE9\nb) no\n",
+                 {"One?", "2 1", "yes", "no", "Two?", "2 1", "\xC3\xA9t\xC3\xA9", "no"}},
+        // UTF-8's form of a surrogate is no UTF-8.
+        ReadCase{"surrogate_bytes_read_as_windows_1252", "1. \xED\xA0\x80?\n*a) yes\nb) no\n",
+                 {"\xC3\xAD\xC2\xA0\xE2\x82\xAC?", "2 1", "yes", "no"}},
+        ReadCase{"utf8_kept", "1. \xC3\xA9t\xC3\xA9 \xE2\x82\xAC?\n*a) yes\nb) no\n",
+                 {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC?", "2 1", "yes", "no"}},
         ReadCase{"nine_answers_is_the_most", "1. Nine?\na) 1\nb) 2\nc) 3\nd) 4\ne) 5\nf) 6\ng) 7\n"
                  "h) 8\n*i) 9\n",
                  {"Nine?", "9 9", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
