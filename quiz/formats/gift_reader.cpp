@@ -324,15 +324,8 @@ SourceRead ReadGiftSource(const std::string& path, QuizDocument& doc, LineEnds) 
             findings = std::make_unique<ReaderFindings>();
             reader = std::make_unique<GiftReader>(doc, *findings);
         });
-    if (read.failedLine != 0) {
-        ReaderFindings failed;
-        failed.problems.add(read.failedLine,
-                            "line " + std::to_string(read.failedLine) + " " + read.reason);
-        return SourceReadOf(std::move(failed), path, SourceKind, FormatName);
-    }
-    if (!read.read) return UnreadSource(path, SourceKind, read.reason);
-    reader->finish();
-    return SourceReadOf(std::move(*findings), path, SourceKind, FormatName);
+    if (read.read) reader->finish();
+    return SourceReadOf(read, std::move(*findings), path, SourceKind, FormatName);
 }
 
 }  // namespace corvella

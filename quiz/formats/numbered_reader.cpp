@@ -376,15 +376,8 @@ SourceRead ReadNumberedText(const std::string& path, QuizDocument& doc) {
             findings = std::make_unique<ReaderFindings>();
             parser = std::make_unique<NumberedQuizParser>(doc, *findings);
         });
-    if (read.failedLine != 0) {
-        ReaderFindings failed;
-        failed.problems.add(read.failedLine,
-                            "line " + std::to_string(read.failedLine) + " " + read.reason);
-        return SourceReadOf(std::move(failed), path, SourceKind, FormatName);
-    }
-    if (!read.read) return UnreadSource(path, SourceKind, read.reason);
-    parser->finish();
-    return SourceReadOf(std::move(*findings), path, SourceKind, FormatName);
+    if (read.read) parser->finish();
+    return SourceReadOf(read, std::move(*findings), path, SourceKind, FormatName);
 }
 
 SourceRead ReadNumberedWord(const std::string& path, QuizDocument& doc) {

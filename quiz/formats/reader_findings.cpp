@@ -26,6 +26,18 @@ SourceRead SourceReadOf(ReaderFindings findings, const std::string& path, std::s
     return source;
 }
 
+SourceRead SourceReadOf(const SourceLinesRead& lines, ReaderFindings findings,
+                        const std::string& path, std::string_view kind, std::string_view format) {
+    if (lines.failedLine != 0) {
+        ReaderFindings failed;
+        failed.problems.add(lines.failedLine,
+                            "line " + std::to_string(lines.failedLine) + " " + lines.reason);
+        return SourceReadOf(std::move(failed), path, kind, format);
+    }
+    if (!lines.read) return UnreadSource(path, kind, lines.reason);
+    return SourceReadOf(std::move(findings), path, kind, format);
+}
+
 SourceRead UnreadSource(const std::string& path, std::string_view kind, const std::string& reason) {
     SourceRead source;
     source.reason = "The " + std::string(kind) + " " + QuotedText(path) + " " + reason + ".";
