@@ -60,8 +60,8 @@ Source AikenFile(const fs::path& folder, std::size_t length) {
     for (int q = 1; q <= Questions; ++q) {
         text += Text(q, 0, length) + "\r\n";
         for (int a = 1; a <= Answers; ++a) {
-            text += std::string(1, static_cast<char>('A' + a - 1)) + ". " + Text(q, a, length) +
-                    "\r\n";
+            text +=
+                std::string(1, static_cast<char>('A' + a - 1)) + ". " + Text(q, a, length) + "\r\n";
         }
         text += "ANSWER: B\r\n\r\n";
     }
@@ -135,7 +135,8 @@ std::vector<Source> WriteSources(std::size_t length) {
 
 double ReadSeconds(const Source& source, QuizDocument& doc) {
     const Clock::time_point start = Clock::now();
-    const SourceRead read = RowOf(source.format).read(source.path.string(), doc, LineEnds::CrLfOrCr);
+    const SourceRead read =
+        RowOf(source.format).read(source.path.string(), doc, LineEnds::CrLfOrCr);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return read.read && doc.QuestionCount == Questions ? seconds : -1;
 }
@@ -224,7 +225,11 @@ void BM_PeakMemoryOverAiken(benchmark::State& state) {
 
 // Texts of 100 bytes (a quiz of half a megabyte) and of 10 kB (50 MB).
 BENCHMARK(BM_ReadersOverAiken)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PeakMemoryOverAiken)->Arg(100)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PeakMemoryOverAiken)
+    ->Arg(100)
+    ->Arg(10000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace corvella
 

@@ -51,8 +51,8 @@ int CheckSourceFiles(const std::vector<std::string>& files, Format format, LineE
         }
         if (read.read) {
             const int count = doc->QuestionCount;
-            report.addLine(finding(Kind::Note, 0,
-                                   std::to_string(count) + (count == 1 ? " question" : " questions")));
+            report.addLine(finding(
+                Kind::Note, 0, std::to_string(count) + (count == 1 ? " question" : " questions")));
             out << report.finish();
             continue;
         }

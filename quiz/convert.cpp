@@ -147,7 +147,8 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     SourceLines lines;
     ConversionOutcome read = ReadSource(request, doc, lines);
     if (read.kind == Kind::Failed) return read;
-    if (!read.warnings.empty() && request.confirmLeftOut && !request.confirmLeftOut(read.warnings)) {
+    if (!read.warnings.empty() && request.confirmLeftOut &&
+        !request.confirmLeftOut(read.warnings)) {
         return Outcome(Kind::Cancelled);
     }
 

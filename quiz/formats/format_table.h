@@ -14,7 +14,17 @@
 namespace corvella {
 
 // Every format a quiz is read from or written as; each has one row in the table of formats.
-enum class Format { Page, AccessiblePage, Gift, Aiken, MoodleXml, QuizText, Qti12, Qti21, Numbered };
+enum class Format {
+    Page,
+    AccessiblePage,
+    Gift,
+    Aiken,
+    MoodleXml,
+    QuizText,
+    Qti12,
+    Qti21,
+    Numbered
+};
 
 struct OutputSettings {
     PageSettings page;            // the page's; Moodle XML takes the title as its category

@@ -40,7 +40,8 @@ public:
         for (std::size_t slash; (slash = line.find('\\')) != std::string_view::npos;) {
             chars_.append(line.substr(0, slash));
             const char next = slash + 1 < line.size() ? line[slash + 1] : '\0';
-            if (next != '\0' && std::string_view("~=#{}:\\n").find(next) != std::string_view::npos) {
+            if (next != '\0' &&
+                std::string_view("~=#{}:\\n").find(next) != std::string_view::npos) {
                 escaped_.push_back(chars_.size());
                 chars_ += next == 'n' ? '\n' : next;
                 line.remove_prefix(slash + 2);
@@ -58,9 +59,11 @@ public:
 
     // The line on which the character at `at` stands.
     int lineAt(std::size_t at) const {
-        const auto after = std::upper_bound(
-            lineStarts_.begin(), lineStarts_.end(), at,
-            [](std::size_t at, const std::pair<std::size_t, int>& start) { return at < start.first; });
+        const auto after =
+            std::upper_bound(lineStarts_.begin(), lineStarts_.end(), at,
+                             [](std::size_t at, const std::pair<std::size_t, int>& start) {
+                                 return at < start.first;
+                             });
         return std::prev(after)->second;
     }
 
@@ -99,7 +102,8 @@ public:
     // [from, to) with its escapes read and the lines joined by one space, trimmed.
     std::string text(std::size_t from, std::size_t to) const {
         std::string text = chars_.substr(from, to - from);
-        for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        for (std::size_t at = text.find('\n'); at != std::string::npos;
+             at = text.find('\n', at + 1)) {
             if (!isEscaped(from + at)) text[at] = ' ';
         }
         return std::string(Trimmed(text));
@@ -165,8 +169,9 @@ public:
             std::size_t close = start + 2;
             while (close < end && !(block.is(close, ':') && block.is(close + 1, ':'))) ++close;
             if (close >= end) {
-                findings_.problems.add(line, "the question's title, after \"::\", has no \"::\" "
-                                             "that ends it");
+                findings_.problems.add(line,
+                                       "the question's title, after \"::\", has no \"::\" "
+                                       "that ends it");
                 return true;
             }
             start = block.skipSpace(close + 2, end);
@@ -195,18 +200,18 @@ public:
             return skip(line, "a matching question");
         }
         const std::size_t feedback = block.find('#', answersFrom, answersTo);
-        const std::string_view truth =
-            Trimmed(block.raw(answersFrom, feedback));
+        const std::string_view truth = Trimmed(block.raw(answersFrom, feedback));
         if (truth == "T" || truth == "TRUE" || truth == "F" || truth == "FALSE") {
-            return store(line, question, {{truth[0] == 'T', false, "True", line},
-                                          {truth[0] == 'F', false, "False", line}});
+            return store(
+                line, question,
+                {{truth[0] == 'T', false, "True", line}, {truth[0] == 'F', false, "False", line}});
         }
         return skip(line, "a short-answer question");
     }
 
 private:
-    bool takeChoice(const GiftBlock& block, int line, const std::string& question,
-                    std::size_t from, std::size_t to) {
+    bool takeChoice(const GiftBlock& block, int line, const std::string& question, std::size_t from,
+                    std::size_t to) {
         // Each unescaped "=" or "~" starts an answer; text before the first is an answer too.
         std::vector<GiftAnswer> answers;
         std::size_t at = from;
@@ -232,8 +237,9 @@ private:
         if (weighted) return skip(line, "a multiple-choice question with weighted answers");
         if (rights > 1) return skip(line, "a multiple-choice question with several right answers");
         if (rights == 0) {
-            findings_.problems.add(line, "the question has no right answer: put \"=\" before it, "
-                                         "and \"~\" before each of the others");
+            findings_.problems.add(line,
+                                   "the question has no right answer: put \"=\" before it, "
+                                   "and \"~\" before each of the others");
             return true;
         }
         if (answers.size() > static_cast<std::size_t>(MaxAnswersPerQuestion)) {
@@ -319,7 +325,8 @@ SourceRead ReadGiftSource(const std::string& path, QuizDocument& doc, LineEnds) 
     auto findings = std::make_unique<ReaderFindings>();
     auto reader = std::make_unique<GiftReader>(doc, *findings);
     const SourceLinesRead read = ReadSourceLines(
-        path, [&reader](int number, std::string_view line) { return reader->takeLine(number, line); },
+        path,
+        [&reader](int number, std::string_view line) { return reader->takeLine(number, line); },
         [&] {
             findings = std::make_unique<ReaderFindings>();
             reader = std::make_unique<GiftReader>(doc, *findings);

@@ -87,9 +87,11 @@ struct KeywordLine {
 // "Answer: B", "ans: b", "Type: MC", "Title: ...", "Points: 2": a keyword in any case, then a
 // colon.
 KeywordLine KeywordOf(std::string_view line) {
-    static constexpr std::pair<std::string_view, Keyword> Keywords[] = {
-        {"answer", Keyword::Answer}, {"ans", Keyword::Answer}, {"title", Keyword::Title},
-        {"points", Keyword::Points}, {"type", Keyword::Type}};
+    static constexpr std::pair<std::string_view, Keyword> Keywords[] = {{"answer", Keyword::Answer},
+                                                                        {"ans", Keyword::Answer},
+                                                                        {"title", Keyword::Title},
+                                                                        {"points", Keyword::Points},
+                                                                        {"type", Keyword::Type}};
     for (const auto& [word, keyword] : Keywords) {
         if (line.size() <= word.size() || line[word.size()] != ':') continue;
         bool same = true;
@@ -249,8 +251,9 @@ bool NumberedQuizParser::startQuestion(int line, std::string text) {
 void NumberedQuizParser::takeAnswer(int line, std::string text, bool marked) {
     if (skipping_) return;
     if (open_ == 0) {
-        findings_.problems.add(line, "an answer line before the first question; a question "
-                                     "begins with its number, as \"1. \"");
+        findings_.problems.add(line,
+                               "an answer line before the first question; a question "
+                               "begins with its number, as \"1. \"");
         return;
     }
     if (part_ == Part::Keyed) {
@@ -336,15 +339,15 @@ void NumberedQuizParser::closeQuestion() {
         return;
     }
     if (markedCount_ > 1) {
-        findings_.problems.add(markedLine_, name + " has more than one answer marked with \"*\"; "
-                                                   "a quiz question has one right answer");
+        findings_.problems.add(markedLine_, name +
+                                                " has more than one answer marked with \"*\"; "
+                                                "a quiz question has one right answer");
         return;
     }
     if (keyLine_ != 0 && key_ < 0) return;  // reported at its line
     if (key_ >= answers_) {
-        findings_.problems.add(keyLine_, "\"Answer: " + keyText_ + "\" names no answer of " +
-                                             name + ", whose answers are A to " +
-                                             Letter(answers_ - 1));
+        findings_.problems.add(keyLine_, "\"Answer: " + keyText_ + "\" names no answer of " + name +
+                                             ", whose answers are A to " + Letter(answers_ - 1));
         return;
     }
     if (key_ >= 0 && marked_ >= 0 && key_ != marked_) {
@@ -354,8 +357,9 @@ void NumberedQuizParser::closeQuestion() {
         return;
     }
     if (key_ < 0 && marked_ < 0) {
-        findings_.problems.add(line, name + " has no right answer: mark it with \"*\" before its "
-                                            "letter, or name it in an \"Answer:\" line");
+        findings_.problems.add(line, name +
+                                         " has no right answer: mark it with \"*\" before its "
+                                         "letter, or name it in an \"Answer:\" line");
         return;
     }
     doc_.CorrectIndex[question] = static_cast<std::int16_t>(key_ >= 0 ? key_ : marked_);

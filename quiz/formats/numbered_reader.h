@@ -56,18 +56,18 @@ private:
 
     QuizDocument& doc_;
     ReaderFindings& findings_;
-    int open_ = 0;          // the question being read; 0 before the first and after a keyword
+    int open_ = 0;           // the question being read; 0 before the first and after a keyword
     bool skipping_ = false;  // the lines of a question of another type, until the next one
     std::string nextType_;   // the type a "Type:" line gave the next question
     int nextTypeLine_ = 0;   // that line; 0 when none is pending
     Part part_ = Part::QuestionText;
-    int answers_ = 0;       // answer lines of the open question, stored or past the capacity
-    int marked_ = -1;       // the first answer marked with "*", counted from 0
+    int answers_ = 0;  // answer lines of the open question, stored or past the capacity
+    int marked_ = -1;  // the first answer marked with "*", counted from 0
     int markedCount_ = 0;
-    int markedLine_ = 0;    // the line of the second such answer
-    int key_ = -1;          // the answer an "Answer:" line names, counted from 0
+    int markedLine_ = 0;  // the line of the second such answer
+    int key_ = -1;        // the answer an "Answer:" line names, counted from 0
     int keyLine_ = 0;
-    std::string keyText_;   // what that line gave, as typed
+    std::string keyText_;  // what that line gave, as typed
 };
 
 // Gives `parser` one paragraph of a Word document as a line, and what the paragraph held that is

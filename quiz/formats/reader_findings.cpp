@@ -10,8 +10,8 @@ SourceRead SourceReadOf(ReaderFindings findings, const std::string& path, std::s
     const std::size_t warningsLeftOut = findings.warnings.leftOut();
     source.warnings = findings.warnings.take();
     if (warningsLeftOut > 0) {
-        source.warnings.push_back({0, "and " + std::to_string(warningsLeftOut) +
-                                          " more warnings like these"});
+        source.warnings.push_back(
+            {0, "and " + std::to_string(warningsLeftOut) + " more warnings like these"});
     }
     if (!findings.problems.empty()) {
         source.reason = "The " + std::string(kind) + " " + QuotedText(path) +

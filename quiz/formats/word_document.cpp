@@ -74,9 +74,7 @@ private:
     bool isEmpty() { return xmlTextReaderIsEmptyElement(reader_) == 1; }
     std::string_view name() const { return View(xmlTextReaderConstLocalName(reader_)); }
     std::string_view uri() const { return View(xmlTextReaderConstNamespaceUri(reader_)); }
-    bool isWord(std::string_view local) const {
-        return name() == local && IsWordNamespace(uri());
-    }
+    bool isWord(std::string_view local) const { return name() == local && IsWordNamespace(uri()); }
 
     // w:val of the current element; nothing when it has none.
     std::string value() {
@@ -109,7 +107,8 @@ private:
         if (IsWordNamespace(space) && (local == "del" || local == "moveFrom")) return true;
         if (space == MarkupCompatibility && local == "Fallback") return true;
         const char* what = nullptr;
-        if (IsWordNamespace(space) && (local == "drawing" || local == "pict" || local == "object")) {
+        if (IsWordNamespace(space) &&
+            (local == "drawing" || local == "pict" || local == "object")) {
             what = "a picture";
         } else if (IsMathNamespace(space) && (local == "oMath" || local == "oMathPara")) {
             what = "an equation";
@@ -136,10 +135,10 @@ private:
             start();
         } else if (type == XML_READER_TYPE_END_ELEMENT) {
             end();
-        } else if (inText_ && (type == XML_READER_TYPE_TEXT ||
-                               type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE ||
-                               type == XML_READER_TYPE_WHITESPACE ||
-                               type == XML_READER_TYPE_CDATA)) {
+        } else if (inText_ &&
+                   (type == XML_READER_TYPE_TEXT ||
+                    type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE ||
+                    type == XML_READER_TYPE_WHITESPACE || type == XML_READER_TYPE_CDATA)) {
             addText(View(xmlTextReaderConstValue(reader_)));
         }
     }
@@ -266,7 +265,6 @@ private:
     Styles styles_{};
     std::vector<int> open_;  // the styles whose tags are open, outermost first
 };
-
 
 // No XML_PARSE_NOENT, XML_PARSE_DTDLOAD or XML_PARSE_HUGE: entities stay unexpanded, no DTD is
 // loaded and libxml2 keeps its limits on a text's size and a document's depth.

@@ -19,8 +19,8 @@ struct WordParagraph {
     // The text in HTML: "&", "<" and ">" as references, bold, italic, underlined, superscript
     // and subscript runs inside <b>, <i>, <u>, <sup>, <sub>, tabs and line breaks as spaces.
     std::string html;
-    std::string plain;    // the same without its tags
-    int listLevel = -1;   // the level of the Word list it is in, from 0; -1 outside a list
+    std::string plain;   // the same without its tags
+    int listLevel = -1;  // the level of the Word list it is in, from 0; -1 outside a list
     std::vector<std::string> leftOut;  // what it held that is not text: "a picture", "a table"
 };
 

@@ -82,8 +82,8 @@ TEST(CheckFrom, NamesTheParagraphsOfAWordDocument) {
                    fixtures::Paragraph("Type: Essay") + fixtures::Paragraph("1. Explain.") +
                    fixtures::Paragraph("2. Pick?") + fixtures::Paragraph("a) x") +
                    fixtures::Paragraph("b) y")));
-    const ProcessResult run = RunConverter({"--check", "--from", "numbered", "week.docx"},
-                                           folder.path());
+    const ProcessResult run =
+        RunConverter({"--check", "--from", "numbered", "week.docx"}, folder.path());
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.out,
               "week.docx:2: warning: the question here is of the type \"Essay\", which a "
@@ -97,18 +97,19 @@ TEST(CheckFrom, NamesTheParagraphsOfAWordDocument) {
 TEST(FromNumbered, ConvertsAWordDocumentAndWarnsOfWhatItSkips) {
     TemporaryFolder folder;
     WriteBytes(folder / "Week.docx",
-               fixtures::WordDocumentBytes(
-                   fixtures::ListParagraph(0, fixtures::TextRun("One?")) +
-                   fixtures::ListParagraph(1, fixtures::TextRun("*yes")) +
-                   fixtures::ListParagraph(1, fixtures::TextRun("no")) +
-                   fixtures::Paragraph("Type: FIB") + fixtures::Paragraph("2. Fill ___ in.")));
+               fixtures::WordDocumentBytes(fixtures::ListParagraph(0, fixtures::TextRun("One?")) +
+                                           fixtures::ListParagraph(1, fixtures::TextRun("*yes")) +
+                                           fixtures::ListParagraph(1, fixtures::TextRun("no")) +
+                                           fixtures::Paragraph("Type: FIB") +
+                                           fixtures::Paragraph("2. Fill ___ in.")));
 
     const ProcessResult run =
         RunConverter({"--from", "numbered", "--to", "quiz", "Week.docx"}, folder.path());
 
     EXPECT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_EQ(run.err, "Week.docx:5: warning: the question here is of the type \"FIB\", which a "
-                       "Corvella quiz cannot hold; it is skipped\n");
+    EXPECT_EQ(run.err,
+              "Week.docx:5: warning: the question here is of the type \"FIB\", which a "
+              "Corvella quiz cannot hold; it is skipped\n");
     EXPECT_EQ(run.out, "Week.docx -> week.quiz.txt: 1 question\n");
     EXPECT_EQ(ReadBytes(folder / "week.quiz.txt"), "One?\r\n2 1\r\nyes\r\nno\r\n");
 }

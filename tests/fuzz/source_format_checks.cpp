@@ -1,6 +1,7 @@
 #include "source_format_checks.h"
 
 #include <libxml/parser.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +9,6 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
-#include <unistd.h>
 
 #include "quiz/formats/gift_reader.h"
 #include "quiz/formats/gift_writer.h"
@@ -158,8 +158,8 @@ void CheckSourceFormats(const std::string& input) {
     CheckWordDocumentXml(input);
 
     if (StartsLikeZip(input)) {
-        const std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("corvella-fuzz-" + std::to_string(getpid()) + ".docx");
+        const std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                           ("corvella-fuzz-" + std::to_string(getpid()) + ".docx");
         std::ofstream(path, std::ios::binary) << input;
         auto doc = std::make_unique<QuizDocument>();
         ReadNumberedSource(path.string(), *doc, LineEnds::CrLfOrCr);

@@ -27,7 +27,8 @@ std::string ZipBytes(const std::vector<std::pair<std::string, std::string>>& ent
 }
 
 std::string WordDocumentBytes(const std::string& body) {
-    const std::string w = "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
+    const std::string w =
+        "xmlns:w=\"http://schemas.openxmlformats.org/wordprocessingml/2006/main\"";
     return ZipBytes({
         {"[Content_Types].xml",
          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"

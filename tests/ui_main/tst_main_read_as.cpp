@@ -138,8 +138,8 @@ void TestMainReadAs::offersEveryReadableFormatQuizTextChosen() {
         QTest::keyClick(&menu, Qt::Key_Escape);
     }));
     QCOMPARE(shown, expected);
-    for (const QString label : {"Read as Aiken", "Read as a numbered quiz (text or Word)",
-                                "Read as GIFT"}) {
+    for (const QString label :
+         {"Read as Aiken", "Read as a numbered quiz (text or Word)", "Read as GIFT"}) {
         QVERIFY2(shown.contains(qMakePair(label, false)), qPrintable(label));
     }
 }
@@ -156,7 +156,8 @@ void TestMainReadAs::choiceStaysAndReadsTheFileSo() {
         shown = ReadEntries(menu);
         QTest::keyClick(&menu, Qt::Key_Escape);
     }));
-    QVERIFY(shown.contains(qMakePair(QStringLiteral("Read as a numbered quiz (text or Word)"), true)));
+    QVERIFY(
+        shown.contains(qMakePair(QStringLiteral("Read as a numbered quiz (text or Word)"), true)));
     QVERIFY(shown.contains(qMakePair(QStringLiteral("Read as Corvella's quiz text"), false)));
 
     QTest::mouseClick(doit(), Qt::LeftButton);

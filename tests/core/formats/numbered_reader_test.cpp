@@ -56,23 +56,28 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"html_kept_as_typed",
                  "1. Is <b>x</b> &lt; y?\n*a) <i>yes</i> &amp; more\nb) no\n",
                  {"Is <b>x</b> &lt; y?", "2 1", "<i>yes</i> &amp; more", "no"}},
-        ReadCase{"cr_lf_line_ends", "1. One?\r\n*a) yes\r\nb) no\r\n",
-                 {"One?", "2 1", "yes", "no"}},
+        ReadCase{
+            "cr_lf_line_ends", "1. One?\r\n*a) yes\r\nb) no\r\n", {"One?", "2 1", "yes", "no"}},
         ReadCase{"cr_line_ends", "1. One?\r*a) yes\rb) no", {"One?", "2 1", "yes", "no"}},
         ReadCase{"tabs_no_break_spaces_and_a_byte_order_mark_trimmed",
                  "\xEF\xBB\xBF\t1.\tOne?\xC2\xA0\n\xC2\xA0*a)\xC2\xA0yes \t\nb)\tno\n",
                  {"One?", "2 1", "yes", "no"}},
-        ReadCase{"windows_1252_read_as_such", "1. Caf\xE9?\n*a) Oui\nb) Non\n",
+        ReadCase{"windows_1252_read_as_such",
+                 "1. Caf\xE9?\n*a) Oui\nb) Non\n",
                  {"Caf\xC3\xA9?", "2 1", "Oui", "Non"}},
         // The lines before the first that is not UTF-8 are read again, once, as Windows-1252.
-        ReadCase{"windows_1252_found_late", "1. One?\n*a) yes\nb) no\n2. Two?\n*a) \xE9t\xE9\nb) no\n",
+        ReadCase{"windows_1252_found_late",
+                 "1. One?\n*a) yes\nb) no\n2. Two?\n*a) \xE9t\xE9\nb) no\n",
                  {"One?", "2 1", "yes", "no", "Two?", "2 1", "\xC3\xA9t\xC3\xA9", "no"}},
         // UTF-8's form of a surrogate is no UTF-8.
-        ReadCase{"surrogate_bytes_read_as_windows_1252", "1. \xED\xA0\x80?\n*a) yes\nb) no\n",
+        ReadCase{"surrogate_bytes_read_as_windows_1252",
+                 "1. \xED\xA0\x80?\n*a) yes\nb) no\n",
                  {"\xC3\xAD\xC2\xA0\xE2\x82\xAC?", "2 1", "yes", "no"}},
-        ReadCase{"utf8_kept", "1. \xC3\xA9t\xC3\xA9 \xE2\x82\xAC?\n*a) yes\nb) no\n",
+        ReadCase{"utf8_kept",
+                 "1. \xC3\xA9t\xC3\xA9 \xE2\x82\xAC?\n*a) yes\nb) no\n",
                  {"\xC3\xA9t\xC3\xA9 \xE2\x82\xAC?", "2 1", "yes", "no"}},
-        ReadCase{"nine_answers_is_the_most", "1. Nine?\na) 1\nb) 2\nc) 3\nd) 4\ne) 5\nf) 6\ng) 7\n"
+        ReadCase{"nine_answers_is_the_most",
+                 "1. Nine?\na) 1\nb) 2\nc) 3\nd) 4\ne) 5\nf) 6\ng) 7\n"
                  "h) 8\n*i) 9\n",
                  {"Nine?", "9 9", "1", "2", "3", "4", "5", "6", "7", "8", "9"}},
         // "1." without a space after it, or "a)" alone, starts nothing: it continues the text.
@@ -109,10 +114,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "1. One?\na) yes\nb) no\n",
                   {"1: question 1 has no right answer: mark it with \"*\" before its letter, or "
                    "name it in an \"Answer:\" line"}},
-        ErrorCase{"two_marked", "1. One?\n*a) yes\n*b) no\n",
+        ErrorCase{"two_marked",
+                  "1. One?\n*a) yes\n*b) no\n",
                   {"3: question 1 has more than one answer marked with \"*\"; a quiz question has "
                    "one right answer"}},
-        ErrorCase{"no_answers_then_a_good_question", "1. One?\n2. Two?\n*a) yes\n",
+        ErrorCase{"no_answers_then_a_good_question",
+                  "1. One?\n2. Two?\n*a) yes\n",
                   {"1: question 1 has no answers"}},
         ErrorCase{"ten_answers",
                   "1. Ten?\n*a) 1\nb) 2\nc) 3\nd) 4\ne) 5\nf) 6\ng) 7\nh) 8\ni) 9\nj) 10\n",
@@ -120,15 +127,19 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"answer_line_names_a_letter_the_question_lacks",
                   "1. One?\na) yes\nb) no\nAnswer: C\n",
                   {"4: \"Answer: C\" names no answer of question 1, whose answers are A to B"}},
-        ErrorCase{"answer_line_and_asterisk_disagree", "1. One?\n*a) yes\nb) no\nAnswer: b\n",
+        ErrorCase{"answer_line_and_asterisk_disagree",
+                  "1. One?\n*a) yes\nb) no\nAnswer: b\n",
                   {"4: \"Answer: b\" names answer B of question 1, but \"*\" marks answer A"}},
-        ErrorCase{"answer_line_without_a_letter", "1. One?\na) yes\nb) no\nAnswer: yes\n",
+        ErrorCase{"answer_line_without_a_letter",
+                  "1. One?\na) yes\nb) no\nAnswer: yes\n",
                   {"4: the \"Answer:\" line of question 1 needs the letter of one answer, not "
                    "\"yes\""}},
-        ErrorCase{"text_before_the_first_question", "Chapter 3\n1. One?\n*a) yes\nb) no\n",
+        ErrorCase{"text_before_the_first_question",
+                  "Chapter 3\n1. One?\n*a) yes\nb) no\n",
                   {"1: \"Chapter 3\" stands before the first question; a question begins with its "
                    "number, as \"1. \""}},
-        ErrorCase{"answer_after_the_answer_line", "1. One?\na) yes\nAnswer: A\nb) no\n",
+        ErrorCase{"answer_after_the_answer_line",
+                  "1. One?\na) yes\nAnswer: A\nb) no\n",
                   {"4: an answer line after the \"Answer:\" line of question 1, which ends the "
                    "question's answers"}},
         ErrorCase{"every_problem_listed_in_line_order",
@@ -139,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "name it in an \"Answer:\" line",
                    "6: question 2 has more than one answer marked with \"*\"; a quiz question has "
                    "one right answer"}},
-        ErrorCase{"a_byte_of_neither_code_page", "1. One?\n*a) \x81\nb) no\n",
+        ErrorCase{"a_byte_of_neither_code_page",
+                  "1. One?\n*a) \x81\nb) no\n",
                   {"2: line 2 holds the byte 0x81, which is a character neither in UTF-8 nor in "
                    "Windows-1252"}}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });

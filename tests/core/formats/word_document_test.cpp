@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"words_own_numbered_lists_by_level",
                  ListParagraph(0, TextRun("Which is red?")) + ListParagraph(1, TextRun("grass")) +
                      ListParagraph(1, TextRun("* a tomato")) + ListParagraph(2, TextRun("(ripe)")) +
-                     ListParagraph(0, TextRun("Which is blue?")) + ListParagraph(1, TextRun("*the sky")) +
-                     ListParagraph(1, TextRun("coal")),
+                     ListParagraph(0, TextRun("Which is blue?")) +
+                     ListParagraph(1, TextRun("*the sky")) + ListParagraph(1, TextRun("coal")),
                  {"Which is red?", "2 2", "grass", "a tomato (ripe)", "Which is blue?", "2 1",
                   "the sky", "coal"}},
         WordCase{"list_number_zero_is_no_list",
@@ -63,10 +63,11 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"runs_styled_and_text_escaped",
                  "<w:p>" + TextRun("1. ", "<w:b/>") + TextRun("Is ", "<w:b/>") +
                      TextRun("x &lt; y &amp; z", "<w:i/>") + TextRun(" m") +
-                     TextRun("2", "<w:vertAlign w:val=\"superscript\"/>") + TextRun("?", "<w:b w:val=\"0\"/>") +
-                     "</w:p>" + "<w:p>" + TextRun("*a) ") + TextRun("H", "<w:u w:val=\"single\"/>") +
-                     TextRun("2", "<w:vertAlign w:val=\"subscript\"/>") + TextRun("O", "<w:u/>") + "</w:p>" +
-                     Paragraph("b) &lt;not a tag>", "<w:u w:val=\"none\"/>"),
+                     TextRun("2", "<w:vertAlign w:val=\"superscript\"/>") +
+                     TextRun("?", "<w:b w:val=\"0\"/>") + "</w:p>" + "<w:p>" + TextRun("*a) ") +
+                     TextRun("H", "<w:u w:val=\"single\"/>") +
+                     TextRun("2", "<w:vertAlign w:val=\"subscript\"/>") + TextRun("O", "<w:u/>") +
+                     "</w:p>" + Paragraph("b) &lt;not a tag>", "<w:u w:val=\"none\"/>"),
                  {"<b>Is </b><i>x &lt; y &amp; z</i> m<sup>2</sup>?", "2 1",
                   "<u>H</u><sub>2</sub><u>O</u>", "&lt;not a tag&gt;"}},
         WordCase{"tabs_and_line_breaks_are_spaces",
@@ -75,8 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                      Paragraph("*a)\tyes") + Paragraph("b) no"),
                  {"One line?", "2 1", "yes", "no"}},
         WordCase{"deleted_text_dropped",
-                 "<w:p>" + TextRun("1. Kept") + "<w:del><w:r><w:delText>gone</w:delText></w:r></w:del>" +
-                     TextRun("?") + "</w:p>" + Paragraph("*a) yes") + Paragraph("b) no"),
+                 "<w:p>" + TextRun("1. Kept") +
+                     "<w:del><w:r><w:delText>gone</w:delText></w:r></w:del>" + TextRun("?") +
+                     "</w:p>" + Paragraph("*a) yes") + Paragraph("b) no"),
                  {"Kept?", "2 1", "yes", "no"}}),
     [](const testing::TestParamInfo<WordCase>& info) { return info.param.name; });
 
@@ -84,10 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
 // question at the paragraph where it stands; the text around it is read.
 TEST(WordDocument, LeavesOutPicturesTablesAndEquationsWithAWarning) {
     const std::string body =
-        Paragraph("1. Look at this:") +
-        "<w:p><w:r><w:drawing/></w:r></w:p>" + Paragraph("*a) yes") + Paragraph("b) no") +
-        "<w:tbl><w:tr><w:tc>" + Paragraph("cell") + "</w:tc></w:tr></w:tbl>" +
-        "<w:p>" + TextRun("2. Solve ") +
+        Paragraph("1. Look at this:") + "<w:p><w:r><w:drawing/></w:r></w:p>" +
+        Paragraph("*a) yes") + Paragraph("b) no") + "<w:tbl><w:tr><w:tc>" + Paragraph("cell") +
+        "</w:tc></w:tr></w:tbl>" + "<w:p>" + TextRun("2. Solve ") +
         "<m:oMath xmlns:m=\"http://schemas.openxmlformats.org/officeDocument/2006/math\"><m:r>"
         "<m:t>x</m:t></m:r></m:oMath>" +
         TextRun("!") + "</w:p>" + Paragraph("*a) 1") + Paragraph("b) 2");
@@ -104,9 +105,10 @@ TEST(WordDocument, LeavesOutPicturesTablesAndEquationsWithAWarning) {
 
 // A problem names the paragraph, counted from 1 in document order, a table as one.
 TEST(WordDocument, NamesProblemsByTheirParagraph) {
-    const auto outcome = ReadDocument(WordDocumentBytes(
-        Paragraph("1. Fine?") + Paragraph("*a) yes") + Paragraph("b) no") + "<w:p/>" +
-        ListParagraph(0, TextRun("Unmarked?")) + ListParagraph(1, TextRun("x")) + ListParagraph(1, TextRun("y"))));
+    const auto outcome = ReadDocument(
+        WordDocumentBytes(Paragraph("1. Fine?") + Paragraph("*a) yes") + Paragraph("b) no") +
+                          "<w:p/>" + ListParagraph(0, TextRun("Unmarked?")) +
+                          ListParagraph(1, TextRun("x")) + ListParagraph(1, TextRun("y"))));
     EXPECT_FALSE(outcome.read);
     EXPECT_EQ(outcome.problems,
               (std::vector<std::string>{
@@ -165,8 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
                         W + "><w:body><w:p><w:r><w:t>&x;</w:t></w:r></w:p></w:body></w:document>"),
                     "holds a document type declaration, which no Word document has."},
         RefusalCase{"document_past_its_limit",
-                    Xml("<w:document " + W + "><w:body>" +
-                        std::string(WordDocumentXmlLimit, ' ') + "</w:body></w:document>"),
+                    Xml("<w:document " + W + "><w:body>" + std::string(WordDocumentXmlLimit, ' ') +
+                        "</w:body></w:document>"),
                     "was not read: its word/document.xml is larger than 64 MiB uncompressed, more "
                     "than a Word document of a quiz holds."}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
