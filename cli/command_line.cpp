@@ -60,13 +60,16 @@ constexpr OptionRow Options[] = {
      "Canvas),\nqti21 (QTI 2.1, for Blackboard and Brightspace), all\nin UTF-8, or quiz "
      "(Corvella's quiz text); named like\nthe page but NAME.gift.txt, NAME.aiken.txt, NAME.xml,\n"
      "NAME.qti.zip, NAME.qti21.zip, NAME.quiz.txt"},
-    {Option::From, "from", "aiken", "read each FILE as Moodle's Aiken format"},
+    {Option::From, "from", "FORMAT",
+     "read each FILE as FORMAT instead of quiz text: aiken\n(Moodle's Aiken format), gift "
+     "(Moodle's GIFT) or\nnumbered (numbered questions and lettered answers, as\ntext or a Word "
+     "document)"},
     {Option::Lf, "lf", nullptr,
      "end lines at LF alone too, as files from Linux or macOS\neditors have them (without it "
      "only CR LF and CR do)"},
     {Option::Check, "check", nullptr,
      "convert nothing; report what each line of each FILE reads\nas, and every problem, as "
-     "FILE:LINE: ..."},
+     "FILE:LINE: ...; with {from},\nevery problem of each FILE in that format"},
     {Option::Help, "help", nullptr, "show this text"},
     {Option::Version, "version", nullptr, "show the version"},
 };
@@ -230,11 +233,6 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.mode == Mode::Check && convertOptions) {
         return check + " converts nothing and takes no conversion options";
     }
-    if (line.mode == Mode::Check && line.sourceFormat == Format::Aiken) {
-        return check + " reads quiz text only; " + Dashed(Option::From) + " " +
-               std::string(corvella::RowOf(Format::Aiken).name) +
-               " reports every problem of an Aiken file as it converts";
-    }
     // Options that the chosen output would not use are refused rather than dropped unseen.
     const FormatRow& output = corvella::RowOf(OutputFormatOf(line));
     const std::optional<Option> unused =
@@ -358,7 +356,8 @@ std::string ShortUsageText() {
            "       corvella-convert " +
            Dashed(Option::To) + " " + RowOf(Option::To).value + " [" + Dashed(Option::From) + " " +
            RowOf(Option::From).value + "] [OPTION]... FILE...\n" + "       corvella-convert " +
-           Dashed(Option::Check) + " [" + Dashed(Option::Lf) + "] FILE...\n";
+           Dashed(Option::Check) + " [" + Dashed(Option::From) + " " + RowOf(Option::From).value +
+           "] [" + Dashed(Option::Lf) + "] FILE...\n";
 }
 
 std::string UsageErrorText(const std::string& usageError) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/check_files.h"
+#include "cli/check_sources.h"
 #include "cli/command_line.h"
 #include "cli/convert_files.h"
 #include "quiz/io/interrupt_cleanup.h"
@@ -21,6 +22,11 @@ int Run(const CommandLine& line) {
             std::cout << "corvella-convert " CORVELLA_VERSION "\n";
             return 0;
         case CommandLine::Mode::Check:
+            // Corvella's own quiz text gets its report of every line; other formats their findings.
+            if (line.sourceFormat && *line.sourceFormat != corvella::Format::QuizText) {
+                return corvella::CheckSourceFiles(line.files, *line.sourceFormat, line.lineEnds,
+                                                  std::cout);
+            }
             return corvella::CheckFiles(line.files, line.lineEnds, std::cout);
         case CommandLine::Mode::Convert:
             break;

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <iterator>
 #include <new>
 #include <system_error>
 
@@ -113,10 +114,21 @@ ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc
         failed.problems = std::move(read.problems);
         failed.problemsLeftOut = read.problemsLeftOut;
         failed.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
+        failed.warnings = std::move(read.warnings);
         return failed;
     }
     lines = std::move(read.lines);
-    return Outcome(Kind::Converted);
+    ConversionOutcome outcome = Outcome(Kind::Converted);
+    outcome.warnings = std::move(read.warnings);
+    return outcome;
+}
+
+// The warnings of the read first, then those of the output, in the order of the source.
+std::vector<LineProblem> Joined(std::vector<LineProblem> readWarnings,
+                                std::vector<LineProblem> outputWarnings) {
+    readWarnings.insert(readWarnings.end(), std::make_move_iterator(outputWarnings.begin()),
+                        std::make_move_iterator(outputWarnings.end()));
+    return readWarnings;
 }
 
 ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
@@ -134,8 +146,11 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     if (!content.holdsData) return Outcome(Kind::Empty);
 
     SourceLines lines;
-    if (ConversionOutcome read = ReadSource(request, doc, lines); read.kind == Kind::Failed) {
-        return read;
+    ConversionOutcome read = ReadSource(request, doc, lines);
+    if (read.kind == Kind::Failed) return read;
+    if (!read.warnings.empty() && request.confirmLeftOut &&
+        !request.confirmLeftOut(read.warnings)) {
+        return Outcome(Kind::Cancelled);
     }
 
     OutputSettings settings{{request.title, request.backgroundCode, request.textCode,
@@ -153,7 +168,7 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
                    std::string(format.sentenceName) + ", which cannot hold it as it stands (" +
                    ProblemCount(cannot.size()) + "). Nothing was changed.");
         refused.problems = OnTheirLines(cannot, lines);
-        refused.warnings = OnTheirLines(warnings, lines);
+        refused.warnings = Joined(std::move(read.warnings), OnTheirLines(warnings, lines));
         return refused;
     }
     // A format that holds only multiple-choice questions has refused every question the page
@@ -174,7 +189,7 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
                                                : written.reason + " Nothing was changed.");
     }
     ConversionOutcome converted = Outcome(Kind::Converted, doc.QuestionCount);
-    converted.warnings = OnTheirLines(warnings, lines);
+    converted.warnings = Joined(std::move(read.warnings), OnTheirLines(warnings, lines));
     return converted;
 }
 

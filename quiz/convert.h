@@ -28,13 +28,18 @@ struct ConversionRequest {
     std::string answerNumbering = "ABCD";    // Moodle XML's name for the answer labels
     std::string language = "en";             // the accessible page's language tag
     bool titleIsFileName = false;            // the title was made from the quiz's name, not typed
+    // Asked before anything is written when the read left part of the quiz out (a question of
+    // a type the quiz cannot hold, a picture), with what it left out at its lines; true to write
+    // the rest. Without it the rest is written.
+    std::function<bool(const std::vector<LineProblem>&)> confirmLeftOut = nullptr;
 };
 
 struct ConversionOutcome {
     enum class Kind {
         Empty,      // the quiz file holds nothing; nothing was read or written
         Converted,  // the page, or the output of another format, was written
-        Cancelled,  // the caller declined to write a page the browser cannot grade
+        Cancelled,  // the caller declined to write a page the browser cannot grade, or a quiz
+                    // the read left part of out
         Failed,     // nothing was written; `reason` names the file and why
     };
     Kind kind = Kind::Failed;
@@ -48,9 +53,9 @@ struct ConversionOutcome {
     // ProblemsShownPerFile of them, and `problemsLeftOut` counts the others.
     std::vector<LineProblem> problems;
     std::size_t problemsLeftOut = 0;
-    // For Converted, and for Failed when the output format refused the quiz: each text that
-    // the output holds otherwise than it was typed (a QTI 2.1 package drops the tags it does
-    // not allow), at its line.
+    // For Converted and Failed: what the read left out of the quiz, then each text that the
+    // output holds otherwise than it was typed (a QTI 2.1 package drops the tags it does not
+    // allow), at its line.
     std::vector<LineProblem> warnings;
 };
 

@@ -7,8 +7,10 @@
 #include "quiz/formats/accessible_page_writer.h"
 #include "quiz/formats/aiken_reader.h"
 #include "quiz/formats/aiken_writer.h"
+#include "quiz/formats/gift_reader.h"
 #include "quiz/formats/gift_writer.h"
 #include "quiz/formats/moodle_xml_writer.h"
+#include "quiz/formats/numbered_reader.h"
 #include "quiz/formats/qti/qti12_writer.h"
 #include "quiz/formats/qti/qti21_writer.h"
 #include "quiz/formats/quiz_reader.h"
@@ -105,16 +107,22 @@ constexpr FormatRow Rows[] = {
     {Format::AccessiblePage, "", "accessible", "accessible page", "", "the accessible page",
      "Convert to an accessible page (phones, screen readers)", ".html", PageSettingsAndLanguage,
      QuizNeeds::Anything, nullptr, PrepareAccessible, WriteAccessible},
-    {Format::Gift, "gift", "", "GIFT file", "", "GIFT", "Export for Moodle as GIFT", ".gift.txt",
-     None, QuizNeeds::ChoiceQuestions, nullptr, PrepareUtf8<FindGiftProblems>, WriteGiftFile},
+    {Format::Gift, "gift", "", "GIFT file", "GIFT file", "GIFT", "Export for Moodle as GIFT",
+     ".gift.txt", None, QuizNeeds::ChoiceQuestions, ReadGiftSource, PrepareUtf8<FindGiftProblems>,
+     WriteGiftFile, "Read as GIFT"},
     {Format::Aiken, "aiken", "", "Aiken file", "Aiken file", "Aiken", "Export for Moodle as Aiken",
      ".aiken.txt", None, QuizNeeds::ChoiceQuestions, ReadAikenSource,
-     PrepareUtf8<FindAikenProblems>, WriteAikenFile},
+     PrepareUtf8<FindAikenProblems>, WriteAikenFile, "Read as Aiken"},
+    // Only read: the numbered quizzes teachers type, as text or in a Word document.
+    {Format::Numbered, "numbered", "", "", "numbered quiz file", "a numbered quiz", "", "", None,
+     QuizNeeds::Anything, ReadNumberedSource, nullptr, nullptr,
+     "Read as a numbered quiz (text or Word)"},
     {Format::MoodleXml, "moodle-xml", "", "Moodle XML file", "", "Moodle XML",
      "Export for Moodle as Moodle XML", ".xml", TitleAndLabels, QuizNeeds::ChoiceQuestions, nullptr,
      PrepareMoodleXml, WriteMoodleXmlFile},
     {Format::QuizText, "quiz", "", "quiz text file", "quiz file", "Corvella's quiz text", "",
-     ".quiz.txt", None, QuizNeeds::Questions, ReadQuizTextSource, nullptr, WriteQuizTextFile},
+     ".quiz.txt", None, QuizNeeds::Questions, ReadQuizTextSource, nullptr, WriteQuizTextFile,
+     "Read as Corvella's quiz text"},
     {Format::Qti12, "qti", "", "QTI 1.2 package", "", "QTI 1.2", "Export for Canvas (QTI 1.2)",
      ".qti.zip", TitleOnly, QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti12>,
      WriteQti<WriteQti12Package>},

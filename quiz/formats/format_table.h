@@ -14,7 +14,17 @@
 namespace corvella {
 
 // Every format a quiz is read from or written as; each has one row in the table of formats.
-enum class Format { Page, AccessiblePage, Gift, Aiken, MoodleXml, QuizText, Qti12, Qti21 };
+enum class Format {
+    Page,
+    AccessiblePage,
+    Gift,
+    Aiken,
+    MoodleXml,
+    QuizText,
+    Qti12,
+    Qti21,
+    Numbered
+};
 
 struct OutputSettings {
     PageSettings page;            // the page's; Moodle XML takes the title as its category
@@ -64,6 +74,9 @@ struct FormatRow {
     ReadFormat read;        // nullptr for a format that is only written
     PrepareFormat prepare;  // nullptr for a format that holds any quiz as it is
     WriteFormat write;      // nullptr for a format that is only read
+    // What the window's menu offers for reading the chosen file in it: "Read as GIFT"; empty
+    // for a format that is only written.
+    std::string_view readLabel = {};
 };
 
 // The table's rows, in the order the command line lists them after its default:

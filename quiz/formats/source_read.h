@@ -18,6 +18,9 @@ struct SourceRead {
     // When not read: the quiz reads as incomplete because its lines seem to end with LF alone.
     bool linesSeemToEndWithLf = false;
     SourceLines lines;  // when read: where each question and answer stands in the file
+    // What the reader left out of the quiz (a question of a type the quiz cannot hold, a
+    // picture), at its line: when read, for the user to confirm before anything is written.
+    std::vector<LineProblem> warnings;
 };
 
 }  // namespace corvella

@@ -128,9 +128,9 @@ TEST_P(UsageError, ExitsWithTwoAndAShortUsageAndConvertsNothing) {
     EXPECT_EQ(run.err, "corvella-convert: " + c.reason +
                            "\n"
                            "Usage: corvella-convert [OPTION]... FILE...\n"
-                           "       corvella-convert --to FORMAT [--from aiken] [OPTION]... "
+                           "       corvella-convert --to FORMAT [--from FORMAT] [OPTION]... "
                            "FILE...\n"
-                           "       corvella-convert --check [--lf] FILE...\n"
+                           "       corvella-convert --check [--from FORMAT] [--lf] FILE...\n"
                            "Run \"corvella-convert --help\" for the options.\n");
     EXPECT_EQ(FolderEntries(folder.path()), (std::set<std::string>{"a.txt", "b.txt"}));
 }
@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--to", "qti12", "a.txt"},
                   "--to needs page, gift, aiken, moodle-xml, quiz, qti or qti21, not \"qti12\""},
         UsageCase{"unknown_source_format",
-                  {"--from=gift", "a.txt"},
-                  "--from needs quiz or aiken, not \"gift\""},
+                  {"--from=moodle-xml", "a.txt"},
+                  "--from needs quiz, gift, aiken or numbered, not \"moodle-xml\""},
         UsageCase{"output_format_given_twice",
                   {"--to", "gift", "--to", "aiken", "a.txt"},
                   "--to is given more than once"},
@@ -243,11 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "--check converts nothing and takes no conversion options"},
         UsageCase{"ambiguous_between_labels_and_lang",
                   {"--la", "x", "a.txt"},
-                  "ambiguous option --la, which could be --labels or --lang"},
-        UsageCase{"check_of_an_aiken_file",
-                  {"--check", "--from", "aiken", "a.txt"},
-                  "--check reads quiz text only; --from aiken reports every problem of an Aiken "
-                  "file as it converts"}),
+                  "ambiguous option --la, which could be --labels or --lang"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return info.param.name; });
 
 // What the user typed reaches a usage error escaped as file names are: no line break, control
@@ -284,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"gift\\x1B]0;owned\\x07\""},
         UsageCase{"source_format_with_a_line_feed",
                   {"--from", "aiken\n", "a.txt"},
-                  "--from needs quiz or aiken, not \"aiken\\n\""},
+                  "--from needs quiz, gift, aiken or numbered, not \"aiken\\n\""},
         UsageCase{
             "unknown_option_with_an_escape", {"--\x1b[2Jx", "a.txt"}, "unknown option --\\x1B[2Jx"},
         UsageCase{"unknown_option_with_a_line_feed_and_a_value",
@@ -311,7 +307,7 @@ TEST(InformationOption, HelpNamesEveryOptionAndExitsWithZero) {
     EXPECT_EQ(run.out.rfind("Usage: corvella-convert [OPTION]... FILE...\n", 0), 0u);
     for (const char* option : {"--title TEXT", "--background RRGGBB", "--text RRGGBB",
                                "--labels STYLE", "--style STYLE", "--lang TAG", "--output PATH",
-                               "--to FORMAT", "--from aiken", "--lf", "--check", "--version"}) {
+                               "--to FORMAT", "--from FORMAT", "--lf", "--check", "--version"}) {
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }

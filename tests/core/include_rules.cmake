@@ -14,6 +14,7 @@
 set(rooms
   app/main.cpp
   quiz/io/zip
+  quiz/io/unzip
   quiz/model
   quiz/io
   quiz/formats
@@ -34,6 +35,9 @@ set(project.quiz/io         "^quiz/io/[^/]+$")
 set(libraries.quiz/io       standard posix)
 set(project.quiz/io/zip     "^quiz/io/")
 set(libraries.quiz/io/zip   standard zip)
+# The zip library's reading side, for the Word documents of numbered quizzes.
+set(project.quiz/io/unzip   "^quiz/io/([^/]+|unzip/.*)$")
+set(libraries.quiz/io/unzip standard zip)
 set(project.quiz/formats    "^quiz/(model|io|formats)/")
 set(libraries.quiz/formats  standard icu libxml2)
 set(project.quiz            "^quiz/")

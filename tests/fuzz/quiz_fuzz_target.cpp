@@ -1,4 +1,5 @@
-// Feeds arbitrary bytes to the quiz reader and the Aiken reader and, where the read is complete,
+// Feeds arbitrary bytes to the quiz reader, the Aiken reader, the readers of numbered quizzes,
+// GIFT and Word documents (source_format_checks.cpp) and, where the read is complete,
 // to the page writers and the exports, then converts the same bytes from a quiz file over an
 // older page on disk, and aborts on the first broken promise. libFuzzer calls
 // LLVMFuzzerTestOneInput; the corpus replay test calls the same function with the seed files.
@@ -37,6 +38,7 @@
 #include "quiz/model/answer_labels.h"
 #include "quiz/model/grading_check.h"
 #include "quiz/model/quiz_document.h"
+#include "source_format_checks.h"
 #include "tests/support/page_line_count.h"
 
 namespace corvella {
@@ -418,6 +420,7 @@ void CheckOneInput(const std::string& input) {
     CheckSameDocument(docs->asGiven, docs->crLf);
 
     CheckAikenReading(input, docs->aiken, docs->crLf);
+    CheckSourceFormats(input);
 
     // The format check reports an error exactly where a conversion would fail.
     std::istringstream checkIn(input);

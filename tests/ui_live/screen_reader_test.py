@@ -286,13 +286,22 @@ def check_output_menu(folder, main_window):
         menu = entry.parent
         check(menu.name == "Outputs", "the output menu is called %r" % menu.name)
         check(menu.description != "", "the output menu has no description")
-        entries = [item for item in menu if item is not None]
+        entries = [item for item in menu
+                   if item is not None and item.getRoleName() != "separator"]
         names = [item.name for item in entries]
         check(names[:len(OUTPUTS_FIRST)] == OUTPUTS_FIRST,
               "the output menu reads %s after %s" % (names, opening))
+        # Below the outputs, radio entries say how the chosen file is read.
+        reads = [item for item in entries if item.name.startswith("Read as ")]
+        check([item.name for item in reads][:1] == ["Read as Corvella's quiz text"],
+              "the menu's read entries are %s" % [item.name for item in reads])
         for item in entries:
             check(item.getRoleName() == "menu item",
                   "%r is a %s, not a menu item" % (item.name, item.getRoleName()))
+        # Qt reads a radio entry as a menu item, checked when chosen.
+        check([item.getState().contains(pyatspi.STATE_CHECKED) for item in reads] ==
+              [True] + [False] * (len(reads) - 1),
+              "the quiz text is not the one read entry chosen")
         key("Escape")
         wait_for(lambda: convert.getState().contains(pyatspi.STATE_FOCUSED),
                  "the focus back on the convert button")

@@ -197,7 +197,10 @@ void TestMainOutputMenu::opensOnEveryOutputOfTheTable() {
     QStringList shown;
     QString defaultEntry, activeEntry;
     QVERIFY(openMenu(opening, [&](QMenu& menu) {
-        for (QAction* action : menu.actions()) shown << action->text();
+        for (QAction* action : menu.actions()) {
+            // The radio entries below the outputs say how the file is read.
+            if (!action->isSeparator() && !action->isCheckable()) shown << action->text();
+        }
         defaultEntry = menu.defaultAction() ? menu.defaultAction()->text() : QString();
         activeEntry = menu.activeAction() ? menu.activeAction()->text() : QString();
         QTest::keyClick(&menu, Qt::Key_Escape);

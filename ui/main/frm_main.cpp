@@ -28,6 +28,7 @@
 #include "ui/main/color_chooser.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/messages.h"
+#include "ui/main/read_as_entries.h"
 #include "ui/main/source_selection.h"
 #include "ui/main/text_bytes.h"
 #include "ui/program_icon.h"
@@ -177,6 +178,7 @@ void FrmMain::buildOutputMenu() {
         if (&row == &ClickRow()) outputMenu_->setDefaultAction(action);
         outputRows_.insert(action, &row);
     }
+    readAs_ = new ReadAsEntries(outputMenu_, this);
 
     // The Menu key and a right click give a context-menu event; Shift+F10 is bound here, as Qt
     // maps it to nothing.
@@ -211,7 +213,22 @@ void FrmMain::convertTo(const FormatRow& row) {
     request.answerLabels = state_.AnswerLabels;
     request.outputFormat = row.format;
     request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
+    request.sourceFormat = readAs_->format();
     const QString fileKind = FromView(row.fileKind);
+    // The questions the read left out are asked about before writing, so the report after it
+    // does not list them again.
+    std::size_t leftOutAsked = 0;
+    request.confirmLeftOut = [this, &request, &fileKind,
+                              &leftOutAsked](const std::vector<LineProblem>& leftOut) {
+        leftOutAsked = leftOut.size();
+        const std::string name = std::filesystem::path(request.sourcePath).filename().native();
+        QStringList lines;
+        for (const LineProblem& problem : leftOut) {
+            lines << FromBytes(FormatFindingLine(
+                name, {FormatFinding::Kind::Warning, problem.line, problem.line, problem.reason}));
+        }
+        return AskToWriteWithoutLeftOut(this, FromBytes(request.sourcePath), fileKind, lines);
+    };
 
     // A quiz saved under its page's name (listed with "*.*") would be replaced by its own page.
     if (IsSameFile(request.sourcePath, request.targetPath) &&
@@ -250,8 +267,10 @@ void FrmMain::convertTo(const FormatRow& row) {
         case ConversionOutcome::Kind::Converted: {
             // What the output holds otherwise than the quiz reads, such as a quiz read as
             // Windows-1252 for a stray byte, is told before the window closes.
+            const std::vector<LineProblem> untold(outcome.warnings.begin() + leftOutAsked,
+                                                  outcome.warnings.end());
             const QStringList warnings =
-                ProblemLines(outcome.warnings, FormatFinding::Kind::Warning, request.sourcePath);
+                ProblemLines(untold, FormatFinding::Kind::Warning, request.sourcePath);
             const QString written =
                 QStringLiteral("The %1 %2 was written, with %3.")
                     .arg(fileKind,

@@ -202,4 +202,17 @@ bool AskToReadLinesAtLf(QWidget* parent, const QString& reason) {
                 QStringLiteral("Writes nothing")});
 }
 
+bool AskToWriteWithoutLeftOut(QWidget* parent, const QString& quizPath, const QString& fileKind,
+                              const QStringList& lines) {
+    return Ask(parent, "LeftOutOfQuiz",
+               QStringLiteral("The quiz file %1 holds what a Corvella quiz cannot, which the "
+                              "read left out:")
+                   .arg(QuotedText(quizPath)),
+               ListedLines(lines) +
+                   QStringLiteral("\nWrite the %1 without them, or cancel?").arg(fileKind),
+               {QStringLiteral("Write it without them"), QMessageBox::AcceptRole, true,
+                QStringLiteral("Writes the %1 from the rest of the quiz").arg(fileKind),
+                QStringLiteral("Writes nothing")});
+}
+
 }  // namespace corvella

@@ -60,4 +60,11 @@ bool AskToReplaceQuizFile(QWidget* parent, const QString& quizPath,
 // false for "Cancel". Object name "ReadLinesAtLf".
 bool AskToReadLinesAtLf(QWidget* parent, const QString& reason);
 
+// The question asked before an output is written from a quiz whose read left out what a quiz
+// cannot hold (a question of another type, a picture): `lines` names each, "NAME:LINE: warning:
+// ...". `fileKind` names the output. True when the user chose "Write it without them", the
+// default. Object name "LeftOutOfQuiz".
+bool AskToWriteWithoutLeftOut(QWidget* parent, const QString& quizPath, const QString& fileKind,
+                              const QStringList& lines);
+
 }  // namespace corvella

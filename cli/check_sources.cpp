@@ -1,0 +1,74 @@
+#include "cli/check_sources.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "cli/file_report.h"
+#include "quiz/format_check.h"
+#include "quiz/io/quoted_text.h"
+
+namespace corvella {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Kind = FormatFinding::Kind;
+
+// Why the file at `path` cannot be read at all before its reader opens it; empty when it can.
+// A pipe or a device may never end, so it is not read.
+std::string Unreadable(const std::string& path) {
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (fs::is_directory(status)) return "it is a folder, not a file";
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        return "it is not a regular file (a pipe or a device)";
+    }
+    return {};
+}
+
+}  // namespace
+
+int CheckSourceFiles(const std::vector<std::string>& files, Format format, LineEnds lineEnds,
+                     std::ostream& out) {
+    const FormatRow& row = RowOf(format);
+    auto doc = std::make_unique<QuizDocument>();
+    int status = 0;
+    for (const std::string& file : files) {
+        FileReport report(file);
+        auto finding = [&](Kind kind, int line, const std::string& text) {
+            return FormatFindingLine(file, {kind, line, line, text});
+        };
+        if (const std::string reason = Unreadable(file); !reason.empty()) {
+            out << report.finishWith(finding(Kind::Error, 0, reason));
+            status = 1;
+            continue;
+        }
+        const SourceRead read = row.read(file, *doc, lineEnds);
+        for (const LineProblem& warning : read.warnings) {
+            report.addProblem(finding(Kind::Warning, warning.line, warning.reason));
+        }
+        if (read.read) {
+            const int count = doc->QuestionCount;
+            report.addLine(finding(
+                Kind::Note, 0, std::to_string(count) + (count == 1 ? " question" : " questions")));
+            out << report.finish();
+            continue;
+        }
+        status = 1;
+        if (read.problems.empty()) {
+            out << report.finishWith(finding(Kind::Error, 0, read.reason));
+            continue;
+        }
+        for (const LineProblem& problem : read.problems) {
+            report.addProblem(finding(Kind::Error, problem.line, problem.reason));
+        }
+        report.addProblemsLeftOut(read.problemsLeftOut);
+        out << report.finish();
+    }
+    out.flush();
+    return status;
+}
+
+}  // namespace corvella

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "quiz/formats/format_table.h"
+
+namespace corvella::fixtures {
+
+// What reading a file in a format of the table came to, in the forms a test compares.
+struct SourceReadOutcome {
+    bool read = false;
+    std::string quizText;               // when read: the quiz as Corvella's quiz text
+    std::vector<std::string> problems;  // "LINE: reason", in the order given
+    std::vector<std::string> warnings;  // likewise
+    std::string reason;                 // when not read
+};
+
+// Writes `bytes` to a file named `name` in a fresh folder and reads it as `format`.
+SourceReadOutcome ReadAs(Format format, const std::string& bytes,
+                         const std::string& name = "quiz.txt");
+
+// The lines of `text` joined with CR LF, each ended by one: the quiz text a read should give.
+std::string CrLfLines(const std::vector<std::string>& lines);
+
+}  // namespace corvella::fixtures
