@@ -28,7 +28,7 @@ struct QtiReview {
 
 // The start of every identifier in a package, unique to the quiz's base name: the base name as
 // it stands when it is an XML name without a colon ("Week_1", "日本語"); otherwise its XML-safe
-// form (each character other than an ASCII letter or digit, "-", "_" and "." made "_", a "_"
+// form (each byte other than an ASCII letter or digit, "-", "_" and "." made "_", a "_"
 // before a start no XML name may have, "quiz" for an empty name) followed by "-" and the
 // 32-bit FNV-1a hash of the base name's bytes in 8 hexadecimal digits: "Week 1" gives
 // "Week_1-" and the hash, so that no two names share identifiers.
