@@ -52,14 +52,15 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The lines of the quiz that a failure names, as "NAME:LINE: error: ...", as the command line
-// words them.
-QStringList ProblemLines(const ConversionOutcome& outcome, const std::string& sourcePath) {
+// The lines of the quiz that a failure names, as "NAME:LINE: error: ...", or that an export
+// warns of, as "NAME:LINE: warning: ...", as the command line words them.
+QStringList ProblemLines(const ConversionOutcome& outcome, const std::string& sourcePath,
+                         FormatFinding::Kind kind = FormatFinding::Kind::Error) {
     const std::string name = std::filesystem::path(sourcePath).filename().native();
     QStringList lines;
-    for (const LineProblem& problem : outcome.problems) {
-        lines << FromBytes(FormatFindingLine(
-            name, {FormatFinding::Kind::Error, problem.line, problem.line, problem.reason}));
+    for (const LineProblem& problem :
+         kind == FormatFinding::Kind::Error ? outcome.problems : outcome.warnings) {
+        lines << FromBytes(FormatFindingLine(name, {kind, problem.line, problem.line, problem.reason}));
     }
     return lines;
 }
@@ -256,7 +257,8 @@ void FrmMain::convertTo(const FormatRow& row) {
                     QStringLiteral("The %1 %2 was written, with %3.")
                         .arg(fileKind,
                              QuotedText(QDir::toNativeSeparators(FromBytes(request.targetPath))),
-                             Questions(outcome.questionCount)));
+                             Questions(outcome.questionCount)),
+                    ProblemLines(outcome, request.sourcePath, FormatFinding::Kind::Warning));
             }
             break;
         case ConversionOutcome::Kind::Failed:

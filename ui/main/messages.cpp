@@ -149,6 +149,13 @@ void ShowDone(QWidget* parent, const QString& name, const QString& text) {
     Tell(parent, QMessageBox::Information, name, text);
 }
 
+void ShowDone(QWidget* parent, const QString& name, const QString& text,
+              const QStringList& lines) {
+    ShowDone(parent, name,
+             lines.isEmpty() ? text
+                             : text + QStringLiteral("\n\n") + ListedLines(lines).chopped(1));
+}
+
 bool AskToWriteDespiteGradingWarnings(QWidget* parent, const QString& quizPath,
                                       const QString& fileKind, const QStringList& warnings) {
     QStringList sentences;

@@ -33,6 +33,11 @@ bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
 // A message with one OK button that tells what was done; object name `name`.
 void ShowDone(QWidget* parent, const QString& name, const QString& text);
 
+// The same with the first of `lines` below the text (what was written otherwise than typed),
+// and how many more there are.
+void ShowDone(QWidget* parent, const QString& name, const QString& text,
+              const QStringList& lines);
+
 // The question asked before an output of the window's menu is written whose questions will not
 // all be graded as written: `warnings` says, question by question, what becomes of each.
 // `fileKind` names the output ("accessible page", "GIFT file"). True when the user chose
