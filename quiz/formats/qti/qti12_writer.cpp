@@ -78,6 +78,7 @@ QtiReview PrepareForQti12(QuizDocument& doc, QtiSettings& settings) {
         HtmlNodes nodes = reader.read(text, found);
         RemoveWhatRuns(nodes, found);
         text = AsQti12Html(nodes, found);
+        text.shrink_to_fit();  // the quiz holds every text so until it is written
         AddHtmlWarnings(review, found, q, a);
         if (found.mathAsText) {
             review.warnings.push_back({q, a,

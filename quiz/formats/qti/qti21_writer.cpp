@@ -157,6 +157,7 @@ QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
             Qti21Text xhtml = AsQti21Xhtml(std::move(nodes), ids, found);
             AddWarnings(review, found, q, a);
             text = std::move(xhtml.xhtml);
+            text.shrink_to_fit();  // the quiz holds every text so until it is written
             return xhtml.hasBlocks;
         };
         if (convert(doc.QuestionText[q], 0)) {
