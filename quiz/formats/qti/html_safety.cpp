@@ -12,20 +12,20 @@ namespace {
 
 // Sorted, for the search.
 constexpr std::string_view RunningElements[] = {
-    "applet", "base", "embed", "frame", "frameset", "iframe", "link", "meta", "object", "script",
-    "style",
+    "applet", "base", "embed",  "frame",  "frameset", "iframe",
+    "link",   "meta", "object", "script", "style",
 };
 
 // The attributes whose value a browser follows or loads as a URL; srcset holds a list of them.
 constexpr std::string_view UrlAttributes[] = {
-    "action", "background", "cite", "codebase", "data", "dynsrc", "formaction", "href",
-    "longdesc", "lowsrc", "poster", "src", "srcset", "usemap", "xlink:href",
+    "action",   "background", "cite",   "codebase", "data",   "dynsrc", "formaction", "href",
+    "longdesc", "lowsrc",     "poster", "src",      "srcset", "usemap", "xlink:href",
 };
 
 // The image types a data: URL may carry as an img's source: raster images, which hold no script.
 constexpr std::string_view RasterImages[] = {
-    "image/apng", "image/avif", "image/bmp", "image/gif", "image/jpeg", "image/jpg", "image/png",
-    "image/webp",
+    "image/apng", "image/avif", "image/bmp", "image/gif",
+    "image/jpeg", "image/jpg",  "image/png", "image/webp",
 };
 
 template <std::size_t N>

@@ -21,13 +21,20 @@ bool Names(std::string_view list, const std::string& name) {
 void Escape(std::string& html, std::string_view text, bool inAttribute) {
     for (char c : text) {
         switch (c) {
-            case '&': html += "&amp;"; break;
-            case '<': html += "&lt;"; break;
-            case '>': html += "&gt;"; break;
+            case '&':
+                html += "&amp;";
+                break;
+            case '<':
+                html += "&lt;";
+                break;
+            case '>':
+                html += "&gt;";
+                break;
             case '"':
                 html += inAttribute ? "&quot;" : "\"";
                 break;
-            default: html += c;
+            default:
+                html += c;
         }
     }
 }

@@ -19,8 +19,8 @@ constexpr int DeepestNesting = 512;
 // tree is never freed piece by piece. Should the memory run out, std::bad_alloc leaves gumbo
 // with nothing of its own to free.
 void* Allocate(void* memory, std::size_t size) {
-    return static_cast<std::pmr::memory_resource*>(memory)->allocate(
-        std::max<std::size_t>(size, 1), alignof(std::max_align_t));
+    return static_cast<std::pmr::memory_resource*>(memory)->allocate(std::max<std::size_t>(size, 1),
+                                                                     alignof(std::max_align_t));
 }
 
 void Deallocate(void*, void*) {}
@@ -53,9 +53,12 @@ std::string ElementName(const GumboElement& element) {
 
 HtmlSpace SpaceOf(GumboNamespaceEnum space) {
     switch (space) {
-        case GUMBO_NAMESPACE_MATHML: return HtmlSpace::MathMl;
-        case GUMBO_NAMESPACE_SVG: return HtmlSpace::Svg;
-        default: return HtmlSpace::Html;
+        case GUMBO_NAMESPACE_MATHML:
+            return HtmlSpace::MathMl;
+        case GUMBO_NAMESPACE_SVG:
+            return HtmlSpace::Svg;
+        default:
+            return HtmlSpace::Html;
     }
 }
 
@@ -87,15 +90,16 @@ void FindBadReferences(std::string_view typed, HtmlReview& review) {
         if (hex) ++end;
         const std::size_t digits = end;
         std::uint32_t code = 0;
-        while (end < typed.size() && (hex ? IsHexDigit(typed[end]) : typed[end] >= '0' &&
-                                                                        typed[end] <= '9')) {
-            code = std::min<std::uint32_t>(code * (hex ? 16 : 10) + DigitValue(typed[end]),
-                                           0x110000);
+        while (end < typed.size() &&
+               (hex ? IsHexDigit(typed[end]) : typed[end] >= '0' && typed[end] <= '9')) {
+            code =
+                std::min<std::uint32_t>(code * (hex ? 16 : 10) + DigitValue(typed[end]), 0x110000);
             ++end;
         }
         if (end == digits) continue;
         if (end < typed.size() && typed[end] == ';') ++end;
-        if (!XmlHoldsReference(code)) AddOnce(review.badReferences, std::string(typed.substr(at, end - at)));
+        if (!XmlHoldsReference(code))
+            AddOnce(review.badReferences, std::string(typed.substr(at, end - at)));
     }
 }
 
@@ -133,10 +137,9 @@ private:
             case GUMBO_NODE_TEXT:
             case GUMBO_NODE_WHITESPACE:
             case GUMBO_NODE_CDATA:
-                FindBadReferences(
-                    std::string_view(node.v.text.original_text.data,
-                                     node.v.text.original_text.length),
-                    review_);
+                FindBadReferences(std::string_view(node.v.text.original_text.data,
+                                                   node.v.text.original_text.length),
+                                  review_);
                 into.push_back(HtmlNode::Text(XmlHeld(node.v.text.text)));
                 return;
             case GUMBO_NODE_ELEMENT:

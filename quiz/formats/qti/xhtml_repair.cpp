@@ -132,17 +132,17 @@ bool IsListedIn(std::string_view list, std::string_view name) {
 const ElementRule* RuleFor(const HtmlNode& node) {
     if (node.isText || node.space != HtmlSpace::Html) return nullptr;
     const auto* end = std::end(Rules);
-    const auto* rule = std::lower_bound(
-        std::begin(Rules), end, node.name,
-        [](const ElementRule& r, std::string_view n) { return r.name < n; });
+    const auto* rule =
+        std::lower_bound(std::begin(Rules), end, node.name,
+                         [](const ElementRule& r, std::string_view n) { return r.name < n; });
     return rule != end && rule->name == node.name ? rule : nullptr;
 }
 
 const std::string_view* MathAttributesFor(std::string_view name) {
     const auto* end = std::end(MathElements);
-    const auto* found = std::lower_bound(
-        std::begin(MathElements), end, name,
-        [](const auto& element, std::string_view n) { return element.first < n; });
+    const auto* found =
+        std::lower_bound(std::begin(MathElements), end, name,
+                         [](const auto& element, std::string_view n) { return element.first < n; });
     return found != end && found->first == name ? &found->second : nullptr;
 }
 
@@ -172,9 +172,7 @@ std::string LeadingDigits(std::string_view value, std::size_t most) {
     return std::string(digits);
 }
 
-bool IsNameStart(unsigned char c) {
-    return std::isalpha(c) || c == '_' || c >= 0x80;
-}
+bool IsNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
 
 bool IsNameCharacter(unsigned char c) {
     return IsNameStart(c) || std::isdigit(c) || c == '-' || c == '.';
@@ -217,8 +215,8 @@ bool IsMediaType(std::string_view value) {
     for (std::size_t i = 0; i < value.size(); ++i) {
         const auto u = static_cast<unsigned char>(value[i]);
         if (i == slash) continue;
-        if (u <= 0x20 || u >= 0x7F || std::string_view("()<>@,;:\\\"/[]?=").find(value[i]) !=
-                                          std::string_view::npos) {
+        if (u <= 0x20 || u >= 0x7F ||
+            std::string_view("()<>@,;:\\\"/[]?=").find(value[i]) != std::string_view::npos) {
             return false;
         }
     }
@@ -703,9 +701,7 @@ XhtmlKind KindOf(const HtmlNode& element) {
     return rule != nullptr ? rule->kind : XhtmlKind::Inline;
 }
 
-bool IsBlock(const HtmlNode& node) {
-    return !node.isText && KindOf(node) != XhtmlKind::Inline;
-}
+bool IsBlock(const HtmlNode& node) { return !node.isText && KindOf(node) != XhtmlKind::Inline; }
 
 HtmlNodes RepairForQti21(HtmlNodes nodes, HtmlReview& review) {
     Repair repair(review);

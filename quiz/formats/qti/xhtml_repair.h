@@ -6,12 +6,12 @@ namespace corvella {
 
 // How a QTI 2.1 item holds an element of its XHTML.
 enum class XhtmlKind {
-    Inline,       // a phrase (b, span, a) or an inline object (img, br, math)
-    TextBlock,    // a block of phrases: p, pre, h1 to h6, address
-    FlowBlock,    // a block of blocks and phrases: div, li, dd, td, th
-    QuoteBlock,   // blocks only: blockquote
-    Structure,    // holds given parts only: ul, ol, dl, table and its parts
-    Rule,         // a block with no content: hr
+    Inline,      // a phrase (b, span, a) or an inline object (img, br, math)
+    TextBlock,   // a block of phrases: p, pre, h1 to h6, address
+    FlowBlock,   // a block of blocks and phrases: div, li, dd, td, th
+    QuoteBlock,  // blocks only: blockquote
+    Structure,   // holds given parts only: ul, ol, dl, table and its parts
+    Rule,        // a block with no content: hr
 };
 
 // The kind of an element of QTI 2.1's set, written by RepairForQti21.

@@ -14,9 +14,8 @@ namespace {
 constexpr std::string_view MathNamespace = "http://www.w3.org/1998/Math/MathML";
 
 bool IsVoid(const HtmlNode& element) {
-    return element.space == HtmlSpace::Html &&
-           (element.name == "br" || element.name == "img" || element.name == "hr" ||
-            element.name == "col");
+    return element.space == HtmlSpace::Html && (element.name == "br" || element.name == "img" ||
+                                                element.name == "hr" || element.name == "col");
 }
 
 void GiveUniqueIds(HtmlNodes& nodes, ItemIds& ids) {

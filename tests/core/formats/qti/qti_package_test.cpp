@@ -71,18 +71,19 @@ TEST_P(DifferentBaseNames, NeverShareIdentifiersOrFileNames) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    QtiPackage, DifferentBaseNames,
-    ::testing::Values(NamePair{"Japanese", "日本語", "中文字"},
-                      NamePair{"Cyrillic", "Тест", "Урок"},
-                      NamePair{"SpaceAndUnderscore", "Week 1", "Week_1"},
-                      NamePair{"SpaceAndHyphen", "Week 1", "Week-1"},
-                      NamePair{"Case", "Quiz", "quiz"},
-                      NamePair{"CaseOfASafeForm", "Quiz (a)", "Quiz (A)"},
-                      NamePair{"LeadingDigit", "2nd", "_2nd"},
-                      NamePair{"EmptyAndTheDefault", "", "quiz"},
-                      NamePair{"AccentAndNone", "café", "cafe"}),
-    [](const ::testing::TestParamInfo<NamePair>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(QtiPackage, DifferentBaseNames,
+                         ::testing::Values(NamePair{"Japanese", "日本語", "中文字"},
+                                           NamePair{"Cyrillic", "Тест", "Урок"},
+                                           NamePair{"SpaceAndUnderscore", "Week 1", "Week_1"},
+                                           NamePair{"SpaceAndHyphen", "Week 1", "Week-1"},
+                                           NamePair{"Case", "Quiz", "quiz"},
+                                           NamePair{"CaseOfASafeForm", "Quiz (a)", "Quiz (A)"},
+                                           NamePair{"LeadingDigit", "2nd", "_2nd"},
+                                           NamePair{"EmptyAndTheDefault", "", "quiz"},
+                                           NamePair{"AccentAndNone", "café", "cafe"}),
+                         [](const ::testing::TestParamInfo<NamePair>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A quiz of HTML that every repair touches.
 std::unique_ptr<QuizDocument> RepairedQuiz() {

@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         XhtmlCase{"ACommentIsLeftOut", "a<!-- note -->b", "ab", false},
         XhtmlCase{"AScriptIsLeftOutWithItsContent", "a<script>alert(1)</script>b", "ab", false},
         XhtmlCase{"ATypedBodyTagIsNoElement", "<body>text</body>", "text", false},
-        XhtmlCase{"AMetaCharsetDoesNotChangeTheReading", "<meta charset=\"latin1\">é", "é",
-                  false}),
+        XhtmlCase{"AMetaCharsetDoesNotChangeTheReading", "<meta charset=\"latin1\">é", "é", false}),
     [](const ::testing::TestParamInfo<XhtmlCase>& info) { return std::string(info.param.name); });
 
 // What HTML's parsing leaves where QTI 2.1's schema wants something else, and the same shown
@@ -120,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "<em></em><ul><li><em>one</em></li></ul>", true},
         XhtmlCase{"TermsOutsideAListGoIntoOne", "<dt>t<dd>d", "<dl><dt>t</dt><dd>d</dd></dl>",
                   true},
-        XhtmlCase{"TextInABlockquoteIsAParagraph", "<blockquote>said <b>so</b><p>p</p></blockquote>",
+        XhtmlCase{"TextInABlockquoteIsAParagraph",
+                  "<blockquote>said <b>so</b><p>p</p></blockquote>",
                   "<blockquote><p>said <b>so</b></p><p>p</p></blockquote>", true},
         XhtmlCase{"TablePartsComeInTheSchemasOrder",
                   "<table><tfoot><tr><td>f</td></tr></tfoot><tr><td>b</td></tr>"
@@ -133,24 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
         XhtmlCase{"ATableWithoutRowsShowsItsCaption", "<table><caption>c</caption></table>x",
                   "<div>c</div>x", true},
         XhtmlCase{"AnEmptyTableIsLeftOut", "<table></table>x", "x", false},
-        XhtmlCase{"ALinkWithoutHrefIsASpan", "<a id=top>x</a>", "<span id=\"top\">x</span>",
-                  false},
+        XhtmlCase{"ALinkWithoutHrefIsASpan", "<a id=top>x</a>", "<span id=\"top\">x</span>", false},
         XhtmlCase{"ValuesAreReadAsBrowsersReadThem",
                   "<img src=\" a b.png \" width=\"20px\" height=\"tall\" alt=x>"
                   "<table><tr><td colspan=\"2 \" rowspan=x scope=ROW>c</table>",
                   "<img src=\"a%20b.png\" width=\"20\" alt=\"x\"/><table><tbody><tr>"
                   "<td colspan=\"2\" scope=\"row\">c</td></tr></tbody></table>",
                   true},
-        XhtmlCase{"AnIdIsMadeAName", "<b id=\"1st one\">x</b>", "<b id=\"_1st_one\">x</b>",
-                  false},
-        XhtmlCase{"ALanguageTagThatIsNoneIsLeftOut", "<i lang=\"en_GB!\">x</i>", "<i>x</i>",
-                  false},
+        XhtmlCase{"AnIdIsMadeAName", "<b id=\"1st one\">x</b>", "<b id=\"_1st_one\">x</b>", false},
+        XhtmlCase{"ALanguageTagThatIsNoneIsLeftOut", "<i lang=\"en_GB!\">x</i>", "<i>x</i>", false},
         XhtmlCase{"ReferencesOfWindows1252", "&#128; &#150; &#x9C;", "€ – œ", false},
-        XhtmlCase{"HtmlsWholeTableOfNames",
-                  "&check; &lbrace; &NotEqual; a&Tab;b &amp x &copy2026",
+        XhtmlCase{"HtmlsWholeTableOfNames", "&check; &lbrace; &NotEqual; a&Tab;b &amp x &copy2026",
                   "✓ { ≠ a\tb &amp; x ©2026", false},
-        XhtmlCase{"MathMlInItsNamespace",
-                  "x = <math><mfrac><mi>a</mi><mn>2</mn></mfrac></math>",
+        XhtmlCase{"MathMlInItsNamespace", "x = <math><mfrac><mi>a</mi><mn>2</mn></mfrac></math>",
                   "x = <math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mfrac><mi>a</mi>"
                   "<mn>2</mn></mfrac></math>",
                   false},
@@ -175,9 +170,9 @@ TEST(XhtmlText, GivesEachIdOnceAcrossTheTextsOfAnItem) {
 
 // The repairs that change nothing a browser shows say nothing.
 TEST(XhtmlText, RepairsThatShowTheSameAreSilent) {
-    const Converted converted =
-        AsQti21("<table><tr><td><img src=a.png></table><b id=d>x</b><b id=d>y</b><li>z"
-                "<span><p>w</p></span><blockquote>q</blockquote>&#128;");
+    const Converted converted = AsQti21(
+        "<table><tr><td><img src=a.png></table><b id=d>x</b><b id=d>y</b><li>z"
+        "<span><p>w</p></span><blockquote>q</blockquote>&#128;");
     EXPECT_THAT(converted.review.badReferences, IsEmpty());
     EXPECT_THAT(converted.review.removed, IsEmpty());
     EXPECT_THAT(converted.review.droppedElements, IsEmpty());
@@ -186,8 +181,9 @@ TEST(XhtmlText, RepairsThatShowTheSameAreSilent) {
 
 TEST(XhtmlText, NamesEachLostTagAndAttributeOnceInTheOrderTheyCome) {
     const HtmlReview review =
-        AsQti21("<u>a</u><font color=red>b</font><u>c</u><p align=center style=x>d</p>"
-                "<p align=left>e</p><img src=a.png srcset=\"a2.png 2x\"><svg><circle/></svg>")
+        AsQti21(
+            "<u>a</u><font color=red>b</font><u>c</u><p align=center style=x>d</p>"
+            "<p align=left>e</p><img src=a.png srcset=\"a2.png 2x\"><svg><circle/></svg>")
             .review;
     EXPECT_THAT(review.droppedElements, ElementsAre("u", "font", "svg"));
     EXPECT_THAT(review.droppedAttributes,
@@ -218,10 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReferenceCase{"WithoutSemicolon", "&#2 x", "\uFFFD x", {"&#2"}},
         ReferenceCase{"NonCharacter", "&#xFFFE;", "\uFFFD", {"&#xFFFE;"}},
         ReferenceCase{"Surrogate", "&#55296;", "\uFFFD", {"&#55296;"}},
-        ReferenceCase{"BeyondUnicode", "&#x110000;&#99999999999;", "\uFFFD\uFFFD",
+        ReferenceCase{"BeyondUnicode",
+                      "&#x110000;&#99999999999;",
+                      "\uFFFD\uFFFD",
                       {"&#x110000;", "&#99999999999;"}},
-        ReferenceCase{"InAnAttribute", "<img src=a.png alt=\"&#2;\">",
-                      "<img src=\"a.png\" alt=\"\uFFFD\"/>", {"&#2;"}},
+        ReferenceCase{"InAnAttribute",
+                      "<img src=a.png alt=\"&#2;\">",
+                      "<img src=\"a.png\" alt=\"\uFFFD\"/>",
+                      {"&#2;"}},
         ReferenceCase{"HeldByXml", "&#9;&#13;&#127;&#129;", "\t\r\x7f\xc2\x81", {}}),
     [](const ::testing::TestParamInfo<ReferenceCase>& info) {
         return std::string(info.param.name);
