@@ -3,6 +3,7 @@
 #include <gumbo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -121,25 +122,44 @@ std::string XmlHeld(const char* text) {
     return held;
 }
 
+// Elements whose text HTML reads as it stands, references and all.
+bool IsRawText(GumboTag tag) {
+    switch (tag) {
+        case GUMBO_TAG_SCRIPT:
+        case GUMBO_TAG_STYLE:
+        case GUMBO_TAG_XMP:
+        case GUMBO_TAG_IFRAME:
+        case GUMBO_TAG_NOEMBED:
+        case GUMBO_TAG_NOFRAMES:
+        case GUMBO_TAG_PLAINTEXT: return true;
+        default: return false;
+    }
+}
+
 class TreeCopy {
 public:
     explicit TreeCopy(HtmlReview& review) : review_(review) {}
 
-    void copyChildren(const GumboVector& children, HtmlNodes& into, int depth) {
+    // `decodes`: whether the text of `children` has its references decoded, as all but that
+    // of script, style and the other elements of raw text has.
+    void copyChildren(const GumboVector& children, HtmlNodes& into, int depth,
+                      bool decodes = true) {
         for (unsigned i = 0; i < children.length; ++i) {
-            copy(*static_cast<const GumboNode*>(children.data[i]), into, depth);
+            copy(*static_cast<const GumboNode*>(children.data[i]), into, depth, decodes);
         }
     }
 
 private:
-    void copy(const GumboNode& node, HtmlNodes& into, int depth) {
+    void copy(const GumboNode& node, HtmlNodes& into, int depth, bool decodes) {
         switch (node.type) {
             case GUMBO_NODE_TEXT:
             case GUMBO_NODE_WHITESPACE:
             case GUMBO_NODE_CDATA:
-                FindBadReferences(std::string_view(node.v.text.original_text.data,
-                                                   node.v.text.original_text.length),
-                                  review_);
+                if (decodes) {
+                    FindBadReferences(std::string_view(node.v.text.original_text.data,
+                                                       node.v.text.original_text.length),
+                                      review_);
+                }
                 into.push_back(HtmlNode::Text(XmlHeld(node.v.text.text)));
                 return;
             case GUMBO_NODE_ELEMENT:
@@ -164,7 +184,8 @@ private:
             if (a.attr_namespace == GUMBO_ATTR_NAMESPACE_XML) name = "xml:" + name;
             copied.attributes.push_back({std::move(name), XmlHeld(a.value)});
         }
-        copyChildren(element.children, copied.children, depth + 1);
+        copyChildren(element.children, copied.children, depth + 1,
+                     copied.space != HtmlSpace::Html || !IsRawText(element.tag));
         into.push_back(std::move(copied));
     }
 
@@ -214,6 +235,33 @@ const HtmlAttribute* HtmlNode::attribute(std::string_view wanted) const {
         if (a.name == wanted) return &a;
     }
     return nullptr;
+}
+
+std::size_t HtmlNestingBound(std::string_view html) {
+    // Elements that never stay open around what follows their own kind, or at all.
+    constexpr std::string_view Unnested =
+        " area base br col colgroup dd dt embed hr img input li link meta option p param rp rt "
+        "source tbody td tfoot th thead tr track wbr ";
+    std::size_t open = 0;
+    std::size_t deepest = 0;
+    for (std::size_t at = html.find('<'); at != std::string_view::npos;
+         at = html.find('<', at + 1)) {
+        const bool ends = at + 1 < html.size() && html[at + 1] == '/';
+        std::size_t name = at + (ends ? 2 : 1);
+        // A tag's name starts with a letter: "2<3" holds none.
+        if (name >= html.size() || !std::isalpha(static_cast<unsigned char>(html[name]))) continue;
+        std::size_t end = name;
+        while (end < html.size() && std::isalnum(static_cast<unsigned char>(html[end]))) ++end;
+        const std::string lowered = " " + Lowered(html.substr(name, end - name)) + " ";
+        if (Unnested.find(lowered) != std::string_view::npos) continue;
+        // "<b/>" opens a b as "<b>" does: HTML closes no element of its own by "/>".
+        if (ends) {
+            if (open > 0) --open;
+        } else {
+            deepest = std::max(deepest, ++open);
+        }
+    }
+    return deepest;
 }
 
 void AddOnce(std::vector<std::string>& list, std::string item) {

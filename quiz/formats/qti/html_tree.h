@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory_resource>
 #include <string>
 #include <string_view>
@@ -49,6 +50,13 @@ struct HtmlReview {
     // MathML written as its text.
     bool mathAsText = false;
 };
+
+// How deep, at most, the elements of `html` can nest: the start tags not yet ended, counted as
+// the text goes, but for the elements that have no end tag or that the next of their kind ends
+// (br, p, li, td, ...). HTML's parser takes time growing with the square of the depth, so a text
+// nesting deeper than DeepestHtmlNesting is not read.
+std::size_t HtmlNestingBound(std::string_view html);
+inline constexpr std::size_t DeepestHtmlNesting = 10000;
 
 // Adds `item` to `list` unless it is there already.
 void AddOnce(std::vector<std::string>& list, std::string item);

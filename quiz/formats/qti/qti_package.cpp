@@ -80,6 +80,11 @@ QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings) {
                                          "the learning platforms read"});
         } else if (const std::string reason = XmlCharacterProblem(text); !reason.empty()) {
             review.errors.push_back({q, a, QuizTextName(q, a) + " " + reason});
+        } else if (HtmlNestingBound(text) > DeepestHtmlNesting) {
+            review.errors.push_back({q, a,
+                                     QuizTextName(q, a) +
+                                         " nests its tags more than 10,000 deep, more than the "
+                                         "HTML reader of the packages takes"});
         }
     };
     for (int q = 1; q <= doc.QuestionCount; ++q) {

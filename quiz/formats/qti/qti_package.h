@@ -45,7 +45,8 @@ inline constexpr std::size_t LongestQtiText = 1 << 20;
 
 // What both QTI versions need of a quiz: makes its texts and the title UTF-8, as the other
 // formats for the learning platforms are, and lists every text, and the title, that is neither
-// UTF-8 nor Windows-1252, holds a character XML cannot hold or is longer than LongestQtiText.
+// UTF-8 nor Windows-1252, holds a character XML cannot hold, is longer than LongestQtiText or
+// nests its tags deeper than DeepestHtmlNesting.
 // Running out of memory here, as in writing, raises std::bad_alloc.
 QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings);
 

@@ -189,6 +189,13 @@ std::string AsName(std::string_view value) {
 
 bool IsName(std::string_view value) { return !value.empty() && AsName(value) == value; }
 
+// MathML's classes: name characters, separated by white space.
+bool IsNameTokens(std::string_view value) {
+    return std::all_of(value.begin(), value.end(), [](char c) {
+        return IsAsciiSpace(c) || IsNameCharacter(static_cast<unsigned char>(c));
+    });
+}
+
 // xml:lang's language tags: "en", "pt-BR".
 bool IsLanguageTag(std::string_view value) {
     std::size_t partLength = 0;
@@ -261,7 +268,10 @@ std::optional<std::string> LeadingDigitsOrNone(std::string_view value, std::size
 // The value QTI 2.1 can hold for a browser's `value` of `name`; nothing when a browser would
 // ignore the value too.
 std::optional<std::string> AttributeValue(std::string_view name, std::string_view value) {
-    if (name == "id") return AsName(Trimmed(value));
+    if (name == "id") {
+        if (Trimmed(value).empty()) return std::nullopt;
+        return AsName(Trimmed(value));
+    }
     if (name == "xml:lang") {
         if (value.empty() || IsLanguageTag(Trimmed(value))) return std::string(Trimmed(value));
         return std::nullopt;
@@ -329,9 +339,16 @@ HtmlNode ContinuedPhrase(const HtmlNode& phrase, HtmlNodes children) {
     return continued;
 }
 
+std::size_t NodeCount(const HtmlNodes& nodes) {
+    std::size_t count = nodes.size();
+    for (const HtmlNode& node : nodes) count += NodeCount(node.children);
+    return count;
+}
+
 class Repair {
 public:
-    explicit Repair(HtmlReview& review) : review_(review) {}
+    Repair(HtmlReview& review, std::size_t mostPushes)
+        : review_(review), mostPushes_(mostPushes) {}
 
     // Keeps what QTI 2.1's set holds, appending it to `into`.
     void keepSet(HtmlNodes& nodes, HtmlNodes& into);
@@ -356,6 +373,8 @@ private:
     HtmlNodes wrapRuns(HtmlNodes nodes, std::string_view wanted, std::string_view wrapper);
 
     HtmlReview& review_;
+    std::size_t pushes_ = 0;
+    const std::size_t mostPushes_;
 };
 
 void Repair::dropTag(HtmlNode& node, HtmlNodes& into) {
@@ -427,8 +446,8 @@ HtmlNode Repair::keepMath(HtmlNode& node) {
         if (!fits) {
             AddOnce(review_.droppedAttributes, a.name + " of <" + node.name + ">");
         } else if (a.name == "id") {
-            kept.push_back({a.name, AsName(Trimmed(a.value))});
-        } else if (a.name != "class" || a.value.find_first_of("<>&\"'") == std::string::npos) {
+            if (!Trimmed(a.value).empty()) kept.push_back({a.name, AsName(Trimmed(a.value))});
+        } else if (a.name != "class" || IsNameTokens(a.value)) {
             kept.push_back(std::move(a));
         }
     }
@@ -572,11 +591,22 @@ HtmlNodes Repair::splitPhrase(HtmlNode phrase) {
 // `block`, split out of `phrase`, with the phrase around its content, as a browser styles it.
 // A block of phrases goes into a block of blocks, not into another block of phrases.
 HtmlNode Repair::pushInto(HtmlNode block, const HtmlNode& phrase) {
+    // Phrases nested deep around large blocks would go into every part of them, over and
+    // over: past a few copies for each node of the text, blocks go on without the phrase.
+    if (pushes_ >= mostPushes_) return block;
+    ++pushes_;
     const XhtmlKind kind = KindOf(block);
     const bool phraseIsBlock = KindOf(phrase) == XhtmlKind::TextBlock;
     if (kind == XhtmlKind::FlowBlock || (kind == XhtmlKind::TextBlock && !phraseIsBlock)) {
+        // The content fits already: only its blocks, if any, split the phrase again.
+        const bool holdsBlocks = std::any_of(block.children.begin(), block.children.end(), IsBlock);
         HtmlNode inner = ContinuedPhrase(phrase, std::move(block.children));
-        block.children = fitAll({std::move(inner)});
+        block.children.clear();
+        if (holdsBlocks) {
+            block.children = splitPhrase(std::move(inner));
+        } else {
+            block.children.push_back(std::move(inner));
+        }
         if (kind == XhtmlKind::FlowBlock) block.children = groupParts(std::move(block.children));
         return block;
     }
@@ -704,7 +734,7 @@ XhtmlKind KindOf(const HtmlNode& element) {
 bool IsBlock(const HtmlNode& node) { return !node.isText && KindOf(node) != XhtmlKind::Inline; }
 
 HtmlNodes RepairForQti21(HtmlNodes nodes, HtmlReview& review) {
-    Repair repair(review);
+    Repair repair(review, 1000 + 4 * NodeCount(nodes));
     HtmlNodes kept;
     repair.keepSet(nodes, kept);
     return repair.groupParts(repair.fitAll(std::move(kept)));

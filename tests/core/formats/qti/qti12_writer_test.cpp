@@ -205,6 +205,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"Q", 0, {std::string(LongestQtiText + 1, 'a'), "b"}}, "T", 1, 1,
                     "answer 1 of question 1 is longer than 1 MiB (1,048,576 bytes), more than "
                     "the learning platforms read"},
+        ProblemCase{"NestedDeeperThanTheReaderTakes",
+                    {"Q", 0, {"a", "b" + [] {
+                                  std::string deep;
+                                  for (int i = 0; i <= DeepestHtmlNesting; ++i) deep += "<span>";
+                                  return deep;
+                              }()}},
+                    "T", 1, 2,
+                    "answer 2 of question 1 nests its tags more than 10,000 deep, more than the "
+                    "HTML reader of the packages takes"},
         ProblemCase{"TitleControlCharacter", {"Q", 0, {"a", "b"}}, "T\x07", 0, 0,
                     "the title holds the control character 0x07, which XML cannot hold"},
         ProblemCase{"TitleUndefinedByte", {"Q", 0, {"a", "b"}}, "T\x81", 0, 0,

@@ -222,10 +222,40 @@ INSTANTIATE_TEST_SUITE_P(
                       "<img src=a.png alt=\"&#2;\">",
                       "<img src=\"a.png\" alt=\"\uFFFD\"/>",
                       {"&#2;"}},
+        ReferenceCase{"InAScriptIsNoReference", "<script>x = '&#1;'</script>ok", "ok", {}},
         ReferenceCase{"HeldByXml", "&#9;&#13;&#127;&#129;", "\t\r\x7f\xc2\x81", {}}),
     [](const ::testing::TestParamInfo<ReferenceCase>& info) {
         return std::string(info.param.name);
     });
+
+struct NestingCase {
+    const char* name;
+    std::string html;
+    std::size_t bound;
+};
+
+class NestingBound : public ::testing::TestWithParam<NestingCase> {};
+
+TEST_P(NestingBound, CountsWhatStaysOpen) {
+    EXPECT_EQ(HtmlNestingBound(GetParam().html), GetParam().bound);
+}
+
+std::string Repeated(const std::string& piece, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += piece;
+    return repeated;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    XhtmlText, NestingBound,
+    ::testing::Values(NestingCase{"Closed", "<b>x</b><i>y</i><DIV><span>z</span></div>", 2},
+                      NestingCase{"Unclosed", Repeated("<div>", 300), 300},
+                      NestingCase{"SelfClosingOpensAsHtmlReadsIt", Repeated("<b/>", 40), 40},
+                      NestingCase{"EmptyAndSelfEndingElements",
+                                  Repeated("<br><p>a<li>b<img src=x><td>c<BR>", 500), 0},
+                      NestingCase{"NoTags", "a < b and c <= d, 2<3", 0},
+                      NestingCase{"EndsBeyondStarts", "</b></b><i>", 1}),
+    [](const ::testing::TestParamInfo<NestingCase>& info) { return std::string(info.param.name); });
 
 // Browsers stop nesting elements deep down; so does the reader, keeping the text.
 TEST(XhtmlText, KeepsTheTextOfElementsNestedBeyondWhatBrowsersNest) {
