@@ -208,7 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"NestedDeeperThanTheReaderTakes",
                     {"Q", 0, {"a", "b" + [] {
                                   std::string deep;
-                                  for (std::size_t i = 0; i <= DeepestHtmlNesting; ++i) deep += "<span>";
+                                  for (std::size_t i = 0; i <= DeepestHtmlNesting; ++i) {
+                                      deep += "<span>";
+                                  }
                                   return deep;
                               }()}},
                     "T", 1, 2,
