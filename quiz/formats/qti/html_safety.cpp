@@ -10,7 +10,7 @@ namespace corvella {
 
 namespace {
 
-// Sorted, for the search.
+// The elements that run a script or load a style, a page or a plug-in.
 constexpr std::string_view RunningElements[] = {
     "applet", "base", "embed",  "frame",  "frameset", "iframe",
     "link",   "meta", "object", "script", "style",

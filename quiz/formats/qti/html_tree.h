@@ -28,9 +28,6 @@ struct HtmlNode {
     static HtmlNode Text(std::string text);
     static HtmlNode Element(std::string name, std::vector<HtmlNode> children = {});
     const HtmlAttribute* attribute(std::string_view wanted) const;
-    bool isElement(std::string_view wanted) const {
-        return !isText && space == HtmlSpace::Html && name == wanted;
-    }
 };
 
 using HtmlNodes = std::vector<HtmlNode>;
