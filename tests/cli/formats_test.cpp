@@ -419,13 +419,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "which XML cannot hold\n"
                     "quiz.txt: error: The quiz file \"quiz.txt\" was not written as QTI 1.2, "
                     "which cannot hold it as it stands (1 problem). Nothing was changed.\n"},
-        RefusalCase{"qti21_script_beside_a_dropped_tag",
+        RefusalCase{"qti21_text_longer_than_platforms_read",
                     {"--to", "qti21"},
-                    "Q?\r\n2 1\r\n<u>a</u>\r\nb <b onclick=\"go()\">c</b>\r\n",
-                    "quiz.txt:3: warning: answer 1 of question 1 holds <u>, which QTI 2.1 does "
-                    "not allow: its text is kept without the tag\n"
-                    "quiz.txt:4: error: answer 2 of question 1 holds the event attribute onclick "
-                    "of <b>, which could run in the learning platform's page\n"
+                    "Q?\r\n2 1\r\na\r\n" + std::string(1048577, 'b') + "\r\n",
+                    "quiz.txt:4: error: answer 2 of question 1 is longer than 1 MiB (1,048,576 "
+                    "bytes), more than the learning platforms read\n"
                     "quiz.txt: error: The quiz file \"quiz.txt\" was not written as QTI 2.1, "
                     "which cannot hold it as it stands (1 problem). Nothing was changed.\n"},
         RefusalCase{"byte_neither_utf8_nor_windows_1252",

@@ -356,6 +356,8 @@ TEST_F(ConvertQuizTest, AQtiPackageIsTheWritersOwnAndItsWarningsStandAtTheirLine
     WriteBytes(folder / "Week 1.txt", quiz);
     const auto expected = fixtures::MakeDocument({{"Mind <u>this</u>?", 0, {"yes", "no"}}});
     const QtiSettings settings{"Caf\xC3\xA9", "Week 1"};
+    // QTI 2.1 writes its texts as prepared, without the tags it cannot hold.
+    const auto expected21 = fixtures::MakeDocument({{"Mind this?", 0, {"yes", "no"}}});
 
     ConversionRequest request = Request(folder / "Week 1.txt", folder / "week 1.qti.zip");
     request.title = "Caf\xE9";  // Windows-1252
@@ -371,7 +373,7 @@ TEST_F(ConvertQuizTest, AQtiPackageIsTheWritersOwnAndItsWarningsStandAtTheirLine
     EXPECT_THAT(qti12.warnings, IsEmpty());
     ASSERT_EQ(qti21.kind, ConversionOutcome::Kind::Converted) << qti21.reason;
     EXPECT_EQ(ReadBytes(folder / "week 1.qti21.zip"),
-              Written([&](OutputWriter& out) { WriteQti21Package(out, *expected, settings); }));
+              Written([&](OutputWriter& out) { WriteQti21Package(out, *expected21, settings); }));
     EXPECT_THAT(qti21.warnings, ElementsAre(Field(&LineProblem::line, 1)));
     EXPECT_THAT(qti21.warnings[0].reason, HasSubstr("question 1 holds <u>"));
     EXPECT_EQ(ReadBytes(folder / "Week 1.txt"), quiz);

@@ -30,7 +30,6 @@
 #include "quiz/formats/page_writer.h"
 #include "quiz/formats/qti/qti12_writer.h"
 #include "quiz/formats/qti/qti21_writer.h"
-#include "quiz/formats/qti/xhtml_text.h"
 #include "quiz/formats/quiz_reader.h"
 #include "quiz/formats/quiz_text_writer.h"
 #include "quiz/formats/utf8_quiz.h"
@@ -357,30 +356,30 @@ bool WellFormed(const std::string& xml) {
 }
 
 // What the QTI packages promise for a quiz that reads: every text that QTI 2.1 takes, whatever
-// HTML it holds, is written as well-formed XHTML, and a quiz that either version takes is
-// written whole.
-void CheckQtiPackages(QuizDocument& doc) {
+// HTML it holds, is prepared as well-formed XHTML, and a quiz that either version takes is
+// written whole. Preparing rewrites the texts: QTI 2.1 prepares a copy in `scratch`.
+void CheckQtiPackages(QuizDocument& doc, QuizDocument& scratch) {
     QtiSettings settings{"Fuzzed quiz", "quiz"};
-    const QtiReview qti21 = PrepareForQti21(doc, settings);
-    if (!PrepareForQti12(doc, settings).errors.empty()) return;  // not UTF-8 or not XML's
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        for (int a = 0; a <= doc.AnswerCount[q]; ++a) {
-            const std::string& text = a == 0 ? doc.QuestionText[q] : doc.AnswerText[q][a];
-            if (!ReviewAsXhtml(text).refused.empty()) continue;
-            std::string xhtml = "<div>";
-            WriteAsXhtml(text, [&xhtml](std::string_view piece) { xhtml.append(piece); });
-            Check(WellFormed(xhtml + "</div>"), "a text QTI 2.1 takes is well-formed XHTML");
+    scratch = doc;
+    const QtiReview qti21 = PrepareForQti21(scratch, settings);
+    if (qti21.errors.empty()) {
+        for (int q = 1; q <= scratch.QuestionCount; ++q) {
+            for (int a = 0; a <= scratch.AnswerCount[q]; ++a) {
+                const std::string& text = a == 0 ? scratch.QuestionText[q] : scratch.AnswerText[q][a];
+                Check(WellFormed("<div>" + text + "</div>"),
+                      "a text QTI 2.1 takes is well-formed XHTML");
+            }
         }
+        std::string package21;
+        OutputWriter out21(package21);
+        WriteQti21Package(out21, scratch, settings);
+        Check(!out21.failed(), "a QTI 2.1 package is written whole");
     }
+    if (!PrepareForQti12(doc, settings).errors.empty()) return;  // not UTF-8 or not XML's
     std::string package;
     OutputWriter out(package);
     WriteQti12Package(out, doc, settings);
     Check(!out.failed(), "a QTI 1.2 package is written whole");
-    if (!qti21.errors.empty()) return;
-    std::string package21;
-    OutputWriter out21(package21);
-    WriteQti21Package(out21, doc, settings);
-    Check(!out21.failed(), "a QTI 2.1 package is written whole");
 }
 
 // The same bytes read as an Aiken file: problems in line order, and a problem-free quiz that
@@ -442,7 +441,7 @@ void CheckOneInput(const std::string& input) {
     // Last, as it turns the document into UTF-8.
     if (result.status == ReadStatus::Complete) {
         CheckExports(docs->asGiven, docs->crLf);
-        CheckQtiPackages(docs->asGiven);
+        CheckQtiPackages(docs->asGiven, docs->crLf);
     }
 }
 

@@ -1,10 +1,13 @@
-// Reads Corvella's QTI packages as the learning platforms would. QTI 2.1: Cito's qti-convert
-// turns each package into QTI 3 without error, one item per question, and Cito's
-// qti-components render every item in Debian's chromium, where choosing the correct answer
-// scores 1 and any other 0, with the quiz's texts shown. QTI 1.2: xmllint finds every file
-// well-formed, the manifest names exactly the files in the zip, and the test's own reader gives
-// back every question, answer and correct answer. Both: unzip -t passes, two runs give the same
-// bytes, and a refused text leaves no file behind.
+// Reads Corvella's QTI packages as the learning platforms would. Every package the test makes
+// is valid against IMS's schemas (schemas/): each QTI 2.1 item and test against the QTI 2.1
+// XSD, the QTI 1.2 assessment against the QTI 1.2.1 DTD, every manifest against the content
+// package XSD. QTI 2.1: Cito's qti-convert turns each package into QTI 3 without error, one item
+// per question, and Cito's qti-components render every item in Debian's chromium, where
+// choosing the correct answer scores 1 and any other 0, with the texts a browser shows for the
+// quiz's HTML. QTI 1.2: the manifest names exactly the files in the zip, and the test's own
+// reader gives back every question and answer as a browser reads it, and the correct answer.
+// Both: unzip -t passes, two runs give the same bytes, what platforms strip is left out with a
+// warning, and a refused text leaves no file behind.
 // Every package is written by corvella-convert, which CTest names in CORVELLA_CONVERT.
 
 import { after, before, describe, test } from 'node:test';
@@ -31,6 +34,41 @@ const HTML = [
   },
   { text: '<P>A question of paragraphs<p>and a <b>second</b>', answers: ['x &amp; y', 'No'], correct: 0 },
   { text: 'First line<br>second line', answers: ['one<br>two', 'three'], correct: 1 },
+];
+
+// HTML that browsers forgive and QTI's schemas do not, each shown as a browser shows it: rows
+// outside a tbody, an image without alt, a paragraph in a span, list items outside a list, bare
+// text in a blockquote, repeated and malformed ids, references through Windows-1252 and HTML's
+// whole table of names, MathML; and what platforms strip, with what is left (`shows`, where it
+// is not what a browser shows of the typed text).
+const PIXEL = 'data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==';
+const REPAIRS = [
+  {
+    text: 'Price: &#128;5 &#150; a <table><tr><td>cell one</td><td>cell two</td></tr></table>',
+    answers: [`<img src="${PIXEL}"> pixel`, 'none'],
+    correct: 0,
+  },
+  {
+    text: '<span>in a span<p>a paragraph</p>after</span>',
+    answers: ['<li>stray item</li><li>another</li>', '<blockquote>bare text in a quote</blockquote>'],
+    correct: 1,
+  },
+  {
+    text: 'Ids: <b id="same">one</b> <i id="same">two</i> <a id="1x">anchor</a>',
+    answers: ['<span id="same">three</span>', 'x'],
+    correct: 0,
+  },
+  {
+    text: 'Solve <math><mfrac><mi>a</mi><mn>2</mn></mfrac><mo>=</mo><mn>1</mn></math>',
+    answers: ['<math><mi>a</mi><mo>=</mo><mn>2</mn></math>', '&check; &lbrace; &NotEqual; &amp so'],
+    correct: 0,
+  },
+  {
+    text: 'Run <script>steal()</script><b onclick="go()">safe</b> <a href="javascript:go()">link</a> <a href="data:text/html;base64,PHNjcmlwdD4=">data</a>',
+    answers: ['control &#1; null &#0;', '<style>b{}</style>styled'],
+    correct: 1,
+    shows: { answers: ['control \uFFFD null \uFFFD', 'styled'] },
+  },
 ];
 
 // Two to nine answers, the correct one first, last and in between.
@@ -74,7 +112,37 @@ function writePackage(format, name, questions) {
     stdio: ['ignore', 'pipe', 'pipe'],
   });
   assert.equal(reported, `${quiz} -> ${target}: ${questions.length} question${questions.length === 1 ? '' : 's'}\n`);
+  validate(target, format);
   return target;
+}
+
+const SCHEMAS = path.join(here, 'schemas');
+
+// Checks every file of the package `zip` against IMS's schemas with xmllint, offline.
+function validate(zip, format) {
+  const room = fs.mkdtempSync(path.join(folder, 'valid-'));
+  try {
+    execFileSync('unzip', ['-q', zip, '-d', room]);
+    const files = zipFiles(zip).map((file) => path.join(room, file));
+    const check = (args, checked) =>
+      execFileSync('xmllint', ['--noout', '--nonet', ...args, ...checked], { stdio: ['ignore', 'ignore', 'pipe'] });
+    const manifest = files.filter((file) => path.basename(file) === 'imsmanifest.xml');
+    assert.equal(manifest.length, 1, 'one manifest');
+    check(['--schema', path.join(SCHEMAS, 'imscp_v1p1.xsd')], manifest);
+    const documents = files.filter((file) => !manifest.includes(file));
+    if (format === 'qti21') {
+      check(['--schema', path.join(SCHEMAS, 'qtiv2p1/imsqti_v2p1.xsd')], documents);
+      return;
+    }
+    // A DTD cannot declare the namespace attributes of the root.
+    for (const file of documents) {
+      const xml = fs.readFileSync(file, 'utf8').replace(/<questestinterop [^>]*>/, '<questestinterop>');
+      fs.writeFileSync(file, xml);
+    }
+    check(['--dtdvalid', path.join(SCHEMAS, 'ims_qtiasiv1p2p1.dtd')], documents);
+  } finally {
+    fs.rmSync(room, { recursive: true, force: true });
+  }
 }
 
 function zipFiles(zip) {
@@ -123,8 +191,18 @@ async function shownText(html) {
   }, html);
 }
 
+// Each of `texts` as a browser reads and writes back its HTML.
+async function browsersHtml(texts) {
+  return page.evaluate((list) =>
+    list.map((text) => {
+      const box = document.createElement('div');
+      box.innerHTML = text;
+      return box.innerHTML;
+    }), texts);
+}
+
 describe('QTI 2.1 in Cito\'s QTI engine', () => {
-  for (const [name, questions] of Object.entries({ sample: SAMPLE_QUESTIONS, html: HTML, answers: ANSWER_COUNTS })) {
+  for (const [name, questions] of Object.entries({ sample: SAMPLE_QUESTIONS, html: HTML, answers: ANSWER_COUNTS, repairs: REPAIRS })) {
     test(`${name}: converted to QTI 3, rendered and scored item by item`, async () => {
       const zip = writePackage('qti21', name, questions);
       execFileSync('unzip', ['-tq', zip]);
@@ -164,12 +242,12 @@ describe('QTI 2.1 in Cito\'s QTI engine', () => {
           };
         });
         assert.ok(shown.visible, `question ${q + 1} and its choices are shown`);
-        assert.equal(shown.question, await shownText(question.text), `question ${q + 1}`);
-        const bold = question.text.match(/<b>(.*?)<\/b>/i);
+        assert.equal(shown.question, question.shows?.question ?? await shownText(question.text), `question ${q + 1}`);
+        const bold = question.text.match(/<b(?:\s[^>]*)?>(.*?)<\/b>/i);
         assert.equal(shown.bold, bold ? bold[1] : null, `the bold text of question ${q + 1}`);
         const answers = [];
         for (const answer of question.answers) answers.push(await shownText(answer));
-        assert.deepEqual(shown.choices, answers, `the choices of question ${q + 1}`);
+        assert.deepEqual(shown.choices, question.shows?.answers ?? answers, `the choices of question ${q + 1}`);
 
         for (let a = 0; a < question.answers.length; a++) {
           const score = await page.evaluate((choice) => {
@@ -241,14 +319,33 @@ describe('QTI 1.2 read back', () => {
       assert.deepEqual([...files].sort(), ['imsmanifest.xml', `${name}/${name}.xml`].sort());
 
       const items = await readQti12(zipFile(zip, `${name}/${name}.xml`));
-      assert.deepEqual(items.map((i) => i.question), questions);
+      const texts = questions.flatMap((q) => [q.text, ...q.answers]);
+      const read = await browsersHtml(items.flatMap((i) => [i.question.text, ...i.question.answers]));
+      assert.deepEqual(read, await browsersHtml(texts));
+      assert.deepEqual(items.map((i) => i.question.correct), questions.map((q) => q.correct));
       for (const item of items) {
-        assert.deepEqual(item.fields, { question_type: 'multiple_choice_question', points_possible: '1' });
+        assert.deepEqual(item.fields, {
+          question_type: 'multiple_choice_question', points_possible: '1', qmd_itemtype: 'Multiple Choice',
+        });
         assert.equal(item.cardinality, 'Single');
         assert.equal(item.shuffle, 'No');
       }
     });
   }
+});
+
+describe('QTI 1.2 of HTML that platforms strip or cannot show', () => {
+  test('repairs: scripts and their URLs left out, MathML as its text, references as U+FFFD', async () => {
+    const zip = writePackage('qti', 'repairs', REPAIRS);
+    const items = await readQti12(zipFile(zip, 'repairs/repairs.xml'));
+    const texts = items.flatMap((i) => [i.question.text, ...i.question.answers]).join('\n');
+    for (const stripped of ['<script', 'steal', 'onclick', 'javascript:', 'data:text/html', '<style', '<math']) {
+      assert.ok(!texts.includes(stripped), `the package holds ${stripped}`);
+    }
+    assert.equal(items[3].question.text, 'Solve a2=1');
+    assert.equal(items[4].question.answers[0], 'control \uFFFD null \uFFFD');
+    assert.equal(items[0].question.text.slice(0, 11), 'Price: €5 –');
+  });
 });
 
 describe('Both packages', () => {
@@ -265,21 +362,35 @@ describe('Both packages', () => {
     });
   }
 
-  test('qti21: a refused text leaves no file behind and the earlier package as it was', () => {
-    const room = fs.mkdtempSync(path.join(folder, 'refused-'));
-    const quiz = path.join(room, 'quiz.txt');
-    fs.writeFileSync(quiz, quizText([...SAMPLE_QUESTIONS, { text: 'Run <script>steal()</script>', answers: ['a', 'b'], correct: 0 }]));
-    const target = path.join(room, 'quiz.qti21.zip');
-    const run = spawnSync(converter(), ['--to', 'qti21', quiz], { encoding: 'utf8' });
-    assert.equal(run.status, 1);
-    assert.match(run.stderr, /quiz\.txt:11: error: question 3 holds a <script> element/);
-    assert.deepEqual(fs.readdirSync(room), ['quiz.txt']);
+  for (const format of ['qti', 'qti21']) {
+    test(`${format}: a text longer than platforms read leaves no file behind and the earlier package as it was`, () => {
+      const room = fs.mkdtempSync(path.join(folder, 'refused-'));
+      const quiz = path.join(room, 'quiz.txt');
+      const long = { text: 'Long', answers: ['a', 'b'.repeat(1048577)], correct: 0 };
+      fs.writeFileSync(quiz, quizText([...SAMPLE_QUESTIONS, long]));
+      const target = path.join(room, `quiz${EXTENSION[format]}`);
+      const run = spawnSync(converter(), ['--to', format, quiz], { encoding: 'utf8' });
+      assert.equal(run.status, 1);
+      assert.match(run.stderr, /quiz\.txt:\d+: error: answer 2 of question 3 is longer than 1 MiB \(1,048,576 bytes\)/);
+      assert.deepEqual(fs.readdirSync(room), ['quiz.txt']);
 
-    fs.writeFileSync(target, 'an earlier package');
-    assert.equal(spawnSync(converter(), ['--to', 'qti21', quiz]).status, 1);
-    assert.equal(fs.readFileSync(target, 'utf8'), 'an earlier package');
-    assert.deepEqual(fs.readdirSync(room).sort(), ['quiz.qti21.zip', 'quiz.txt']);
-  });
+      fs.writeFileSync(target, 'an earlier package');
+      assert.equal(spawnSync(converter(), ['--to', format, quiz]).status, 1);
+      assert.equal(fs.readFileSync(target, 'utf8'), 'an earlier package');
+      assert.deepEqual(fs.readdirSync(room).sort(), [path.basename(target), 'quiz.txt'].sort());
+    });
+
+    test(`${format}: a script is left out with a warning that names its line, and the package is written`, () => {
+      const quiz = path.join(folder, `stripped-${format}.txt`);
+      fs.writeFileSync(quiz, quizText([{ text: 'Q<script>steal()</script>', answers: ['a', 'b'], correct: 0 }]));
+      const run = spawnSync(converter(), ['--to', format, quiz], { encoding: 'utf8' });
+      assert.equal(run.status, 0, run.stderr);
+      assert.match(run.stderr, /stripped-qti(21)?\.txt:1: warning: question 1 holds a <script> element, which learning platforms strip: it is left out/);
+      const zip = path.join(folder, `stripped-${format}${EXTENSION[format]}`);
+      validate(zip, format);
+      for (const file of zipFiles(zip)) assert.ok(!zipFile(zip, file).includes('steal'), file);
+    });
+  }
 
   test('qti21: a lost tag is a warning that names the line, and the package is written', () => {
     const quiz = path.join(folder, 'warned.txt');

@@ -129,6 +129,7 @@ private slots:
     void gradingWarningsWordedForTheOutput();
     void exportRefusalNamesTheLines();
     void strayByteOfAUtf8QuizIsTold();
+    void exportWarningsNameTheLines();
     void exportOverItsOwnQuizAsksFirst();
     void menuNamedForAScreenReader();
 
@@ -409,6 +410,27 @@ void TestMainOutputMenu::strayByteOfAUtf8QuizIsTold() {
     QVERIFY2(warned.shownText().contains(warning), qPrintable(warned.shownText()));
     QTRY_VERIFY(!harness_->windowAlive());
     QVERIFY(MainWindowHarness::read(pathOf("cafe.html")).contains("Caf\xC3\x83\xC2\xA9?"));
+}
+
+// What an export writes otherwise than typed is listed in its report, line by line as the
+// command line words it; repairs that show the same are not.
+void TestMainOutputMenu::exportWarningsNameTheLines() {
+    chooseFile("lab.txt",
+               "One<script>go()</script>?\r\n2 1\r\n<table><tr><td>yes</table>\r\nno &#1;\r\n");
+    MessageBoxAnswerer report("OutputWritten", [](QMessageBox& box) { Answer(box, "Enter"); });
+    choose(RowOf(Format::Qti21));
+    QTRY_VERIFY(report.answered());
+    const QString shown = report.shownText();
+    QVERIFY2(shown.contains("lab.qti21.zip\" was written, with 1 question."), qPrintable(shown));
+    QVERIFY2(shown.contains("\nlab.txt:1: warning: question 1 holds a <script> element, which "
+                            "learning platforms strip: it is left out\n"),
+             qPrintable(shown));
+    QVERIFY2(shown.contains("\nlab.txt:4: warning: answer 2 of question 1 holds the reference "
+                            "&#1;, which names a character XML cannot hold: it is written as "
+                            "U+FFFD"),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains("lab.txt:3"), qPrintable(shown));
+    QVERIFY(harness_->windowAlive());
 }
 
 // A quiz saved as "week.aiken.txt" has its Aiken export under its own name: the window asks, and

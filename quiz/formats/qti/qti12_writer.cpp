@@ -2,6 +2,10 @@
 
 #include <string>
 
+#include "quiz/formats/qti/html_safety.h"
+#include "quiz/formats/qti/html_text.h"
+#include "quiz/formats/qti/html_tree.h"
+
 namespace corvella {
 
 namespace {
@@ -31,6 +35,8 @@ void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const std::string
         << "        <itemmetadata>" << End << "          <qtimetadata>" << End;
     WriteMetadataField(zip, "question_type", "multiple_choice_question");
     WriteMetadataField(zip, "points_possible", "1");
+    // The field that importers reading QTI 1.2's own metadata vocabulary take the type from.
+    WriteMetadataField(zip, "qmd_itemtype", "Multiple Choice");
     zip << "          </qtimetadata>" << End << "        </itemmetadata>" << End
         << "        <presentation>" << End;
     WriteMaterial(zip, doc.QuestionText[q], "          ");
@@ -64,12 +70,35 @@ void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const std::string
 }  // namespace
 
 QtiReview PrepareForQti12(QuizDocument& doc, QtiSettings& settings) {
-    return PrepareQtiTexts(doc, settings);
+    QtiReview review = PrepareQtiTexts(doc, settings);
+    if (!review.errors.empty()) return review;
+    HtmlReader reader;
+    auto convert = [&](std::string& text, int q, int a) {
+        HtmlReview found;
+        HtmlNodes nodes = reader.read(text, found);
+        RemoveWhatRuns(nodes, found);
+        text = AsQti12Html(nodes, found);
+        text.shrink_to_fit();  // the quiz holds every text so until it is written
+        AddHtmlWarnings(review, found, q, a);
+        if (found.mathAsText) {
+            review.warnings.push_back({q, a,
+                                       QuizTextName(q, a) +
+                                           " holds MathML, which QTI 1.2 cannot carry: it is "
+                                           "written as its text, as a browser without MathML "
+                                           "shows it"});
+        }
+    };
+    for (int q = 1; q <= doc.QuestionCount; ++q) {
+        convert(doc.QuestionText[q], q, 0);
+        for (int a = 1; a <= doc.AnswerCount[q]; ++a) convert(doc.AnswerText[q][a], q, a);
+    }
+    return review;
 }
 
 void WriteQti12Package(OutputWriter& out, const QuizDocument& doc, const QtiSettings& settings) {
     const std::string id = PackageIdentifier(settings.baseName);
-    const std::string assessmentFile = id + "/" + id + ".xml";
+    const std::string stem = PackageFileStem(settings.baseName);
+    const std::string assessmentFile = stem + "/" + stem + ".xml";
     ZipStream zip(out);
 
     WriteManifestStart(zip, id, "IMS Content", "1.1.3");

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "quiz/formats/qti/html_safety.h"
+#include "quiz/formats/qti/html_tree.h"
 #include "quiz/formats/qti/xhtml_text.h"
 
 namespace corvella {
@@ -16,13 +18,9 @@ constexpr std::string_view QtiNamespaces =
     "xsi:schemaLocation=\"http://www.imsglobal.org/xsd/imsqti_v2p1 "
     "http://www.imsglobal.org/xsd/qti/qtiv2p1/imsqti_v2p1.xsd\"";
 
-void AddReview(QtiReview& review, const std::string& text, int q, int a) {
-    const XhtmlReview found = ReviewAsXhtml(text);
+void AddWarnings(QtiReview& review, const HtmlReview& found, int q, int a) {
+    AddHtmlWarnings(review, found, q, a);
     const std::string name = QuizTextName(q, a);
-    for (const std::string& what : found.refused) {
-        review.errors.push_back(
-            {q, a, name + " holds " + what + ", which could run in the learning platform's page"});
-    }
     for (const std::string& element : found.droppedElements) {
         review.warnings.push_back({q, a,
                                    name + " holds <" + element +
@@ -36,14 +34,31 @@ void AddReview(QtiReview& review, const std::string& text, int q, int a) {
     }
 }
 
+// A prepared question that holds blocks is one div, which no phrase of a prompt can be.
+bool StandsBeforeTheInteraction(const std::string& question) {
+    return question.compare(0, 5, "<div>") == 0;
+}
+
 std::string ChoiceIdentifier(int answer) { return "choice-" + std::to_string(answer); }
 
-std::string ItemFile(const std::string& item) { return item + ".xml"; }
+// The names a package gives its parts.
+struct PackageNames {
+    std::string id;    // the start of every identifier
+    std::string file;  // the start of every file name
+};
 
-void WriteManifest(ZipStream& zip, const QuizDocument& doc, const std::string& id) {
+std::string ItemFile(const PackageNames& names, int q) {
+    return ItemIdentifier(names.file, q) + ".xml";
+}
+
+std::string TestFile(const PackageNames& names) { return names.file + "-test.xml"; }
+
+void WriteManifest(ZipStream& zip, const QuizDocument& doc, const PackageNames& names) {
+    const std::string& id = names.id;
     WriteManifestStart(zip, id, "QTIv2.1 Package", "1.0.0");
     zip << "    <resource identifier=\"" << id << "-test\" type=\"imsqti_test_xmlv2p1\" href=\""
-        << id << "-test.xml\">" << End << "      <file href=\"" << id << "-test.xml\"/>" << End;
+        << TestFile(names) << "\">" << End << "      <file href=\"" << TestFile(names) << "\"/>"
+        << End;
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         zip << "      <dependency identifierref=\"" << ItemIdentifier(id, q) << "\"/>" << End;
     }
@@ -51,15 +66,17 @@ void WriteManifest(ZipStream& zip, const QuizDocument& doc, const std::string& i
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         const std::string item = ItemIdentifier(id, q);
         zip << "    <resource identifier=\"" << item << "\" type=\"imsqti_item_xmlv2p1\" href=\""
-            << ItemFile(item) << "\">" << End << "      <file href=\"" << ItemFile(item) << "\"/>"
-            << End << "    </resource>" << End;
+            << ItemFile(names, q) << "\">" << End << "      <file href=\"" << ItemFile(names, q)
+            << "\"/>" << End << "    </resource>" << End;
     }
     zip << "  </resources>" << End << "</manifest>" << End;
 }
 
-void WriteTest(ZipStream& zip, const QuizDocument& doc, const std::string& id,
+// The section is invisible: Canvas makes a visible section with a title a question of its own.
+void WriteTest(ZipStream& zip, const QuizDocument& doc, const PackageNames& names,
                const std::string& title) {
-    zip.startFile(id + "-test.xml");
+    const std::string& id = names.id;
+    zip.startFile(TestFile(names));
     zip << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << End << "<assessmentTest "
         << QtiNamespaces << " identifier=\"" << id << "-test\" title=\"";
     WriteEscapedXml(XmlInto(zip), title, XmlPlace::Attribute);
@@ -70,11 +87,10 @@ void WriteTest(ZipStream& zip, const QuizDocument& doc, const std::string& id,
         << "-part\" navigationMode=\"nonlinear\" submissionMode=\"simultaneous\">" << End
         << "    <assessmentSection identifier=\"" << id << "-section\" title=\"";
     WriteEscapedXml(XmlInto(zip), title, XmlPlace::Attribute);
-    zip << "\" visible=\"true\">" << End;
+    zip << "\" visible=\"false\">" << End;
     for (int q = 1; q <= doc.QuestionCount; ++q) {
-        const std::string item = ItemIdentifier(id, q);
-        zip << "      <assessmentItemRef identifier=\"" << item << "\" href=\"" << ItemFile(item)
-            << "\"/>" << End;
+        zip << "      <assessmentItemRef identifier=\"" << ItemIdentifier(id, q) << "\" href=\""
+            << ItemFile(names, q) << "\"/>" << End;
     }
     // The test's score is the sum of its items' scores.
     zip << "    </assessmentSection>" << End << "  </testPart>" << End
@@ -84,10 +100,9 @@ void WriteTest(ZipStream& zip, const QuizDocument& doc, const std::string& id,
         << End << "</assessmentTest>" << End;
 }
 
-void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const std::string& id) {
-    const std::string item = ItemIdentifier(id, q);
-    const XmlOutput xml = XmlInto(zip);
-    zip.startFile(ItemFile(item));
+void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const PackageNames& names) {
+    const std::string item = ItemIdentifier(names.id, q);
+    zip.startFile(ItemFile(names, q));
     zip << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << End << "<assessmentItem "
         << QtiNamespaces << " identifier=\"" << item << "\" title=\"Question " << q
         << "\" adaptive=\"false\" timeDependent=\"false\">" << End
@@ -108,24 +123,18 @@ void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const std::string
         << End;
     // A prompt holds inline content only; blocks stand before the interaction, in a div, as
     // the item body holds blocks only.
-    const bool inBody = ReviewAsXhtml(doc.QuestionText[q]).hasBlocks;
-    if (inBody) {
-        zip << "    <div>";
-        WriteAsXhtml(doc.QuestionText[q], xml);
-        zip << "</div>" << End;
-    }
+    const std::string& question = doc.QuestionText[q];
+    const bool inBody = StandsBeforeTheInteraction(question);
+    if (inBody) zip << "    " << question << End;
     zip << "    <choiceInteraction responseIdentifier=\"RESPONSE\" shuffle=\"false\" "
            "maxChoices=\"1\">"
         << End;
     if (!inBody) {
-        zip << "      <prompt>";
-        WriteAsXhtml(doc.QuestionText[q], xml);
-        zip << "</prompt>" << End;
+        zip << "      <prompt>" << question << "</prompt>" << End;
     }
     for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-        zip << "      <simpleChoice identifier=\"" << ChoiceIdentifier(a) << "\">";
-        WriteAsXhtml(doc.AnswerText[q][a], xml);
-        zip << "</simpleChoice>" << End;
+        zip << "      <simpleChoice identifier=\"" << ChoiceIdentifier(a) << "\">"
+            << doc.AnswerText[q][a] << "</simpleChoice>" << End;
     }
     zip << "    </choiceInteraction>" << End << "  </itemBody>" << End
         << "  <responseProcessing "
@@ -138,19 +147,34 @@ void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const std::string
 QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
     QtiReview review = PrepareQtiTexts(doc, settings);
     if (!review.errors.empty()) return review;
+    HtmlReader reader;
     for (int q = 1; q <= doc.QuestionCount; ++q) {
-        AddReview(review, doc.QuestionText[q], q, 0);
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) AddReview(review, doc.AnswerText[q][a], q, a);
+        ItemIds ids;
+        auto convert = [&](std::string& text, int a) {
+            HtmlReview found;
+            HtmlNodes nodes = reader.read(text, found);
+            RemoveWhatRuns(nodes, found);
+            Qti21Text xhtml = AsQti21Xhtml(std::move(nodes), ids, found);
+            AddWarnings(review, found, q, a);
+            text = std::move(xhtml.xhtml);
+            text.shrink_to_fit();  // the quiz holds every text so until it is written
+            return xhtml.hasBlocks;
+        };
+        if (convert(doc.QuestionText[q], 0)) {
+            doc.QuestionText[q] = "<div>" + doc.QuestionText[q] + "</div>";
+        }
+        for (int a = 1; a <= doc.AnswerCount[q]; ++a) convert(doc.AnswerText[q][a], a);
     }
     return review;
 }
 
 void WriteQti21Package(OutputWriter& out, const QuizDocument& doc, const QtiSettings& settings) {
-    const std::string id = PackageIdentifier(settings.baseName);
+    const PackageNames names{PackageIdentifier(settings.baseName),
+                             PackageFileStem(settings.baseName)};
     ZipStream zip(out);
-    WriteManifest(zip, doc, id);
-    WriteTest(zip, doc, id, settings.title);
-    for (int q = 1; q <= doc.QuestionCount; ++q) WriteItem(zip, doc, q, id);
+    WriteManifest(zip, doc, names);
+    WriteTest(zip, doc, names, settings.title);
+    for (int q = 1; q <= doc.QuestionCount; ++q) WriteItem(zip, doc, q, names);
     zip.finish();
 }
 

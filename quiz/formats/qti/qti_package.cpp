@@ -1,5 +1,11 @@
 #include "quiz/formats/qti/qti_package.h"
 
+#include <libxml/tree.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
 #include "quiz/formats/utf8_quiz.h"
 
 namespace corvella {
@@ -10,9 +16,7 @@ bool IsAsciiLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
-
-std::string PackageIdentifier(std::string_view baseName) {
+std::string XmlSafeForm(std::string_view baseName) {
     if (baseName.empty()) return "quiz";
     std::string id;
     if (!IsAsciiLetter(baseName.front()) && baseName.front() != '_') id += '_';
@@ -21,6 +25,38 @@ std::string PackageIdentifier(std::string_view baseName) {
         id += kept ? c : '_';
     }
     return id;
+}
+
+std::string WithHash(std::string_view baseName) {
+    std::uint32_t hash = 2166136261u;
+    for (char c : baseName) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 16777619u;
+    }
+    char hex[9];
+    std::snprintf(hex, sizeof hex, "%08x", static_cast<unsigned>(hash));
+    return XmlSafeForm(baseName) + "-" + hex;
+}
+
+bool IsNcName(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    const std::string text(name);
+    return xmlValidateNCName(reinterpret_cast<const xmlChar*>(text.c_str()), 0) == 0;
+}
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+std::string PackageIdentifier(std::string_view baseName) {
+    return IsNcName(baseName) ? std::string(baseName) : WithHash(baseName);
+}
+
+std::string PackageFileStem(std::string_view baseName) {
+    return IsNcName(baseName) && IsAscii(baseName) ? std::string(baseName) : WithHash(baseName);
 }
 
 QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings) {
@@ -37,8 +73,18 @@ QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings) {
     if (!review.errors.empty()) return review;
 
     auto check = [&review](const std::string& text, int q, int a) {
-        if (const std::string reason = XmlCharacterProblem(text); !reason.empty()) {
+        if (text.size() > LongestQtiText) {
+            review.errors.push_back({q, a,
+                                     QuizTextName(q, a) +
+                                         " is longer than 1 MiB (1,048,576 bytes), more than "
+                                         "the learning platforms read"});
+        } else if (const std::string reason = XmlCharacterProblem(text); !reason.empty()) {
             review.errors.push_back({q, a, QuizTextName(q, a) + " " + reason});
+        } else if (HtmlNestingBound(text) > DeepestHtmlNesting) {
+            review.errors.push_back({q, a,
+                                     QuizTextName(q, a) +
+                                         " nests its tags more than 10,000 deep, more than the "
+                                         "HTML reader of the packages takes"});
         }
     };
     for (int q = 1; q <= doc.QuestionCount; ++q) {
@@ -50,6 +96,21 @@ QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings) {
 
 std::string ItemIdentifier(const std::string& packageId, int question) {
     return packageId + "-q" + std::to_string(question);
+}
+
+void AddHtmlWarnings(QtiReview& review, const HtmlReview& found, int question, int answer) {
+    const std::string name = QuizTextName(question, answer);
+    for (const std::string& what : found.removed) {
+        review.warnings.push_back(
+            {question, answer,
+             name + " holds " + what + ", which learning platforms strip: it is left out"});
+    }
+    for (const std::string& reference : found.badReferences) {
+        review.warnings.push_back({question, answer,
+                                   name + " holds the reference " + reference +
+                                       ", which names a character XML cannot hold: it is "
+                                       "written as U+FFFD"});
+    }
 }
 
 XmlOutput XmlInto(ZipStream& zip) {

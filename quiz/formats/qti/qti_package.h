@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "quiz/formats/export_problem.h"
+#include "quiz/formats/qti/html_tree.h"
 #include "quiz/formats/text_escaping.h"
 #include "quiz/formats/xml_text.h"
 #include "quiz/io/zip/zip_stream.h"
@@ -24,19 +26,36 @@ struct QtiReview {
     ExportProblems warnings;
 };
 
-// The start of every identifier and file name in a package: `baseName` with each character
-// other than an ASCII letter or digit, "-", "_" and "." made "_", and a "_" before a start
-// that no XML name may have; "quiz" for an empty base name. "Quiz 3 (b)" gives "Quiz_3__b_".
+// The start of every identifier in a package, unique to the quiz's base name: the base name as
+// it stands when it is an XML name without a colon ("Week_1", "日本語"); otherwise its XML-safe
+// form (each byte other than an ASCII letter or digit, "-", "_" and "." made "_", a "_"
+// before a start no XML name may have, "quiz" for an empty name) followed by "-" and the
+// 32-bit FNV-1a hash of the base name's bytes in 8 hexadecimal digits: "Week 1" gives
+// "Week_1-" and the hash, so that no two names share identifiers.
 std::string PackageIdentifier(std::string_view baseName);
+
+// The start of the file names in a package: the identifier when it is ASCII, else the XML-safe
+// form with the hash. A zip names its files in bytes that readers take for different
+// encodings; ASCII reads the same in all of them.
+std::string PackageFileStem(std::string_view baseName);
+
+// The longest question or answer a package carries, in bytes: the XML readers of the
+// platforms that import the packages refuse texts much longer.
+inline constexpr std::size_t LongestQtiText = 1 << 20;
 
 // What both QTI versions need of a quiz: makes its texts and the title UTF-8, as the other
 // formats for the learning platforms are, and lists every text, and the title, that is neither
-// UTF-8 nor Windows-1252 or holds a character XML cannot hold. Running out of memory here, as
-// in writing, raises std::bad_alloc.
+// UTF-8 nor Windows-1252, holds a character XML cannot hold, is longer than LongestQtiText or
+// nests its tags deeper than DeepestHtmlNesting.
+// Running out of memory here, as in writing, raises std::bad_alloc.
 QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings);
 
-// The file name of question `question`'s item and its identifier: "quiz-q3".
+// The identifier of question `question`'s item, and the start of its file name: "quiz-q3".
 std::string ItemIdentifier(const std::string& packageId, int question);
+
+// Adds to `review` the warnings both versions give for what reading a text found: what the
+// package leaves out because platforms strip it, and references XML cannot hold.
+void AddHtmlWarnings(QtiReview& review, const HtmlReview& found, int question, int answer);
 
 // Writes XML escaped into the file of `zip` being written.
 XmlOutput XmlInto(ZipStream& zip);

@@ -30,8 +30,10 @@ std::vector<ZipEntry> Package(const QuizDocument& doc, const QtiSettings& settin
 }
 
 TEST(Qti12Writer, WritesTheManifestAndTheAssessmentInCanvasShape) {
-    const auto doc = MakeDocument({{"Which <b>one</b> is caf&eacute;?", 1, {"A &lt; B", "<i>right</i>"}}});
-    const std::vector<ZipEntry> files = Package(*doc, {"T & \"Q\"", "one"});
+    auto doc = MakeDocument({{"Which <B>one</b> is caf&eacute;?", 1, {"A &lt; B", "<i>right</i>"}}});
+    QtiSettings settings{"T & \"Q\"", "one"};
+    ASSERT_THAT(PrepareForQti12(*doc, settings).warnings, IsEmpty());
+    const std::vector<ZipEntry> files = Package(*doc, settings);
     ASSERT_THAT(files, ElementsAre(Field(&ZipEntry::name, "imsmanifest.xml"),
                                    Field(&ZipEntry::name, "one/one.xml")));
     EXPECT_EQ(files[0].content,
@@ -67,11 +69,15 @@ TEST(Qti12Writer, WritesTheManifestAndTheAssessmentInCanvasShape) {
                   R"(              <fieldlabel>points_possible</fieldlabel>)",
                   R"(              <fieldentry>1</fieldentry>)",
                   R"(            </qtimetadatafield>)",
+                  R"(            <qtimetadatafield>)",
+                  R"(              <fieldlabel>qmd_itemtype</fieldlabel>)",
+                  R"(              <fieldentry>Multiple Choice</fieldentry>)",
+                  R"(            </qtimetadatafield>)",
                   R"(          </qtimetadata>)",
                   R"(        </itemmetadata>)",
                   R"(        <presentation>)",
                   R"(          <material>)",
-                  R"(            <mattext texttype="text/html">Which &lt;b&gt;one&lt;/b&gt; is caf&amp;eacute;?</mattext>)",
+                  R"(            <mattext texttype="text/html">Which &lt;b&gt;one&lt;/b&gt; is café?</mattext>)",
                   R"(          </material>)",
                   R"(          <response_lid ident="response1" rcardinality="Single">)",
                   R"(            <render_choice shuffle="No">)",
@@ -113,25 +119,54 @@ TEST(Qti12Writer, GivesAQuestionWithoutACorrectAnswerNoScoringCondition) {
     EXPECT_THAT(assessment, HasSubstr("<item ident=\"quiz-q2\" title=\"Question 2\">"));
 }
 
-TEST(Qti12Writer, NamesThePackageAfterTheBaseNameMadeAnXmlName) {
+TEST(Qti12Writer, NamesThePackageAfterItsIdentifierInAscii) {
     const auto doc = MakeDocument({{"Q", 0, {"a", "b"}}});
     EXPECT_THAT(Package(*doc, {"T", "2nd quiz (é)"}),
                 ElementsAre(Field(&ZipEntry::name, "imsmanifest.xml"),
-                            Field(&ZipEntry::name, "_2nd_quiz_____/_2nd_quiz_____.xml")));
-    EXPECT_THAT(Package(*doc, {"T", ""}),
-                ElementsAre(Field(&ZipEntry::name, "imsmanifest.xml"),
-                            Field(&ZipEntry::name, "quiz/quiz.xml")));
+                            Field(&ZipEntry::name,
+                                  "_2nd_quiz_____-223bb4e7/_2nd_quiz_____-223bb4e7.xml")));
+    const std::vector<ZipEntry> japanese = Package(*doc, {"T", "日本語"});
+    EXPECT_THAT(japanese, ElementsAre(Field(&ZipEntry::name, "imsmanifest.xml"),
+                                      Field(&ZipEntry::name, "__________-805f5ce7/__________-805f5ce7.xml")));
+    EXPECT_THAT(japanese[1].content, HasSubstr("<assessment ident=\"日本語\""));
 }
 
-TEST(Qti12Writer, PreparesWindows1252TextsAsUtf8AndTakesHtmlAsTyped) {
-    auto doc = MakeDocument({{"Caf\xE9 <script>x()</script>", 0, {"\x93quoted\x94", "b"}}});
+TEST(Qti12Writer, PreparesWindows1252TextsAsUtf8AndReadsTheirHtml) {
+    auto doc = MakeDocument({{"Caf\xE9 <B>x</B>", 0, {"\x93quoted\x94 &#150;", "b"}}});
     QtiSettings settings{"Titr\xE9", "quiz"};
     const QtiReview review = PrepareForQti12(*doc, settings);
     EXPECT_THAT(review.errors, IsEmpty());
     EXPECT_THAT(review.warnings, IsEmpty());
-    EXPECT_EQ(doc->QuestionText[1], "Café <script>x()</script>");
-    EXPECT_EQ(doc->AnswerText[1][1], "“quoted”");
+    EXPECT_EQ(doc->QuestionText[1], "Café <b>x</b>");
+    EXPECT_EQ(doc->AnswerText[1][1], "“quoted” –");
     EXPECT_EQ(settings.title, "Titré");
+}
+
+TEST(Qti12Writer, WarnsOfWhatItLeavesOutOrWritesOtherwiseNamingTheText) {
+    auto doc = MakeDocument(
+        {{"Sound", 0, {"a", "b"}},
+         {"Q<script>x()</script>", 0, {"<math><mi>x</mi></math>", "<b onclick=go()>&#1;</b>"}}});
+    QtiSettings settings{"T", "quiz"};
+    const QtiReview review = PrepareForQti12(*doc, settings);
+    EXPECT_THAT(review.errors, IsEmpty());
+    std::vector<std::string> listed;
+    for (const ExportProblem& p : review.warnings) {
+        listed.push_back(std::to_string(p.question) + "." + std::to_string(p.answer) + ": " +
+                         p.reason);
+    }
+    EXPECT_THAT(listed,
+                ElementsAre("2.0: question 2 holds a <script> element, which learning platforms "
+                            "strip: it is left out",
+                            "2.1: answer 1 of question 2 holds MathML, which QTI 1.2 cannot "
+                            "carry: it is written as its text, as a browser without MathML "
+                            "shows it",
+                            "2.2: answer 2 of question 2 holds the event attribute onclick of "
+                            "<b>, which learning platforms strip: it is left out",
+                            "2.2: answer 2 of question 2 holds the reference &#1;, which names "
+                            "a character XML cannot hold: it is written as U+FFFD"));
+    EXPECT_EQ(doc->QuestionText[2], "Q");
+    EXPECT_EQ(doc->AnswerText[2][1], "x");
+    EXPECT_EQ(doc->AnswerText[2][2], "<b>\uFFFD</b>");
 }
 
 struct ProblemCase {
@@ -166,6 +201,21 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"UndefinedByte", {"Q \x81", 0, {"a", "b"}}, "T", 1, 0,
                     "question 1 holds the byte 0x81, which is a character neither in UTF-8 nor "
                     "in Windows-1252"},
+        ProblemCase{"LongerThanPlatformsRead",
+                    {"Q", 0, {std::string(LongestQtiText + 1, 'a'), "b"}}, "T", 1, 1,
+                    "answer 1 of question 1 is longer than 1 MiB (1,048,576 bytes), more than "
+                    "the learning platforms read"},
+        ProblemCase{"NestedDeeperThanTheReaderTakes",
+                    {"Q", 0, {"a", "b" + [] {
+                                  std::string deep;
+                                  for (std::size_t i = 0; i <= DeepestHtmlNesting; ++i) {
+                                      deep += "<span>";
+                                  }
+                                  return deep;
+                              }()}},
+                    "T", 1, 2,
+                    "answer 2 of question 1 nests its tags more than 10,000 deep, more than the "
+                    "HTML reader of the packages takes"},
         ProblemCase{"TitleControlCharacter", {"Q", 0, {"a", "b"}}, "T\x07", 0, 0,
                     "the title holds the control character 0x07, which XML cannot hold"},
         ProblemCase{"TitleUndefinedByte", {"Q", 0, {"a", "b"}}, "T\x81", 0, 0,

@@ -66,7 +66,7 @@ TEST(Qti21Writer, WritesTheManifestTheTestAndOneItemPerQuestionInOrder) {
                   R"(<assessmentTest xmlns="http://www.imsglobal.org/xsd/imsqti_v2p1" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://www.imsglobal.org/xsd/imsqti_v2p1 http://www.imsglobal.org/xsd/qti/qtiv2p1/imsqti_v2p1.xsd" identifier="two-test" title="T &amp; &quot;Q&quot;">)",
                   R"(  <outcomeDeclaration identifier="SCORE" cardinality="single" baseType="float"/>)",
                   R"(  <testPart identifier="two-part" navigationMode="nonlinear" submissionMode="simultaneous">)",
-                  R"(    <assessmentSection identifier="two-section" title="T &amp; &quot;Q&quot;" visible="true">)",
+                  R"(    <assessmentSection identifier="two-section" title="T &amp; &quot;Q&quot;" visible="false">)",
                   R"(      <assessmentItemRef identifier="two-q1" href="two-q1.xml"/>)",
                   R"(      <assessmentItemRef identifier="two-q2" href="two-q2.xml"/>)",
                   R"(    </assessmentSection>)",
@@ -82,10 +82,17 @@ TEST(Qti21Writer, WritesTheManifestTheTestAndOneItemPerQuestionInOrder) {
               }));
 }
 
+// A prepared quiz, as the table of formats writes it.
+std::vector<ZipEntry> PreparedPackage(QuizDocument& doc, QtiSettings settings) {
+    const QtiReview review = PrepareForQti21(doc, settings);
+    EXPECT_THAT(review.errors, IsEmpty());
+    return Package(doc, settings);
+}
+
 TEST(Qti21Writer, WritesAnInlineQuestionAsThePromptOfASingleChoice) {
-    const auto doc =
+    auto doc =
         MakeDocument({{"Which <B>one</B> is caf&eacute;?", 1, {"A &lt; B", "<I>right</I><br>"}}});
-    EXPECT_EQ(ZipContent(Package(*doc, {"T", "one"}), "one-q1.xml"),
+    EXPECT_EQ(ZipContent(PreparedPackage(*doc, {"T", "one"}), "one-q1.xml"),
               CrLfLines({
                   R"(<?xml version="1.0" encoding="UTF-8"?>)",
                   R"(<assessmentItem xmlns="http://www.imsglobal.org/xsd/imsqti_v2p1" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xsi:schemaLocation="http://www.imsglobal.org/xsd/imsqti_v2p1 http://www.imsglobal.org/xsd/qti/qtiv2p1/imsqti_v2p1.xsd" identifier="one-q1" title="Question 1" adaptive="false" timeDependent="false">)",
@@ -112,8 +119,8 @@ TEST(Qti21Writer, WritesAnInlineQuestionAsThePromptOfASingleChoice) {
 }
 
 TEST(Qti21Writer, PutsAQuestionWithBlocksBeforeTheInteractionAndLeavesOutThePrompt) {
-    const auto doc = MakeDocument({{"Look:<P>a paragraph", 0, {"<p>yes</p>", "no"}}});
-    const std::string item = ZipContent(Package(*doc, {"T", "quiz"}), "quiz-q1.xml");
+    auto doc = MakeDocument({{"Look:<P>a paragraph", 0, {"<p>yes</p>", "no"}}});
+    const std::string item = ZipContent(PreparedPackage(*doc, {"T", "quiz"}), "quiz-q1.xml");
     EXPECT_THAT(item, HasSubstr("  <itemBody>\r\n"
                                 "    <div>Look:<p>a paragraph</p></div>\r\n"
                                 "    <choiceInteraction responseIdentifier=\"RESPONSE\" "
@@ -189,15 +196,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "does not allow: it is left out"}},
         ReviewCase{"Script",
                    {"Q", 0, {"a", "b<script>steal()</script>"}},
-                   {"2.2: answer 2 of question 2 holds a <script> element, which could run in "
-                    "the learning platform's page"},
-                   {}},
+                   {},
+                   {"2.2: answer 2 of question 2 holds a <script> element, which learning "
+                    "platforms strip: it is left out"}},
         ReviewCase{"EventAttributeAndScriptUrl",
                    {"<b onmouseover=\"go()\">Q</b> <a href=\"javascript:go()\">l</a>", 0, {"a", "b"}},
-                   {"2.0: question 2 holds the event attribute onmouseover of <b>, which could "
-                    "run in the learning platform's page",
-                    "2.0: question 2 holds a script URL in href of <a>, which could run in the "
-                    "learning platform's page"},
+                   {},
+                   {"2.0: question 2 holds the event attribute onmouseover of <b>, which "
+                    "learning platforms strip: it is left out",
+                    "2.0: question 2 holds a script URL in href of <a>, which learning "
+                    "platforms strip: it is left out"}},
+        ReviewCase{"DataUrlAndBadReference",
+                   {"<a href=\"data:text/html,x\">Q</a>&#0;", 0, {"a", "b"}},
+                   {},
+                   {"2.0: question 2 holds a data: URL in href of <a>, which learning "
+                    "platforms strip: it is left out",
+                    "2.0: question 2 holds the reference &#0;, which names a character XML "
+                    "cannot hold: it is written as U+FFFD"}},
+        ReviewCase{"SilentRepairs",
+                   {"<table><tr><td><img src=a.png></table>", 0, {"<b id=x>a</b>", "<i id=x>b</i>"}},
+                   {},
+                   {}},
+        ReviewCase{"TooLong",
+                   {std::string(LongestQtiText + 1, 'q'), 0, {"a", "b"}},
+                   {"2.0: question 2 is longer than 1 MiB (1,048,576 bytes), more than the "
+                    "learning platforms read"},
                    {}},
         ReviewCase{"ControlCharacter",
                    {"Q\x02 <u>u</u>", 0, {"a", "b"}},
