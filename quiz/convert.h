@@ -27,6 +27,7 @@ struct ConversionRequest {
     Format outputFormat = Format::Page;      // a format the table writes
     std::string answerNumbering = "ABCD";    // Moodle XML's name for the answer labels
     std::string language = "en";             // the accessible page's language tag
+    WordList words = {};                     // the accessible page's words the teacher gives
 };
 
 struct ConversionOutcome {
