@@ -33,6 +33,8 @@ constexpr std::string_view StyleLines[] = {
     "img,video,svg{max-width:100%;height:auto}",
     "fieldset{min-width:0;margin:1.5rem 0;padding:.5rem 1rem;border:1px solid}",
     ".question{display:flex;gap:.5rem;align-items:baseline;font-weight:bold}",
+    // The number, the mark and an answer's label never wrap; the texts beside them do.
+    ".question>span,.answer>label{flex:none}",
     ".question>div,.answer>div{min-width:0}",
     ".mark{padding:0 .375rem;border:2px solid;white-space:nowrap}",
     ".mark:empty{display:none}",

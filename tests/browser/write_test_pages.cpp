@@ -115,7 +115,9 @@ std::string BlockQuiz() {
 
 // One small quiz without a word of any language, for the page in each of its languages: what
 // is left of English on such a page is the page's own.
-std::string WordlessQuiz() { return QuizText({"2 + 2 = ?", "3 2", "3", "4", "5"}); }
+std::string WordlessQuiz() {
+    return QuizText({"2 + 2 = ?", "3 2", "3", "4", "5", "3 + 3 = ?", "3 2", "5", "6", "7"});
+}
 
 // Random gradable quizzes: 2 to 9 answers each, the correct one anywhere among them. The
 // generator's own numbers, not a distribution's, so every library gives the same quizzes.
@@ -342,7 +344,8 @@ int WriteTestPages(const fs::path& folder) {
     // The wordless quiz in every built-in language, as wordless.<tag>.accessible.
     for (const BuiltInLanguage& language : BuiltInLanguages()) {
         const std::string tag(language.tag);
-        accessible.push_back({"wordless", {"." + tag + ".accessible", "letters", {"--lang", tag}}});
+        accessible.push_back(
+            {"wordless", {"." + tag + ".accessible", "letters", {"--lang", tag, "--title", "2 + 3"}}});
     }
 
     std::vector<std::string> names = {samplePath.stem().string()};
