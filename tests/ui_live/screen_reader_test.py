@@ -201,10 +201,14 @@ def check_output_menu(folder, main_window):
         menu = entry.parent
         check(menu.name == "Outputs", "the output menu is called %r" % menu.name)
         check(menu.description != "", "the output menu has no description")
-        entries = [item for item in menu if item is not None]
+        # A separator sets the accessible page's language, the last entry, apart.
+        entries = [item for item in menu
+                   if item is not None and item.getRoleName() != "separator"]
         names = [item.name for item in entries]
         check(names[:len(OUTPUTS_FIRST)] == OUTPUTS_FIRST,
               "the output menu reads %s after %s" % (names, opening))
+        check(names[-1] == "Language of the accessible page: English",
+              "the output menu ends with %r" % names[-1])
         for item in entries:
             check(item.getRoleName() == "menu item",
                   "%r is a %s, not a menu item" % (item.name, item.getRoleName()))

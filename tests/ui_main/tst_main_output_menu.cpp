@@ -196,7 +196,10 @@ void TestMainOutputMenu::opensOnEveryOutputOfTheTable() {
     QStringList shown;
     QString defaultEntry, activeEntry;
     QVERIFY(openMenu(opening, [&](QMenu& menu) {
-        for (QAction* action : menu.actions()) shown << action->text();
+        // The outputs; the accessible page's language has its own test.
+        for (QAction* action : menu.actions()) {
+            if (!action->isSeparator() && action->menu() == nullptr) shown << action->text();
+        }
         defaultEntry = menu.defaultAction() ? menu.defaultAction()->text() : QString();
         activeEntry = menu.activeAction() ? menu.activeAction()->text() : QString();
         QTest::keyClick(&menu, Qt::Key_Escape);

@@ -28,6 +28,7 @@
 #include "ui/main/color_chooser.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/messages.h"
+#include "ui/main/page_language_menu.h"
 #include "ui/main/source_selection.h"
 #include "ui/main/text_bytes.h"
 #include "ui/program_icon.h"
@@ -87,6 +88,7 @@ FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
     connect(controls.Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(convertButton_, &QPushButton::clicked, this, [this] { convertTo(ClickRow()); });
     buildOutputMenu();
+    pageLanguage_ = new PageLanguageMenu(outputMenu_);
     connect(driveList_, &DriveList::driveChanged, this, &FrmMain::driveChanged);
     connect(folderList_, &DirList::pathChanged, this, &FrmMain::folderChanged);
     connect(folderList_, &DirList::openFailed, this, &FrmMain::folderOpenFailed);
@@ -209,6 +211,7 @@ void FrmMain::convertTo(const FormatRow& row) {
     request.answerLabels = state_.AnswerLabels;
     request.outputFormat = row.format;
     request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
+    request.language = pageLanguage_->language();
     const QString fileKind = FromView(row.fileKind);
 
     // A quiz saved under its page's name (listed with "*.*") would be replaced by its own page.

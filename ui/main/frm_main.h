@@ -20,6 +20,7 @@ class ColorChooser;
 class DirList;
 class DriveList;
 class FileList;
+class PageLanguageMenu;
 
 // The conversion window: the user browses to a quiz text file, may edit the page title, steps
 // the page's background and text colours, picks the answer labels and converts: the convert
@@ -70,6 +71,7 @@ private:
     ColorChooser* colorChooser_;
     QMenu* outputMenu_;
     QHash<const QAction*, const FormatRow*> outputRows_;  // each entry's output
+    PageLanguageMenu* pageLanguage_;                      // the accessible page's language
 };
 
 }  // namespace corvella
