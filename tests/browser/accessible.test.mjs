@@ -512,6 +512,23 @@ describe('the printed sheet', () => {
     });
   }
 
+  test('a graded page prints its marks and result, not its buttons or its confirmation', async () => {
+    await withPage('quiz-eg.accessible', DESKTOP, async (page) => {
+      await page.getByRole('radio', { name: 'C) One' }).check();
+      await grade(page);
+      // Asked again and left open: the question is not printed either.
+      await page.getByRole('button', { name: 'Grade my Quiz!' }).click();
+      const text = (await printedPages(page)).join(' ');
+      for (const shown of ['QUIZ-EG', 'Directions:', 'C correct', 'X incorrect', 'End of Quiz!',
+        '1 of 2 right: 50%', 'The correct answers are marked by a "C"']) {
+        assert.ok(text.includes(shown), `the print lacks "${shown}"`);
+      }
+      for (const left of ['Grade my Quiz!', 'Are you sure', 'Yes', 'No ']) {
+        assert.ok(!text.includes(left), `the print holds "${left}"`);
+      }
+    });
+  });
+
   const cases = [
     ['quiz-eg.accessible', SAMPLE_QUESTIONS, SAMPLE_ANSWERS, LABELS.letters],
     ['accented.accessible', ACCENTED_QUESTIONS, ACCENTED_ANSWERS, LABELS.letters],
