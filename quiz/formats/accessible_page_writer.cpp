@@ -100,11 +100,11 @@ constexpr std::string_view ScriptLines[] = {
 // The elements HTML allows in no label: flow content that is no phrasing content, and the
 // controls a label would name instead of the radio button.
 constexpr std::string_view OutsideLabelElements[] = {
-    "address", "article", "aside",  "blockquote", "button",   "details", "dialog", "div",
-    "dl",      "fieldset", "figure", "footer",    "form",     "h1",      "h2",     "h3",
-    "h4",      "h5",      "h6",     "header",     "hgroup",   "hr",      "input",  "label",
-    "main",    "menu",    "meter",  "nav",        "ol",       "output",  "p",      "pre",
-    "progress", "section", "select", "table",     "textarea", "ul",
+    "address",  "article",  "aside",  "blockquote", "button",   "details", "dialog", "div",
+    "dl",       "fieldset", "figure", "footer",     "form",     "h1",      "h2",     "h3",
+    "h4",       "h5",       "h6",     "header",     "hgroup",   "hr",      "input",  "label",
+    "main",     "menu",     "meter",  "nav",        "ol",       "output",  "p",      "pre",
+    "progress", "section",  "select", "table",      "textarea", "ul",
 };
 
 // Whether the HTML of an answer opens an element that no label may hold.
@@ -132,9 +132,8 @@ bool NeedsAnswerBox(std::string_view html) {
 // A label of no letter or digit, as the dashes are, only marks the answer's place: it is shown
 // but not read out. Every byte past ASCII counts as a letter.
 bool IsReadLabel(std::string_view label) {
-    return std::any_of(label.begin(), label.end(), [](unsigned char c) {
-        return c >= 0x80 || std::isalnum(c) != 0;
-    });
+    return std::any_of(label.begin(), label.end(),
+                       [](unsigned char c) { return c >= 0x80 || std::isalnum(c) != 0; });
 }
 
 std::string AttributeEscaped(std::string_view text) {
@@ -158,16 +157,15 @@ PageLabels LabelsOf(const AnswerLabelSet& labels) {
         const std::string_view label = TrimmedSpaces(labels[a]);
         if (label.empty()) continue;
         page[a].read = IsReadLabel(label);
-        page[a].html = (page[a].read ? "<b>" : "<b aria-hidden=\"true\">") + XmlEscaped(label) +
-                       "</b>";
+        page[a].html =
+            (page[a].read ? "<b>" : "<b aria-hidden=\"true\">") + XmlEscaped(label) + "</b>";
     }
     return page;
 }
 
 std::string Text(const PageWords& words, PageWord word) { return XmlEscaped(WordOf(words, word)); }
 
-void WriteHead(OutputWriter& out, const AccessiblePageSettings& settings,
-               const PageWords& words) {
+void WriteHead(OutputWriter& out, const AccessiblePageSettings& settings, const PageWords& words) {
     Line(out, "<!DOCTYPE html>");
     Line(out, "<html lang=\"", settings.language, "\"",
          IsRightToLeft(settings.language) ? " dir=\"rtl\"" : "", ">");
@@ -274,7 +272,8 @@ std::optional<std::string> LanguageWarning(const AccessiblePageSettings& setting
                                        [](const auto& word) { return word.has_value(); });
     return "the accessible page has no words of its own for the language " +
            QuotedText(settings.language) + ", so " +
-           (someGiven ? "the words not given in the words file are English" : "its words are English");
+           (someGiven ? "the words not given in the words file are English"
+                      : "its words are English");
 }
 
 void WriteAccessiblePage(OutputWriter& out, const QuizDocument& doc,

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "quiz/formats/built_in_words.h"
@@ -18,8 +18,8 @@ namespace corvella {
 namespace {
 
 constexpr std::string_view Keys[PageWordCount] = {
-    "directions_label", "directions", "end",     "grade",  "confirm",    "yes",
-    "no",               "correct",    "incorrect", "result", "marks_note",
+    "directions_label", "directions", "end",    "grade",      "confirm", "yes", "no",
+    "correct",          "incorrect",  "result", "marks_note",
 };
 
 // The languages of page_words/, each named as its speakers name it.
@@ -77,9 +77,8 @@ std::string UnknownPlace(std::string_view value) {
     for (std::size_t open = value.find('{'); open != std::string_view::npos;
          open = value.find('{', open + 1)) {
         const std::size_t close = value.find('}', open);
-        const std::string_view place = value.substr(open, close == std::string_view::npos
-                                                              ? std::string_view::npos
-                                                              : close - open + 1);
+        const std::string_view place = value.substr(
+            open, close == std::string_view::npos ? std::string_view::npos : close - open + 1);
         if (std::find(std::begin(ResultPlaces), std::end(ResultPlaces), place) ==
             std::end(ResultPlaces)) {
             return "the result names " + QuotedText(std::string(place)) +

@@ -345,7 +345,8 @@ int WriteTestPages(const fs::path& folder) {
     for (const BuiltInLanguage& language : BuiltInLanguages()) {
         const std::string tag(language.tag);
         accessible.push_back(
-            {"wordless", {"." + tag + ".accessible", "letters", {"--lang", tag, "--title", "2 + 3"}}});
+            {"wordless",
+             {"." + tag + ".accessible", "letters", {"--lang", tag, "--title", "2 + 3"}}});
     }
 
     std::vector<std::string> names = {samplePath.stem().string()};

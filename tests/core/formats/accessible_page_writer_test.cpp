@@ -117,7 +117,8 @@ TEST_P(AccessiblePageKey, NamesTheCorrectAnswerOnlyWhenTheQuestionHasIt) {
     const std::vector<std::string> answers(c.answers, "x");
     const std::string page =
         Page(*MakeDocument({{"Q", c.correctIndex, answers}}), SampleSettings());
-    EXPECT_THAT(page, HasSubstr(std::string(c.fieldset) + "\r\n<div class=\"question\" id=\"t1\">"));
+    EXPECT_THAT(page,
+                HasSubstr(std::string(c.fieldset) + "\r\n<div class=\"question\" id=\"t1\">"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -183,7 +184,8 @@ TEST_P(AccessiblePageAnswer, StandsBesideItsLabelOnlyWhenNoLabelMayHoldIt) {
     const std::string boxed =
         "<div class=\"answer\"><input type=\"radio\" name=\"q1\" id=\"a1-2\" "
         "aria-labelledby=\"l1-2 x1-2\"><label for=\"a1-2\" id=\"l1-2\"><b>B)</b></label> "
-        "<div id=\"x1-2\">" + c.answer + "</div></div>\r\n";
+        "<div id=\"x1-2\">" +
+        c.answer + "</div></div>\r\n";
     const std::string labelled =
         "<label><input type=\"radio\" name=\"q1\"> <b>B)</b> " + c.answer + "</label>\r\n";
     EXPECT_THAT(page, HasSubstr(c.boxed ? boxed : labelled));
@@ -287,11 +289,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LanguageWarningCase{"built in", "ja", {}, std::nullopt},
         LanguageWarningCase{"built in by its start", "pt-BR", {}, std::nullopt},
-        LanguageWarningCase{"unknown", "sw",
+        LanguageWarningCase{"unknown",
+                            "sw",
                             {},
                             "the accessible page has no words of its own for the language "
                             "\"sw\", so its words are English"},
-        LanguageWarningCase{"unknown with some words given", "sw-KE",
+        LanguageWarningCase{"unknown with some words given",
+                            "sw-KE",
                             {PageWord::Grade},
                             "the accessible page has no words of its own for the language "
                             "\"sw-KE\", so the words not given in the words file are English"},

@@ -127,7 +127,8 @@ TEST(BuiltInWords, EveryLanguageGivesEveryWordAndEachNumberOfTheResultOnce) {
         for (std::string_view place : ResultPlaces) {
             const std::size_t at = result.find(place);
             EXPECT_NE(at, std::string::npos) << language.tag << " " << place;
-            EXPECT_EQ(result.find(place, at + 1), std::string::npos) << language.tag << " " << place;
+            EXPECT_EQ(result.find(place, at + 1), std::string::npos)
+                << language.tag << " " << place;
         }
     }
 }
@@ -139,8 +140,9 @@ TEST(BuiltInWords, CarriesTheLanguagesTeachersAskForEnglishFirst) {
         EXPECT_FALSE(language.name.empty()) << language.tag;
     }
     EXPECT_EQ(BuiltInLanguages().front().tag, "en");
-    for (const char* tag : {"en", "fr", "es", "de", "pt", "pt-PT", "it", "nl", "pl", "tr", "ru",
-                            "uk", "ar", "he", "fa", "hi", "zh-Hans", "zh-Hant", "ja", "ko"}) {
+    for (const char* tag :
+         {"en", "fr", "es", "de", "pt", "pt-PT", "it",      "nl",      "pl", "tr",
+          "ru", "uk", "ar", "he", "fa", "hi",    "zh-Hans", "zh-Hant", "ja", "ko"}) {
         EXPECT_EQ(tags.count(tag), 1u) << tag;
     }
     EXPECT_EQ(BuiltInWords("sw"), WordList{});

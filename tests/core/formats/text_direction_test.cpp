@@ -39,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(
         // An extended language subtag comes before the script.
         DirectionCase{"zh-yue-Arab", true}, DirectionCase{"ar-arb", true},
         // Left to right: other languages, and tags that only begin like a right-to-left one.
-        DirectionCase{"en", false}, DirectionCase{"fr-CA", false}, DirectionCase{"zh-Hant-TW", false},
-        DirectionCase{"ja", false}, DirectionCase{"arn", false}, DirectionCase{"hee", false},
-        DirectionCase{"de-1996", false}),
+        DirectionCase{"en", false}, DirectionCase{"fr-CA", false},
+        DirectionCase{"zh-Hant-TW", false}, DirectionCase{"ja", false}, DirectionCase{"arn", false},
+        DirectionCase{"hee", false}, DirectionCase{"de-1996", false}),
     [](const auto& info) {
         std::string name = info.param.tag;
         for (char& c : name) {
