@@ -36,6 +36,11 @@ constexpr std::string_view StyleLines[] = {
     // The number, the mark and an answer's label never wrap; the texts beside them do.
     ".question>span,.answer>label{flex:none}",
     ".question>div,.answer>div{min-width:0}",
+    // Block HTML lines up with the number and the label beside it.
+    ".question>div>:first-child,.answer>div>:first-child{margin-top:0}",
+    ".question>div>:last-child,.answer>div>:last-child{margin-bottom:0}",
+    // An answer's label runs in its own direction, so "A)" stays "A)" on a page right to left.
+    "input+b,.answer>label>b{unicode-bidi:plaintext}",
     ".mark{padding:0 .375rem;border:2px solid;white-space:nowrap}",
     ".mark:empty{display:none}",
     "fieldset>label,.answer{display:block;position:relative;min-height:44px;padding-block:.5rem;"
