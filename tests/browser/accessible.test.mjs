@@ -767,18 +767,37 @@ describe('right to left and left to right', () => {
     test(`${tag} runs ${rtl ? 'right to left, radio buttons on the right' : 'left to right'}`, async () => {
       await withPage(`wordless.${tag}.accessible`, PHONE, async (page) => {
         const layout = await page.evaluate(() => {
-          const radio = document.querySelector('input[type="radio"]').getBoundingClientRect();
-          const answer = document.querySelector('fieldset > label').getBoundingClientRect();
+          const label = document.querySelector('fieldset > label');
+          const radio = label.querySelector('input').getBoundingClientRect();
+          const answer = label.getBoundingClientRect();
+          const mark = label.querySelector('b');
+          const box = (node, start, end) => {
+            const range = document.createRange();
+            range.setStart(node, start);
+            range.setEnd(node, end);
+            return range.getBoundingClientRect();
+          };
+          const text = box(mark.nextSibling, 1, mark.nextSibling.data.length);
           return {
             direction: getComputedStyle(document.documentElement).direction,
             fromStart: radio.left - answer.left,
             fromEnd: answer.right - radio.right,
+            // Left to right on the screen: the radio button, "A", ")" and the text, or mirrored.
+            order: [radio, box(mark.firstChild, 0, 1), box(mark.firstChild, 1, 2), text]
+              .map((r) => r.left),
           };
         });
         assert.equal(layout.direction, rtl ? 'rtl' : 'ltr');
         const [near, far] = rtl ? [layout.fromEnd, layout.fromStart] : [layout.fromStart, layout.fromEnd];
         assert.ok(Math.abs(near) < 1, `the radio button stands ${near}px from the answer's start`);
         assert.ok(far > 200, `the radio button stands ${far}px from the answer's end`);
+        const [radioAt, letterAt, bracketAt, textAt] = layout.order;
+        assert.ok(letterAt < bracketAt, `${tag}: the label "A)" is drawn mirrored`);
+        if (rtl) {
+          assert.ok(textAt < letterAt && bracketAt < radioAt, `${tag}: drawn ${layout.order}`);
+        } else {
+          assert.ok(radioAt < letterAt && bracketAt < textAt, `${tag}: drawn ${layout.order}`);
+        }
 
         // The share keeps its digits in order and its percent sign beside it: the result read
         // back from where each of its characters is drawn, left to right.
