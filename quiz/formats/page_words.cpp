@@ -106,10 +106,11 @@ WordListReading ReadWordList(std::string_view text) {
     int number = 0;
     while (!text.empty()) {
         ++number;
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A line ends at CR LF, LF or CR alone, as the quiz file's lines may.
+        const std::size_t end = text.find_first_of("\r\n");
+        const std::string_view line = text.substr(0, end);
+        const bool crLf = end != std::string_view::npos && text.compare(end, 2, "\r\n") == 0;
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + (crLf ? 2 : 1));
 
         if (!IsUtf8(line)) return Refused(number, "the line is not UTF-8");
         const std::string_view content = Trimmed(line);

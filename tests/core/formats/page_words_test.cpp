@@ -42,6 +42,17 @@ TEST(ReadWordList, ReadsKeysAndValuesTrimmedPastNotesBlankLinesAndAByteOrderMark
     EXPECT_EQ(WordIn(reading.words, PageWord::Yes), std::nullopt);
 }
 
+// Lines ended by CR alone, as older editors write them, are lines too; a value never takes in
+// the next line.
+TEST(ReadWordList, EndsALineAtCrAloneToo) {
+    const WordListReading reading = ReadWordList("yes = Oui\rno = Non\r\rgrade = Noter");
+    ASSERT_TRUE(reading.ok()) << reading.line << ": " << reading.reason;
+    EXPECT_EQ(WordIn(reading.words, PageWord::Yes), "Oui");
+    EXPECT_EQ(WordIn(reading.words, PageWord::No), "Non");
+    EXPECT_EQ(WordIn(reading.words, PageWord::Grade), "Noter");
+    EXPECT_EQ(ReadWordList("yes = Oui\r\rbad\r").line, 3);
+}
+
 TEST(ReadWordList, ReadsAnEmptyFileAsNoWords) {
     const WordListReading reading = ReadWordList("");
     ASSERT_TRUE(reading.ok());
