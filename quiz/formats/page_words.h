@@ -52,9 +52,9 @@ struct WordListReading {
 };
 
 // Reads the text of a words file: UTF-8 (a byte-order mark at its start is skipped), one
-// "key = value" a line (ended by CR LF, LF or CR), spaces around both trimmed; a line that is empty or starts with "#"
-// says nothing. Each key of PageWordKey at most once, each value not empty; a result names
-// only the places of ResultPlaces.
+// "key = value" a line (ended by CR LF, LF or CR), spaces and tabs around both trimmed; a line
+// that is empty or starts with "#" says nothing. Each key of PageWordKey at most once, each
+// value not empty; a result names only the places of ResultPlaces.
 WordListReading ReadWordList(std::string_view text);
 
 // Reads the words file at `path`, as ReadWordList does; a file that cannot be read gives the
