@@ -24,19 +24,20 @@ if (!folder) {
 const rounds = Number(roundsArgument ?? 31);
 const QUESTIONS = 1000;
 
-// Each style: its page, the name of question q's radio buttons without q, and its grade button.
+// Each style: its page, the name of question q's radio buttons without q, and the buttons that
+// grade it, pressed in turn: the accessible page asks its confirmation in itself.
 const styles = [
   {
     name: 'classic',
     file: 'thousand.html',
     radioName: 'ans',
-    button: 'input[type="button"]',
+    buttons: ['input[type="button"]'],
   },
   {
     name: 'accessible',
     file: 'thousand.accessible.html',
     radioName: 'q',
-    button: '#grade',
+    buttons: ['#grade', '#yes'],
   },
 ];
 
@@ -59,17 +60,17 @@ try {
   for (let round = 0; round < rounds; ++round) {
     for (const entry of pages) {
       await tab.goto(pathToFileURL(path.join(folder, entry.style.file)).href);
-      const time = await tab.evaluate(({ questions, radioName, button }) => {
+      const time = await tab.evaluate(({ questions, radioName, buttons }) => {
         for (let q = 1; q <= questions; q += 2) {
           document.querySelector(`input[name="${radioName}${q}"]`).checked = true;
         }
         window.confirm = () => true;
         void document.body.offsetHeight;
         const start = performance.now();
-        document.querySelector(button).click();
+        for (const button of buttons) document.querySelector(button).click();
         void document.body.offsetHeight;
         return performance.now() - start;
-      }, { questions: QUESTIONS, radioName: entry.style.radioName, button: entry.style.button });
+      }, { questions: QUESTIONS, radioName: entry.style.radioName, buttons: entry.style.buttons });
       entry.times.push(time);
     }
   }

@@ -23,6 +23,7 @@ enum class Option {
     Labels,
     Style,
     Lang,
+    Words,
     Output,
     To,
     From,
@@ -53,6 +54,8 @@ constexpr OptionRow Options[] = {
      "and screen\nreaders), written as the same NAME.html"},
     {Option::Lang, "lang", "TAG",
      "the accessible page's language, a tag such as en (the\ndefault), fr or pt-BR"},
+    {Option::Words, "words", "FILE",
+     "the accessible page's own words, or some of them, from\na UTF-8 file of key = value lines"},
     {Option::Output, "output", "PATH",
      "where to write the page or the {to} output (one file\nonly); - for standard output"},
     {Option::To, "to", "FORMAT",
@@ -196,6 +199,9 @@ std::string Apply(CommandLine& line, Option option, const std::string& value) {
                 return name + " needs a language tag such as en or pt-BR, not " + QuotedText(value);
             }
             return once(line.language, value);
+        case Option::Words:
+            if (value.empty()) return name + " needs a file name";
+            return once(line.wordsPath, value);
         case Option::Background:
         case Option::Text: {
             const auto code = ColorCode(value);
@@ -228,7 +234,7 @@ std::string CheckCombination(const CommandLine& line) {
     if (line.files.empty()) return "no quiz file given";
     const bool convertOptions = line.title || line.outputPath || line.backgroundCode ||
                                 line.textCode || line.labelStyle || line.outputFormat ||
-                                line.pageStyle || line.language;
+                                line.pageStyle || line.language || line.wordsPath;
     const std::string check = Dashed(Option::Check);
     if (line.mode == Mode::Check && convertOptions) {
         return check + " converts nothing and takes no conversion options";
@@ -242,6 +248,7 @@ std::string CheckCombination(const CommandLine& line) {
         : (line.labelStyle && !output.uses.labels)    ? Option::Labels
         : (line.pageStyle && output.style.empty())    ? Option::Style
         : (line.language && !output.uses.language)    ? std::optional<Option>(Option::Lang)
+        : (line.wordsPath && !output.uses.language)   ? std::optional<Option>(Option::Words)
                                                       : std::nullopt;
     if (unused) return Dashed(*unused) + " is not used by " + Spelling(output);
     if (line.files.size() > 1 && line.title) return Dashed(Option::Title) + " is for one file only";
@@ -249,6 +256,19 @@ std::string CheckCombination(const CommandLine& line) {
         return Dashed(Option::Output) + " is for one file only";
     }
     return {};
+}
+
+// Reads the file of --words into `line`; returns a usage error that names the file and the line,
+// or the empty text.
+std::string ReadWords(CommandLine& line) {
+    const WordListReading reading = ReadWordsFile(*line.wordsPath);
+    if (reading.ok()) {
+        line.words = reading.words;
+        return {};
+    }
+    const std::string file = Dashed(Option::Words) + ": " + QuotedText(*line.wordsPath);
+    if (reading.line == 0) return file + " cannot be read: " + reading.reason;
+    return file + " line " + std::to_string(reading.line) + ": " + reading.reason;
 }
 
 // The options whose names start with what was typed: one for an abbreviation, more for an
@@ -348,6 +368,9 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         line.mode = Mode::Version;
     }
     parse.usageError = CheckCombination(line);
+    if (parse.usageError.empty() && line.mode == Mode::Convert && line.wordsPath) {
+        parse.usageError = ReadWords(line);
+    }
     return parse;
 }
 

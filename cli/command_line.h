@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quiz/formats/format_table.h"
+#include "quiz/formats/page_words.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/model/answer_labels.h"
 
@@ -28,6 +29,8 @@ struct CommandLine {
     std::optional<Format> sourceFormat;      // --from; the quiz text when not given
     std::optional<Format> pageStyle;         // --style; the classic page when not given
     std::optional<std::string> language;     // --lang, a language tag; "en" when not given
+    std::optional<std::string> wordsPath;    // --words, the accessible page's words file
+    WordList words;                          // the words read from that file
 };
 
 // What the run writes: the --to format, or for the page (the default) the --style chosen.

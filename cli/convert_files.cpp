@@ -58,6 +58,7 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
     request.outputFormat = format;
     request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
     if (line.language) request.language = *line.language;
+    request.words = line.words;
     return request;
 }
 

@@ -158,6 +158,7 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
                             request.answerNumbering,
                             request.language,
                             QuizBaseName(request.sourcePath)};
+    settings.words = request.words;
     const FormatRow& format = RowOf(request.outputFormat);
     ExportProblems warnings;
     const ExportProblems cannot = PrepareToWrite(format, doc, settings, warnings);

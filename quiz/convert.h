@@ -32,6 +32,7 @@ struct ConversionRequest {
     // a type the quiz cannot hold, a picture), with what it left out at its lines; true to write
     // the rest. Without it the rest is written.
     std::function<bool(const std::vector<LineProblem>&)> confirmLeftOut = nullptr;
+    WordList words = {};                     // the accessible page's words the teacher gives
 };
 
 struct ConversionOutcome {

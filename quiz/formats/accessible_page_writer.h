@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "quiz/formats/export_problem.h"
+#include "quiz/formats/page_words.h"
 #include "quiz/formats/page_writer.h"
 #include "quiz/io/output_writer.h"
 #include "quiz/model/quiz_document.h"
@@ -14,6 +16,7 @@ namespace corvella {
 struct AccessiblePageSettings {
     PageSettings page;            // title, colours and answer labels, as the classic page's
     std::string language = "en";  // the page's language tag, written as its lang
+    WordList words = {};          // the teacher's own words, before the language's
 };
 
 // Makes `doc` and the title UTF-8, the page's only encoding: a quiz that is not UTF-8 is read as
@@ -21,10 +24,15 @@ struct AccessiblePageSettings {
 // nothing may be written while the list is not empty, and `doc` is then left as it was.
 ExportProblems PrepareAccessiblePage(QuizDocument& doc, AccessiblePageSettings& settings);
 
+// Why the page will not be in the language of `settings` as asked: it has no built-in words for
+// it, and the teacher's words leave some out, which are then English. Nothing otherwise.
+std::optional<std::string> LanguageWarning(const AccessiblePageSettings& settings);
+
 // Writes the accessible page of `doc`, prepared by PrepareAccessiblePage, every line ended by
-// CR LF. The question and answer texts are the author's HTML and are written as they are; the
-// title is text and is escaped. A question whose scoring code names an answer it does not have
-// counts as wrong whatever is chosen. Whether every byte arrived is for the owner of `out` to ask.
+// CR LF, in its language's words and direction. The question and answer texts are the author's
+// HTML and are written as they are; the title and the words are text and are escaped. A question
+// whose scoring code names an answer it does not have counts as wrong whatever is chosen.
+// Whether every byte arrived is for the owner of `out` to ask.
 void WriteAccessiblePage(OutputWriter& out, const QuizDocument& doc,
                          const AccessiblePageSettings& settings);
 

@@ -61,15 +61,17 @@ void WritePage(OutputWriter& out, const QuizDocument& doc, const OutputSettings&
     WriteQuizPage(out, doc, settings.page);
 }
 
-// The accessible page's own settings are the page's and its language.
+// The accessible page's own settings are the page's, its language and the teacher's words.
 AccessiblePageSettings AccessibleSettings(const OutputSettings& settings) {
-    return {settings.page, settings.language};
+    return {settings.page, settings.language, settings.words};
 }
 
-ExportProblems PrepareAccessible(QuizDocument& doc, OutputSettings& settings, ExportProblems&) {
+ExportProblems PrepareAccessible(QuizDocument& doc, OutputSettings& settings,
+                                 ExportProblems& warnings) {
     AccessiblePageSettings accessible = AccessibleSettings(settings);
     ExportProblems problems = PrepareAccessiblePage(doc, accessible);
     if (problems.empty()) settings.page.title = std::move(accessible.page.title);
+    if (auto language = LanguageWarning(accessible)) warnings.push_back({0, 0, *language});
     return problems;
 }
 

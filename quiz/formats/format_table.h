@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "quiz/formats/export_problem.h"
+#include "quiz/formats/page_words.h"
 #include "quiz/formats/page_writer.h"
 #include "quiz/formats/quiz_shape_check.h"
 #include "quiz/formats/source_read.h"
@@ -31,6 +32,7 @@ struct OutputSettings {
     std::string answerNumbering;  // Moodle XML's answer labels: "ABCD", "123" or "none"
     std::string language = "en";  // the accessible page's lang, a language tag
     std::string baseName;         // the quiz's base name, which the QTI packages' names come from
+    WordList words = {};          // the teacher's words for the accessible page
 };
 
 // Reads the file at `path` into `doc`.

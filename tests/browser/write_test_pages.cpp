@@ -28,6 +28,7 @@
 
 #include "app/startup.h"
 #include "quiz/convert.h"
+#include "quiz/formats/page_words.h"
 #include "quiz/formats/quiz_reader.h"
 #include "quiz/model/answer_labels.h"
 #include "quiz/model/grading_check.h"
@@ -93,6 +94,29 @@ std::string AccentedQuiz() {
         "Read https://example.org/a/very/long/path/that/never/breaks/Donaudampfschifffahrts"
         "gesellschaftskapit\u00e4nswitwe", "2 2", "\u00dcberhaupt nicht", "Ja, ganz genau",
     });
+}
+
+// Questions and answers that hold block HTML: a table, lists and paragraphs, which neither a
+// legend nor a label may hold, beside answers of plain text and inline HTML.
+std::string BlockQuiz() {
+    return QuizText({
+        "<p>Look at the table.</p><table><tr><th>Fruit</th><th>Price</th></tr>"
+        "<tr><td>Apple</td><td>2</td></tr></table><p>Which fruit costs 2?</p>",
+        "3 1",
+        "<p>The apple</p>",
+        "<ul><li>Nothing</li><li>at all</li></ul>",
+        "A <em>pear</em>",
+        "Which list is in order?",
+        "2 2",
+        "<ol><li>three</li><li>one</li></ol>",
+        "<div>one, two, <b>three</b></div>",
+    });
+}
+
+// One small quiz without a word of any language, for the page in each of its languages: what
+// is left of English on such a page is the page's own.
+std::string WordlessQuiz() {
+    return QuizText({"2 + 2 = ?", "3 2", "3", "4", "5", "3 + 3 = ?", "3 2", "5", "6", "7"});
 }
 
 // Random gradable quizzes: 2 to 9 answers each, the correct one anywhere among them. The
@@ -296,6 +320,8 @@ int WriteTestPages(const fs::path& folder) {
     std::vector<TestQuiz> quizzes = TestQuizzes();
     quizzes.push_back({"thousand", ThousandQuestionQuiz(sampleText)});
     quizzes.push_back({"accented", AccentedQuiz()});
+    quizzes.push_back({"blocks", BlockQuiz()});
+    quizzes.push_back({"wordless", WordlessQuiz()});
     // The same kind of text in Windows-1252, the code page of older quiz files.
     quizzes.push_back({"accented-1252", QuizText({"Un caf\xE9 cr\xE8me co\xFBte-t-il 2 \x80?",
                                                   "2 1", "Oui, \xAB deux euros \xBB", "Non"})});
@@ -305,14 +331,23 @@ int WriteTestPages(const fs::path& folder) {
     }
 
     // The quizzes every accessible page is written for, and the choices of each.
-    const std::vector<std::pair<std::string, AccessibleChoices>> accessible = {
+    std::vector<std::pair<std::string, AccessibleChoices>> accessible = {
         {"accented", {".numbers.accessible", "numbers", {"--labels", "numbers"}}},
         {"accented", {".dashes.accessible", "dashes", {"--labels", "none"}}},
         {"accented",
          {".dark.accessible",
           "letters",
           {"--background", "000033", "--text", "FFFFCC", "--lang", "es"}}},
+        {"blocks", {".numbers.accessible", "numbers", {"--labels", "numbers"}}},
+        {"blocks", {".dashes.accessible", "dashes", {"--labels", "none"}}},
     };
+    // The wordless quiz in every built-in language, as wordless.<tag>.accessible.
+    for (const BuiltInLanguage& language : BuiltInLanguages()) {
+        const std::string tag(language.tag);
+        accessible.push_back(
+            {"wordless",
+             {"." + tag + ".accessible", "letters", {"--lang", tag, "--title", "2 + 3"}}});
+    }
 
     std::vector<std::string> names = {samplePath.stem().string()};
     for (const TestQuiz& quiz : quizzes) {

@@ -62,16 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{
             "defaults",
             {"--style", "accessible"},
-            {{"WEEK", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)}, "en"}},
+            {{"WEEK", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)}, "en", {}}},
         ChoiceCase{"every_choice",
                    {"--style=accessible", "--lang", "pt-BR", "--title", "Semana <1>",
                     "--background", "ffffcc", "--text", "000033", "--labels", "numbers"},
                    {{"Semana <1>", "FFFFCC", "000033", AnswerLabelsFor(AnswerLabelStyle::Numbers)},
-                    "pt-BR"}},
+                    "pt-BR",
+                    {}}},
         ChoiceCase{
             "style_before_to_page",
             {"--to", "page", "--lab", "none", "--style", "accessible"},
-            {{"WEEK", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Dashes)}, "en"}}),
+            {{"WEEK", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Dashes)}, "en", {}}}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST(AccessiblePageOutput, ClassicStyleIsTheDefaultPageByteForByte) {
@@ -92,7 +93,7 @@ TEST(AccessiblePageOutput, GoesToOutputOrStandardOutputAsThePageDoes) {
     WriteBytes(folder / "quiz.txt", SampleQuizText());
     const std::string expected = AccessibleReference(
         SampleQuizText(),
-        {{"QUIZ", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)}, "en"});
+        {{"QUIZ", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)}, "en", {}});
 
     const ProcessResult toFile =
         RunConverter({"--style", "accessible", "--output", "out.htm", "quiz.txt"}, folder.path());
@@ -213,7 +214,8 @@ TEST(AccessiblePageOutput, ReadsAWindows1252QuizAsUtf8) {
     const ProcessResult run = RunConverter({"--style", "accessible", "q.txt"}, folder.path());
 
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_NE(ReadBytes(folder / "q.html").find("<legend>1. Caf\xC3\xA9?"), std::string::npos);
+    EXPECT_NE(ReadBytes(folder / "q.html").find("<span>1.</span> <div>Caf\xC3\xA9?</div>"),
+              std::string::npos);
 }
 
 }  // namespace

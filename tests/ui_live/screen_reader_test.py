@@ -286,6 +286,7 @@ def check_output_menu(folder, main_window):
         menu = entry.parent
         check(menu.name == "Outputs", "the output menu is called %r" % menu.name)
         check(menu.description != "", "the output menu has no description")
+        # Separators set the read entries and the accessible page's language apart.
         entries = [item for item in menu
                    if item is not None and item.getRoleName() != "separator"]
         names = [item.name for item in entries]
@@ -295,6 +296,8 @@ def check_output_menu(folder, main_window):
         reads = [item for item in entries if item.name.startswith("Read as ")]
         check([item.name for item in reads][:1] == ["Read as Corvella's quiz text"],
               "the menu's read entries are %s" % [item.name for item in reads])
+        check(names[-1] == "Language of the accessible page: English",
+              "the output menu ends with %r" % names[-1])
         for item in entries:
             check(item.getRoleName() == "menu item",
                   "%r is a %s, not a menu item" % (item.name, item.getRoleName()))

@@ -198,9 +198,12 @@ void TestMainOutputMenu::opensOnEveryOutputOfTheTable() {
     QStringList shown;
     QString defaultEntry, activeEntry;
     QVERIFY(openMenu(opening, [&](QMenu& menu) {
+        // The outputs: the radio entries below them say how the file is read, and the
+        // accessible page's language has its own test.
         for (QAction* action : menu.actions()) {
-            // The radio entries below the outputs say how the file is read.
-            if (!action->isSeparator() && !action->isCheckable()) shown << action->text();
+            if (!action->isSeparator() && !action->isCheckable() && action->menu() == nullptr) {
+                shown << action->text();
+            }
         }
         defaultEntry = menu.defaultAction() ? menu.defaultAction()->text() : QString();
         activeEntry = menu.activeAction() ? menu.activeAction()->text() : QString();

@@ -29,6 +29,7 @@
 #include "ui/main/main_layout.h"
 #include "ui/main/messages.h"
 #include "ui/main/read_as_entries.h"
+#include "ui/main/page_language_menu.h"
 #include "ui/main/source_selection.h"
 #include "ui/main/text_bytes.h"
 #include "ui/program_icon.h"
@@ -89,6 +90,7 @@ FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
     connect(controls.Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(convertButton_, &QPushButton::clicked, this, [this] { convertTo(ClickRow()); });
     buildOutputMenu();
+    pageLanguage_ = new PageLanguageMenu(outputMenu_);
     connect(driveList_, &DriveList::driveChanged, this, &FrmMain::driveChanged);
     connect(folderList_, &DirList::pathChanged, this, &FrmMain::folderChanged);
     connect(folderList_, &DirList::openFailed, this, &FrmMain::folderOpenFailed);
@@ -214,6 +216,7 @@ void FrmMain::convertTo(const FormatRow& row) {
     request.outputFormat = row.format;
     request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
     request.sourceFormat = readAs_->format();
+    request.language = pageLanguage_->language();
     const QString fileKind = FromView(row.fileKind);
     // The questions the read left out are asked about before writing, so the report after it
     // does not list them again.

@@ -21,6 +21,7 @@ class DirList;
 class DriveList;
 class FileList;
 class ReadAsEntries;
+class PageLanguageMenu;
 
 // The conversion window: the user browses to a quiz text file, may edit the page title, steps
 // the page's background and text colours, picks the answer labels and converts: the convert
@@ -72,6 +73,7 @@ private:
     QMenu* outputMenu_;
     QHash<const QAction*, const FormatRow*> outputRows_;  // each entry's output
     ReadAsEntries* readAs_;  // the menu's entries for how the chosen file is read
+    PageLanguageMenu* pageLanguage_;                      // the accessible page's language
 };
 
 }  // namespace corvella

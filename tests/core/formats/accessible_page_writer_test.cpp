@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,7 @@ std::string TestName(std::string name) {
     return name;
 }
 
-AccessiblePageSettings SampleSettings() { return {SamplePageSettings(), "en"}; }
+AccessiblePageSettings SampleSettings() { return {SamplePageSettings(), "en", {}}; }
 
 std::string Page(const QuizDocument& doc, const AccessiblePageSettings& settings) {
     return fixtures::Written([&](OutputWriter& out) { WriteAccessiblePage(out, doc, settings); });
@@ -55,22 +56,35 @@ TEST(AccessiblePage, StartsWithTheDoctypeLanguageCharsetViewportTitleAndColours)
 TEST(AccessiblePage, WritesEachQuestionAsAFieldsetOfLabelledRadioButtons) {
     const std::string page = Page(*MakeDocument(fixtures::SampleQuestions()), SampleSettings());
 
-    EXPECT_THAT(page, HasSubstr("<h1>QUIZ-EG</h1>\r\n"));
+    EXPECT_THAT(page, HasSubstr("<html lang=\"en\">\r\n"));
+    EXPECT_THAT(page, HasSubstr("<main data-correct=\"C correct\" data-incorrect=\"X "
+                                "incorrect\">\r\n<h1>QUIZ-EG</h1>\r\n"
+                                "<p><b>Directions:</b> Select the BEST response alternative for "
+                                "each of the questions below.</p>\r\n"));
     EXPECT_THAT(
         page,
-        HasSubstr("<fieldset data-c=\"0\"><legend>2. Bread lasts longer in the freezer than in the "
-                  "fridge.<span class=\"mark\"></span></legend>\r\n"
+        HasSubstr("<fieldset data-c=\"0\" aria-labelledby=\"t2\">\r\n"
+                  "<div class=\"question\" id=\"t2\"><span>2.</span> <div>Bread lasts longer in "
+                  "the freezer than in the fridge.</div> <span class=\"mark\"></span></div>\r\n"
                   "<label><input type=\"radio\" name=\"q2\"> <b>A)</b> True (but it gets stale in "
                   "there).</label>\r\n"
                   "<label><input type=\"radio\" name=\"q2\"> <b>B)</b> False (it gets moldy the "
                   "same rate no matter where it is).</label>\r\n"
                   "</fieldset>\r\n"
-                  "<p><b>End of Quiz!</b></p>\r\n"
+                  "<h2>End of Quiz!</h2>\r\n"
                   "<button type=\"button\" id=\"grade\">Grade my Quiz!</button>\r\n"
-                  "<div role=\"status\"><p id=\"result\" hidden>Your score out of 100%: "
-                  "<b id=\"score\"></b>%</p></div>\r\n"));
-    EXPECT_THAT(page, HasSubstr("confirm(\"Are you sure of your answers?\")"));
-    EXPECT_THAT(page, HasSubstr("<fieldset data-c=\"2\"><legend>1. How many"));
+                  "<div id=\"confirm\" role=\"group\" aria-labelledby=\"ask\" hidden><p "
+                  "id=\"ask\">Are you sure of your answers?</p><button type=\"button\" "
+                  "id=\"yes\">Yes</button> <button type=\"button\" id=\"no\">No</button></div>\r\n"
+                  "<div role=\"status\"><p id=\"result\" tabindex=\"-1\" data-result=\"{right} of "
+                  "{total} right: {score}%\" hidden></p></div>\r\n"
+                  "<p>The correct answers are marked by a \"C\" beside each question. The "
+                  "incorrect questions are marked by an \"X\".</p>\r\n"
+                  "</main>\r\n"));
+    // The page asks in itself: a frame that allows no dialog answers confirm() unseen.
+    EXPECT_THAT(page, Not(HasSubstr("confirm(")));
+    EXPECT_THAT(page, HasSubstr("<fieldset data-c=\"2\" aria-labelledby=\"t1\">\r\n"
+                                "<div class=\"question\" id=\"t1\"><span>1.</span> <div>How many"));
     EXPECT_THAT(page, HasSubstr("<label><input type=\"radio\" name=\"q1\"> <b>D)</b> Zero"));
     ASSERT_GE(page.size(), 9u);
     EXPECT_EQ(page.substr(page.size() - 9), "</html>\r\n");
@@ -103,17 +117,19 @@ TEST_P(AccessiblePageKey, NamesTheCorrectAnswerOnlyWhenTheQuestionHasIt) {
     const std::vector<std::string> answers(c.answers, "x");
     const std::string page =
         Page(*MakeDocument({{"Q", c.correctIndex, answers}}), SampleSettings());
-    EXPECT_THAT(page, HasSubstr(std::string(c.fieldset) + "<legend>1. Q<span"));
+    EXPECT_THAT(page,
+                HasSubstr(std::string(c.fieldset) + "\r\n<div class=\"question\" id=\"t1\">"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Questions, AccessiblePageKey,
-    ::testing::Values(KeyCase{"first of two", 2, 0, "<fieldset data-c=\"0\">"},
-                      KeyCase{"last of nine", 9, 8, "<fieldset data-c=\"8\">"},
-                      KeyCase{"the only answer", 1, 0, "<fieldset data-c=\"0\">"},
-                      KeyCase{"no answers", 0, 0, "<fieldset>"},
-                      KeyCase{"no correct answer", 3, -1, "<fieldset>"},
-                      KeyCase{"past the last answer", 3, 3, "<fieldset>"}),
+    ::testing::Values(
+        KeyCase{"first of two", 2, 0, "<fieldset data-c=\"0\" aria-labelledby=\"t1\">"},
+        KeyCase{"last of nine", 9, 8, "<fieldset data-c=\"8\" aria-labelledby=\"t1\">"},
+        KeyCase{"the only answer", 1, 0, "<fieldset data-c=\"0\" aria-labelledby=\"t1\">"},
+        KeyCase{"no answers", 0, 0, "<fieldset aria-labelledby=\"t1\">"},
+        KeyCase{"no correct answer", 3, -1, "<fieldset aria-labelledby=\"t1\">"},
+        KeyCase{"past the last answer", 3, 3, "<fieldset aria-labelledby=\"t1\">"}),
     [](const auto& info) { return TestName(info.param.name); });
 
 TEST(AccessiblePage, EscapesTheTitleButKeepsTheQuizHtml) {
@@ -125,17 +141,20 @@ TEST(AccessiblePage, EscapesTheTitleButKeepsTheQuizHtml) {
 
     EXPECT_THAT(page, HasSubstr("<title>Q&amp;A &lt;one&gt; \"two\"</title>\r\n"));
     EXPECT_THAT(page, HasSubstr("<h1>Q&amp;A &lt;one&gt; \"two\"</h1>\r\n"));
-    EXPECT_THAT(page, HasSubstr("<legend>1. Is <b>this</b> &amp; bold?<span"));
+    EXPECT_THAT(page, HasSubstr("<span>1.</span> <div>Is <b>this</b> &amp; bold?</div>"));
     EXPECT_THAT(page, HasSubstr("<b>A)</b> <i>yes</i></label>"));
     EXPECT_THAT(page, HasSubstr("<b>B)</b> a < b</label>"));
 }
 
+// A label of no letter or digit, as the dashes are, is shown but kept out of the radio
+// button's name.
 TEST(AccessiblePage, WritesEachLabelStyleTrimmedAndLeavesOutAnEmptyLabel) {
     const auto doc = MakeDocument({{"Q", 0, {"a", "b"}}});
     AccessiblePageSettings settings = SampleSettings();
 
     settings.page.answerLabels = AnswerLabelsFor(AnswerLabelStyle::Dashes);
-    EXPECT_THAT(Page(*doc, settings), HasSubstr("name=\"q1\"> <b>--</b> b</label>"));
+    EXPECT_THAT(Page(*doc, settings),
+                HasSubstr("name=\"q1\"> <b aria-hidden=\"true\">--</b> b</label>"));
 
     settings.page.answerLabels = AnswerLabelsFor(AnswerLabelStyle::Numbers);
     EXPECT_THAT(Page(*doc, settings), HasSubstr("name=\"q1\"> <b>2)</b> b</label>"));
@@ -147,11 +166,147 @@ TEST(AccessiblePage, WritesEachLabelStyleTrimmedAndLeavesOutAnEmptyLabel) {
     EXPECT_THAT(page, HasSubstr("name=\"q1\"> b</label>"));
 }
 
+// An answer that opens an element no label may hold stands beside its label, in a box, and the
+// radio button is named by the label and the text; any other answer stays inside its label.
+struct AnswerFormCase {
+    const char* name;
+    std::string answer;
+    bool boxed;
+};
+
+void PrintTo(const AnswerFormCase& c, std::ostream* out) { *out << c.name; }
+
+class AccessiblePageAnswer : public ::testing::TestWithParam<AnswerFormCase> {};
+
+TEST_P(AccessiblePageAnswer, StandsBesideItsLabelOnlyWhenNoLabelMayHoldIt) {
+    const AnswerFormCase& c = GetParam();
+    const std::string page = Page(*MakeDocument({{"Q", 0, {"x", c.answer}}}), SampleSettings());
+    const std::string boxed =
+        "<div class=\"answer\"><input type=\"radio\" name=\"q1\" id=\"a1-2\" "
+        "aria-labelledby=\"l1-2 x1-2\"><label for=\"a1-2\" id=\"l1-2\"><b>B)</b></label> "
+        "<div id=\"x1-2\">" +
+        c.answer + "</div></div>\r\n";
+    const std::string labelled =
+        "<label><input type=\"radio\" name=\"q1\"> <b>B)</b> " + c.answer + "</label>\r\n";
+    EXPECT_THAT(page, HasSubstr(c.boxed ? boxed : labelled));
+    EXPECT_THAT(page, HasSubstr("<label><input type=\"radio\" name=\"q1\"> <b>A)</b> x</label>"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, AccessiblePageAnswer,
+    ::testing::Values(AnswerFormCase{"paragraph", "<p>Yes</p>", true},
+                      AnswerFormCase{"upper case list", "<UL><LI>a</LI></UL>", true},
+                      AnswerFormCase{"table with attributes", "<table border=1><tr><td>1</table>",
+                                     true},
+                      AnswerFormCase{"division after text", "one<div>two</div>", true},
+                      AnswerFormCase{"heading", "<h3>Title</h3>", true},
+                      AnswerFormCase{"rule that closes itself", "a<hr/>b", true},
+                      AnswerFormCase{"control a label would name", "<input type=text>", true},
+                      AnswerFormCase{"bold and emphasis", "<b>bold</b> and <em>em</em>", false},
+                      AnswerFormCase{"line break", "one<br>two", false},
+                      AnswerFormCase{"a parameter is no paragraph", "<param name=x>", false},
+                      AnswerFormCase{"a closing tag alone", "</p>", false},
+                      AnswerFormCase{"a comparison", "a < p and b", false},
+                      AnswerFormCase{"a paragraph with attributes", "a <p and b>", true},
+                      AnswerFormCase{"an escaped tag", "&lt;p&gt;", false},
+                      AnswerFormCase{"the name of a table in words", "<tablet>", false}),
+    [](const auto& info) { return TestName(info.param.name); });
+
+TEST(AccessiblePage, NamesABoxedAnswerByItsTextAloneWhenItsLabelIsNotRead) {
+    AccessiblePageSettings settings = SampleSettings();
+    settings.page.answerLabels = AnswerLabelsFor(AnswerLabelStyle::Dashes);
+    EXPECT_THAT(Page(*MakeDocument({{"Q", 0, {"<p>a</p>"}}}), settings),
+                HasSubstr("<div class=\"answer\"><input type=\"radio\" name=\"q1\" id=\"a1-1\" "
+                          "aria-labelledby=\"x1-1\"><label for=\"a1-1\"><b "
+                          "aria-hidden=\"true\">--</b></label> <div id=\"x1-1\"><p>a</p></div>"
+                          "</div>\r\n"));
+}
+
+// The page's words in the language asked for, the teacher's before them, escaped as text where
+// they are shown and as attributes where the script takes them.
+TEST(AccessiblePage, WritesItsWordsInItsLanguageAndTheTeachersEscaped) {
+    AccessiblePageSettings settings = SampleSettings();
+    settings.language = "fr-CA";
+    settings.words[static_cast<std::size_t>(PageWord::Grade)] = "Noter <vite> & bien";
+    settings.words[static_cast<std::size_t>(PageWord::Correct)] = "\"OK\" <b>";
+    settings.words[static_cast<std::size_t>(PageWord::Result)] = "{right}/{total} \"{score}\"";
+    const std::string page = Page(*MakeDocument({{"Q", 0, {"a"}}}), settings);
+
+    EXPECT_THAT(page, HasSubstr("<html lang=\"fr-CA\">\r\n"));
+    EXPECT_THAT(page, HasSubstr("<button type=\"button\" id=\"grade\">Noter &lt;vite&gt; &amp; "
+                                "bien</button>"));
+    EXPECT_THAT(page, HasSubstr("<main data-correct=\"&quot;OK&quot; &lt;b&gt;\" "
+                                "data-incorrect=\"✗ faux\">"));
+    EXPECT_THAT(page, HasSubstr("data-result=\"{right}/{total} &quot;{score}&quot;\""));
+    EXPECT_THAT(page, HasSubstr("<h2>Fin du quiz\u00a0!</h2>"));
+    EXPECT_THAT(page, HasSubstr(">Oui</button> <button type=\"button\" id=\"no\">Non</button>"));
+    EXPECT_THAT(page, Not(HasSubstr("End of Quiz!")));
+}
+
+TEST(AccessiblePage, RunsRightToLeftForALanguageWrittenSo) {
+    AccessiblePageSettings settings = SampleSettings();
+    for (const char* tag : {"ar", "he-IL", "fa", "ur", "az-Arab"}) {
+        settings.language = tag;
+        EXPECT_THAT(Page(*MakeDocument({}), settings),
+                    HasSubstr("<html lang=\"" + std::string(tag) + "\" dir=\"rtl\">\r\n"));
+    }
+    settings.language = "ar-Latn";
+    EXPECT_THAT(Page(*MakeDocument({}), settings), HasSubstr("<html lang=\"ar-Latn\">\r\n"));
+    // The page is laid out by logical sides only, so that right to left mirrors it whole.
+    const std::string page = Page(*MakeDocument(fixtures::SampleQuestions()), settings);
+    const std::size_t start = page.find("<style>");
+    const std::string style = page.substr(start, page.find("</style>") - start);
+    for (const char* physical : {"left", "right"}) EXPECT_THAT(style, Not(HasSubstr(physical)));
+}
+
+struct LanguageWarningCase {
+    const char* name;
+    std::string language;
+    std::vector<PageWord> given;
+    std::optional<std::string> warning;
+};
+
+void PrintTo(const LanguageWarningCase& c, std::ostream* out) { *out << c.name; }
+
+class AccessiblePageLanguageWarning : public ::testing::TestWithParam<LanguageWarningCase> {};
+
+TEST_P(AccessiblePageLanguageWarning, SaysWhenWordsAreEnglishThatWereAskedInAnotherLanguage) {
+    const LanguageWarningCase& c = GetParam();
+    AccessiblePageSettings settings = SampleSettings();
+    settings.language = c.language;
+    for (PageWord word : c.given) settings.words[static_cast<std::size_t>(word)] = "w";
+    EXPECT_EQ(LanguageWarning(settings), c.warning);
+}
+
+const std::vector<PageWord> EveryWord = [] {
+    std::vector<PageWord> words;
+    for (std::size_t k = 0; k < PageWordCount; ++k) words.push_back(static_cast<PageWord>(k));
+    return words;
+}();
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, AccessiblePageLanguageWarning,
+    ::testing::Values(
+        LanguageWarningCase{"built in", "ja", {}, std::nullopt},
+        LanguageWarningCase{"built in by its start", "pt-BR", {}, std::nullopt},
+        LanguageWarningCase{"unknown",
+                            "sw",
+                            {},
+                            "the accessible page has no words of its own for the language "
+                            "\"sw\", so its words are English"},
+        LanguageWarningCase{"unknown with some words given",
+                            "sw-KE",
+                            {PageWord::Grade},
+                            "the accessible page has no words of its own for the language "
+                            "\"sw-KE\", so the words not given in the words file are English"},
+        LanguageWarningCase{"unknown with every word given", "sw", EveryWord, std::nullopt}),
+    [](const auto& info) { return TestName(info.param.name); });
+
 TEST(AccessiblePage, WritesAQuizOfNoQuestionWithItsButtonAndScore) {
     const std::string page = Page(*MakeDocument({}), SampleSettings());
     EXPECT_THAT(page, Not(HasSubstr("<fieldset")));
     EXPECT_THAT(page, HasSubstr("Grade my Quiz!"));
-    EXPECT_THAT(page, HasSubstr("questions.length ? right / questions.length * 100 : 0"));
+    EXPECT_THAT(page, HasSubstr("score = total ? Math.round(right * 100 / total) : 0"));
 }
 
 // The page may be no heavier than the classic page for the same quiz. Measured on the sample's
