@@ -12,6 +12,7 @@
 #include "quiz/io/line_reader.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/system_reason.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
@@ -159,7 +160,8 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc, LineEnds lineEnd
 
     // An incomplete question has no scoring code or answers worth judging; leave it to its error.
     const int incomplete = read.status == ReadStatus::IncompleteQuestion ? read.questionNumber : 0;
-    const int judged = incomplete > 0 ? incomplete - 1 : doc.QuestionCount;
+    const std::size_t judged =
+        incomplete > 0 ? static_cast<std::size_t>(incomplete - 1) : QuizView(doc).size();
     const bool failed = read.status != ReadStatus::Complete;
     for (const GradingProblem& problem : FindGradingProblems(doc, judged)) {
         if (problem.questionNumber == 0 && failed) continue;

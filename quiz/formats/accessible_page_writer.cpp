@@ -13,6 +13,7 @@
 #include "quiz/formats/text_escaping.h"
 #include "quiz/formats/utf8_quiz.h"
 #include "quiz/io/quoted_text.h"
+#include "quiz/model/quiz_view.h"
 #include "quiz/model/text_trim.h"
 
 namespace corvella {
@@ -195,19 +196,20 @@ void WriteHead(OutputWriter& out, const AccessiblePageSettings& settings, const 
 
 // The question's text may hold any HTML, which no legend may: the group is named by the box
 // that holds its number, its text and its mark.
-void WriteQuestion(OutputWriter& out, const QuizDocument& doc, const PageLabels& labels, int q) {
-    const int answers = doc.AnswerCount[q];
-    const int correct = doc.CorrectIndex[q];
-    if (correct >= 0 && correct < answers) {
-        Line(out, "<fieldset data-c=\"", correct, "\" aria-labelledby=\"t", q, "\">");
+void WriteQuestion(OutputWriter& out, const QuestionView& question, const PageLabels& labels) {
+    const int q = question.number();
+    if (const auto right = question.rightAnswer()) {
+        Line(out, "<fieldset data-c=\"", *right, "\" aria-labelledby=\"t", q, "\">");
     } else {
         Line(out, "<fieldset aria-labelledby=\"t", q, "\">");
     }
     Line(out, "<div class=\"question\" id=\"t", q, "\"><span>", q, ".</span> <div>",
-         doc.QuestionText[q], "</div> <span class=\"mark\"></span></div>");
-    for (int a = 1; a <= answers; ++a) {
-        const PageLabel& label = labels[a - 1];
-        const std::string& text = doc.AnswerText[q][a];
+         question.text(), "</div> <span class=\"mark\"></span></div>");
+    const auto answers = question.answers();
+    for (std::size_t index = 0; index < answers.size(); ++index) {
+        const PageLabel& label = labels[index];
+        const std::string& text = answers[index];
+        const std::size_t a = index + 1;
         const std::string_view space = label.html.empty() ? "" : " ";
         if (!NeedsAnswerBox(text)) {
             Line(out, "<label><input type=\"radio\" name=\"q", q, "\"> ", label.html, space, text,
@@ -286,7 +288,7 @@ void WriteAccessiblePage(OutputWriter& out, const QuizDocument& doc,
     const PageLabels labels = LabelsOf(settings.page.answerLabels);
     const PageWords words = ResolvePageWords(settings.language, settings.words);
     WriteHead(out, settings, words);
-    for (int q = 1; q <= doc.QuestionCount; ++q) WriteQuestion(out, doc, labels, q);
+    for (const QuestionView question : QuizView(doc)) WriteQuestion(out, question, labels);
     WriteEnd(out, words);
 }
 

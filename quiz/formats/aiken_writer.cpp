@@ -6,19 +6,21 @@
 #include "quiz/formats/text_escaping.h"
 #include "quiz/formats/trimmed_white_space.h"
 #include "quiz/io/utf8_text.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
 namespace {
 
-char Letter(int answer) { return static_cast<char>('A' + answer - 1); }
+// The letter of an answer counted from 0.
+char Letter(std::size_t answer) { return static_cast<char>('A' + answer); }
 
 // Why Aiken cannot carry this text as it stands, or nothing when it can.
 std::string TextProblem(const std::string& text, bool isQuestion) {
     if (text.find('\n') != std::string::npos) {
         return "holds a line feed, and Aiken keeps every text on one line";
     }
-    if (AikenTrimmed(text).empty()) return "is empty, which Aiken's readers skip";
+    if (IsEmptyAnswer(text)) return "is empty, which Aiken's readers skip";
     // Aiken's readers keep a byte order mark but at the start of the file, where one is
     // written in front of it.
     if (AikenTrimmed(text).size() != text.size() ||
@@ -46,13 +48,15 @@ ExportProblems FindAikenProblems(const QuizDocument& doc) {
     auto add = [&problems](int q, int a, const std::string& reason) {
         problems.push_back({q, a, QuizTextName(q, a) + " " + reason});
     };
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        if (const std::string reason = TextProblem(doc.QuestionText[q], true); !reason.empty()) {
+    for (const QuestionView question : QuizView(doc)) {
+        const int q = question.number();
+        if (const std::string reason = TextProblem(question.text(), true); !reason.empty()) {
             add(q, 0, reason);
         }
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-            if (const std::string reason = TextProblem(doc.AnswerText[q][a], false);
-                !reason.empty()) {
+        int a = 0;
+        for (const std::string& answer : question.answers()) {
+            ++a;
+            if (const std::string reason = TextProblem(answer, false); !reason.empty()) {
                 add(q, a, reason);
             }
         }
@@ -63,16 +67,19 @@ ExportProblems FindAikenProblems(const QuizDocument& doc) {
 void WriteAiken(OutputWriter& out, const QuizDocument& doc) {
     // Aiken's readers drop a byte order mark at the start of the file, so a first question
     // that begins with one gets another in front of it.
-    if (doc.QuestionCount > 0 && StartsWithByteOrderMark(doc.QuestionText[1])) {
-        out << Utf8ByteOrderMark;
-    }
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        if (q > 1) out << LineEnd;
-        out << doc.QuestionText[q] << LineEnd;
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-            out << Letter(a) << ". " << doc.AnswerText[q][a] << LineEnd;
+    const QuizView quiz(doc);
+    if (!quiz.empty() && StartsWithByteOrderMark(quiz[0].text())) out << Utf8ByteOrderMark;
+    for (const QuestionView question : quiz) {
+        if (question.index() > 0) out << LineEnd;
+        out << question.text() << LineEnd;
+        const auto answers = question.answers();
+        for (std::size_t a = 0; a < answers.size(); ++a) {
+            out << Letter(a) << ". " << answers[a] << LineEnd;
         }
-        out << AikenAnswerKey << ' ' << Letter(doc.CorrectIndex[q] + 1) << LineEnd;
+        // The shape check refuses a question without its right answer before anything is written.
+        if (const auto right = question.rightAnswer()) {
+            out << AikenAnswerKey << ' ' << Letter(*right) << LineEnd;
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "quiz/formats/text_escaping.h"
 #include "quiz/formats/trimmed_white_space.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
@@ -38,15 +39,16 @@ void WriteGiftText(OutputWriter& out, std::string_view text, bool isAnswer) {
     WriteAsReferences(out, text.substr(text.size() - trailing));
 }
 
-bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
-
 }  // namespace
 
 ExportProblems FindGiftProblems(const QuizDocument& doc) {
     ExportProblems problems;
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-            if (IsBlank(doc.AnswerText[q][a])) {
+    for (const QuestionView question : QuizView(doc)) {
+        const int q = question.number();
+        int a = 0;
+        for (const std::string& answer : question.answers()) {
+            ++a;
+            if (IsEmptyAnswer(answer)) {
                 problems.push_back(
                     {q, a, QuizTextName(q, a) + " is empty, which GIFT's readers refuse or drop"});
             }
@@ -56,14 +58,15 @@ ExportProblems FindGiftProblems(const QuizDocument& doc) {
 }
 
 void WriteGift(OutputWriter& out, const QuizDocument& doc) {
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        if (q > 1) out << LineEnd;
-        out << "::Question " << q << "::[html]";
-        WriteGiftText(out, doc.QuestionText[q], false);
+    for (const QuestionView question : QuizView(doc)) {
+        if (question.index() > 0) out << LineEnd;
+        out << "::Question " << question.number() << "::[html]";
+        WriteGiftText(out, question.text(), false);
         out << '{' << LineEnd;
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-            out << (a - 1 == doc.CorrectIndex[q] ? '=' : '~');
-            WriteGiftText(out, doc.AnswerText[q][a], true);
+        const auto answers = question.answers();
+        for (std::size_t a = 0; a < answers.size(); ++a) {
+            out << (a == question.rightAnswer() ? '=' : '~');
+            WriteGiftText(out, answers[a], true);
             out << LineEnd;
         }
         out << '}' << LineEnd;

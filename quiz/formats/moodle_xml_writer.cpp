@@ -5,6 +5,7 @@
 #include "quiz/formats/text_escaping.h"
 #include "quiz/formats/xml_text.h"
 #include "quiz/model/answer_labels.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
@@ -38,12 +39,15 @@ ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string&
             problems.push_back({q, a, QuizTextName(q, a) + " " + reason});
         }
     };
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        check(doc.QuestionText[q], q, 0);
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-            check(doc.AnswerText[q][a], q, a);
+    for (const QuestionView question : QuizView(doc)) {
+        const int q = question.number();
+        check(question.text(), q, 0);
+        int a = 0;
+        for (const std::string& answer : question.answers()) {
+            ++a;
+            check(answer, q, a);
             // Moodle's importer drops a blank answer, and with it the place of those after it.
-            if (doc.AnswerText[q][a].find_first_not_of(" \t\n\r") == std::string::npos) {
+            if (IsEmptyAnswer(answer)) {
                 problems.push_back(
                     {q, a, QuizTextName(q, a) + " is empty, which Moodle's importer drops"});
             }
@@ -60,16 +64,18 @@ void WriteMoodleXml(OutputWriter& out, const QuizDocument& doc, const MoodleXmlS
         WriteXmlEscaped(out, CategoryPath(settings.category));
         out << "</text>" << LineEnd << "    </category>" << LineEnd << "  </question>" << LineEnd;
     }
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
+    for (const QuestionView question : QuizView(doc)) {
         out << "  <question type=\"multichoice\">" << LineEnd << "    <name>" << LineEnd
-            << "      <text>Question " << q << "</text>" << LineEnd << "    </name>" << LineEnd
-            << "    <questiontext format=\"html\">" << LineEnd << "      <text>";
-        WriteXmlCData(out, doc.QuestionText[q]);
+            << "      <text>Question " << question.number() << "</text>" << LineEnd
+            << "    </name>" << LineEnd << "    <questiontext format=\"html\">" << LineEnd
+            << "      <text>";
+        WriteXmlCData(out, question.text());
         out << "</text>" << LineEnd << "    </questiontext>" << LineEnd;
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-            out << "    <answer fraction=\"" << (a - 1 == doc.CorrectIndex[q] ? "100" : "0")
+        const auto answers = question.answers();
+        for (std::size_t a = 0; a < answers.size(); ++a) {
+            out << "    <answer fraction=\"" << (a == question.rightAnswer() ? "100" : "0")
                 << "\" format=\"html\">" << LineEnd << "      <text>";
-            WriteXmlCData(out, doc.AnswerText[q][a]);
+            WriteXmlCData(out, answers[a]);
             out << "</text>" << LineEnd << "    </answer>" << LineEnd;
         }
         // The page lists the answers in the author's order, so Moodle must not shuffle them.

@@ -5,6 +5,7 @@
 
 #include "quiz/formats/maker_contact.h"
 #include "quiz/formats/text_escaping.h"
+#include "quiz/model/quiz_view.h"
 #include "quiz/model/text_trim.h"
 
 namespace corvella {
@@ -33,10 +34,10 @@ void WriteQuestionScript(OutputWriter& out, int q, int correctIndex) {
     Line(out);
 }
 
-void WriteBodyTop(OutputWriter& out, const QuizDocument& doc, const PageSettings& settings,
+void WriteBodyTop(OutputWriter& out, const QuizView& quiz, const PageSettings& settings,
                   const std::string& title) {
     Line(out);
-    Line(out, "form.score.value = (score /  ", doc.QuestionCount, " )*100; {");
+    Line(out, "form.score.value = (score /  ", quiz.size(), " )*100; {");
     Line(out, "} } }");
     Line(out, "//-->");
     Line(out, "</script>");
@@ -61,17 +62,19 @@ void WriteBodyTop(OutputWriter& out, const QuizDocument& doc, const PageSettings
 // Trimmed once per page instead of once per answer row.
 using TrimmedLabels = std::array<std::string_view, MaxAnswersPerQuestion>;
 
-void WriteQuestionRows(OutputWriter& out, const QuizDocument& doc, const TrimmedLabels& labels,
-                       int q) {
+void WriteQuestionRows(OutputWriter& out, const QuestionView& question,
+                       const TrimmedLabels& labels) {
+    const int q = question.number();
     Line(out, "<TR><TD VALIGN=TOP><INPUT TYPE=\"text\" NAME=\"inco", q,
          "\" SIZE=\"1\" MAXLENGTH=\"1\"></TD>");
     Line(out, "<TD VALIGN=TOP><FONT SIZE=5><B>", q, ".</B></FONT></TD>");
-    Line(out, "<TD COLSPAN=2><FONT SIZE=4><B>", doc.QuestionText[q], "</B></FONT></TD></TR>");
-    for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
+    Line(out, "<TD COLSPAN=2><FONT SIZE=4><B>", question.text(), "</B></FONT></TD></TR>");
+    const auto answers = question.answers();
+    for (std::size_t a = 0; a < answers.size(); ++a) {
         Line(out, "<TR><TD></TD><TD></TD>");
         Line(out, " <TD NOWRAP VALIGN=TOP WIDTH=\"5%\"><INPUT TYPE=\"Radio\" NAME=\"ans", q,
-             "\"><FONT SIZE=4><B>", labels[a - 1], "</B></FONT></TD>");
-        Line(out, " <TD><FONT SIZE=4>", doc.AnswerText[q][a], "</FONT></TD></TR>");
+             "\"><FONT SIZE=4><B>", labels[a], "</B></FONT></TD>");
+        Line(out, " <TD><FONT SIZE=4>", answers[a], "</FONT></TD></TR>");
     }
     Line(out);
 }
@@ -100,15 +103,20 @@ void WriteEnd(OutputWriter& out) {
 
 void WriteQuizPage(OutputWriter& out, const QuizDocument& doc, const PageSettings& settings) {
     TrimmedLabels labels;
-    for (int a = 0; a < MaxAnswersPerQuestion; ++a) {
+    for (std::size_t a = 0; a < labels.size(); ++a) {
         labels[a] = TrimmedSpaces(settings.answerLabels[a]);
     }
     const std::string title =
         settings.titleIsFileName ? XmlEscaped(settings.title) : settings.title;
+    const QuizView quiz(doc);
     WriteHead(out, title);
-    for (int q = 1; q <= doc.QuestionCount; ++q) WriteQuestionScript(out, q, doc.CorrectIndex[q]);
-    WriteBodyTop(out, doc, settings, title);
-    for (int q = 1; q <= doc.QuestionCount; ++q) WriteQuestionRows(out, doc, labels, q);
+    // The stored scoring code goes into the script unchanged, -1 and positions past the
+    // question's answers included.
+    for (const QuestionView question : quiz) {
+        WriteQuestionScript(out, question.number(), question.correctIndex());
+    }
+    WriteBodyTop(out, quiz, settings, title);
+    for (const QuestionView question : quiz) WriteQuestionRows(out, question, labels);
     WriteEnd(out);
 }
 

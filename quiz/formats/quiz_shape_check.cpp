@@ -2,22 +2,22 @@
 
 #include <string>
 
+#include "quiz/model/quiz_view.h"
+
 namespace corvella {
 
 namespace {
 
-// Why question `q` is no multiple-choice question, or nothing when it is one.
-std::string ChoiceProblem(const QuizDocument& doc, int q) {
-    const int count = doc.AnswerCount[q];
-    const int correct = doc.CorrectIndex[q];
+// Why `question` is no multiple-choice question, or nothing when it is one.
+std::string ChoiceProblem(const QuestionView& question) {
+    if (!PageCannotGrade(question)) return {};
+    const std::size_t count = question.answers().size();
+    const int correct = question.correctIndex();
     if (count == 0) return "has no answers";
     if (count == 1) return "has 1 answer";
     if (correct < 0) return "names no answer as correct";
-    if (correct >= count) {
-        return "names answer " + std::to_string(correct + 1) + " as correct but has " +
-               std::to_string(count) + " answers";
-    }
-    return {};
+    return "names answer " + std::to_string(correct + 1) + " as correct but has " +
+           std::to_string(count) + " answers";
 }
 
 }  // namespace
@@ -26,16 +26,18 @@ ExportProblems FindQuizShapeProblems(const QuizDocument& doc, QuizNeeds needs,
                                      std::string_view formatName) {
     if (needs == QuizNeeds::Anything) return {};
     const std::string format(formatName);
-    if (doc.QuestionCount == 0) {
+    const QuizView quiz(doc);
+    if (quiz.empty()) {
         return {{0, 0, "the quiz has no questions; " + format + " holds at least one"}};
     }
     ExportProblems problems;
     if (needs != QuizNeeds::ChoiceQuestions) return problems;
     const std::string demand = "; a multiple-choice question in " + format + " has ";
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        const std::string reason = ChoiceProblem(doc, q);
+    for (const QuestionView question : quiz) {
+        const std::string reason = ChoiceProblem(question);
         if (reason.empty()) continue;
-        const bool fewAnswers = doc.AnswerCount[q] < 2;
+        const bool fewAnswers = question.answers().size() < 2;
+        const int q = question.number();
         problems.push_back({q, 0,
                             QuizTextName(q, 0) + " " + reason + demand +
                                 (fewAnswers ? "at least two" : "one correct answer")});

@@ -1,14 +1,18 @@
 #include "quiz/formats/source_lines.h"
 
+#include "quiz/model/quiz_view.h"
+
 namespace corvella {
 
 SourceLines SourceLines::OfQuizText(const QuizDocument& doc) {
     SourceLines lines;
     int line = 1;
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
+    for (const QuestionView question : QuizView(doc)) {
+        const int q = question.number();
+        const int answers = static_cast<int>(question.answers().size());
         lines.set(q, 0, line);
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) lines.set(q, a, line + 1 + a);
-        line += 2 + doc.AnswerCount[q];
+        for (int a = 1; a <= answers; ++a) lines.set(q, a, line + 1 + a);
+        line += 2 + answers;
     }
     return lines;
 }

@@ -4,17 +4,30 @@
 #include <vector>
 
 #include "quiz/io/utf8_text.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
 namespace {
 
-// Calls `visit(text, question, answer)` for every text an export writes.
-template <typename Document, typename Visit>
-void ForEachText(Document& doc, Visit visit) {
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        visit(doc.QuestionText[q], q, 0);
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) visit(doc.AnswerText[q][a], q, a);
+// Calls `visit(text, question, answer)` for every text an export writes, the question and the
+// answer counted from 1 as messages name them (answer 0 for the question's own text).
+template <typename Visit>
+void ForEachText(const QuizDocument& doc, Visit visit) {
+    for (const QuestionView question : QuizView(doc)) {
+        visit(question.text(), question.number(), 0);
+        int a = 0;
+        for (const std::string& answer : question.answers()) visit(answer, question.number(), ++a);
+    }
+}
+
+// The same, each text open to rewriting.
+template <typename Visit>
+void ForEachText(QuizDocument& doc, Visit visit) {
+    const QuizTexts texts(doc);
+    for (std::size_t q = 0; q < texts.size(); ++q) {
+        visit(texts.question(q));
+        for (std::string& answer : texts.answers(q)) visit(answer);
     }
 }
 
@@ -34,8 +47,10 @@ bool HoldsUtf8BeyondAscii(std::string_view text) {
     return false;
 }
 
+// The text a message names by its question and answer, both counted from 1.
 const std::string& TextAt(const QuizDocument& doc, int q, int a) {
-    return a == 0 ? doc.QuestionText[q] : doc.AnswerText[q][a];
+    const QuestionView question = QuizView(doc)[static_cast<std::size_t>(q - 1)];
+    return a == 0 ? question.text() : question.answers()[static_cast<std::size_t>(a - 1)];
 }
 
 }  // namespace
@@ -63,8 +78,9 @@ bool WasReadAsWindows1252(const QuizDocument& doc, const ExportProblem& strayByt
 }
 
 ExportProblems MakeQuizUtf8(QuizDocument& doc) {
-    if (doc.QuestionCount > 0 && StartsWithByteOrderMark(doc.QuestionText[1])) {
-        doc.QuestionText[1].erase(0, Utf8ByteOrderMark.size());
+    const QuizTexts texts(doc);
+    if (texts.size() > 0 && StartsWithByteOrderMark(texts.question(0))) {
+        texts.question(0).erase(0, Utf8ByteOrderMark.size());
     }
     bool allUtf8 = true;
     ForEachText(static_cast<const QuizDocument&>(doc),
@@ -85,7 +101,7 @@ ExportProblems MakeQuizUtf8(QuizDocument& doc) {
     });
     if (!problems.empty()) return problems;
     std::size_t next = 0;
-    ForEachText(doc, [&](std::string& text, int, int) { text = std::move(converted[next++]); });
+    ForEachText(doc, [&](std::string& text) { text = std::move(converted[next++]); });
     return {};
 }
 

@@ -1,18 +1,20 @@
 #include "quiz/model/grading_check.h"
 
+#include "quiz/model/quiz_view.h"
+
 namespace corvella {
 
 namespace {
 
-// The page's script tests form.ans<q>[c].checked. A browser gives a group only for two or more
-// radio buttons of one name; with one button, none, or a position outside the group, the test
-// throws and the whole grading stops.
-std::string ProblemOf(int answerCount, int correctIndex) {
+// Why the page cannot grade `question` (see PageCannotGrade), in the words of its warning.
+std::string ProblemOf(const QuestionView& question) {
+    const std::size_t answerCount = question.answers().size();
+    const int correctIndex = question.correctIndex();
     if (answerCount == 0) return "it has no answers";
     std::string scoringCode;
     if (correctIndex < 0) {
         scoringCode = "its scoring code names no correct answer";
-    } else if (correctIndex >= answerCount) {
+    } else if (!question.rightAnswer()) {
         scoringCode = "its scoring code names answer " + std::to_string(correctIndex + 1) +
                       " as correct";
     }
@@ -23,7 +25,7 @@ std::string ProblemOf(int answerCount, int correctIndex) {
         if (correctIndex < 0) return "it has only one answer, and " + scoringCode;
         return "it has only one answer, and " + scoringCode + ", which it does not have";
     }
-    if (correctIndex >= answerCount) {
+    if (correctIndex >= 0) {
         return scoringCode + ", but it has only " + std::to_string(answerCount) + " answers";
     }
     return scoringCode;
@@ -32,21 +34,21 @@ std::string ProblemOf(int answerCount, int correctIndex) {
 }  // namespace
 
 std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc) {
-    return FindGradingProblems(doc, doc.QuestionCount);
+    return FindGradingProblems(doc, QuizView(doc).size());
 }
 
-std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc, int questionCount) {
+std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc,
+                                                std::size_t questionCount) {
     std::vector<GradingProblem> problems;
-    if (questionCount == 0) {
+    const QuizView quiz(doc, questionCount);
+    if (quiz.empty()) {
         problems.push_back({0, "the quiz has no questions, so the page would show no score"});
         return problems;
     }
-    for (int q = 1; q <= questionCount; ++q) {
-        const int answers = doc.AnswerCount[q];
-        const int correct = doc.CorrectIndex[q];
-        std::string reason = ProblemOf(answers, correct);
-        if (!reason.empty()) {
-            problems.push_back({q, std::move(reason), correct >= 0 && correct < answers});
+    for (const QuestionView question : quiz) {
+        if (PageCannotGrade(question)) {
+            problems.push_back(
+                {question.number(), ProblemOf(question), question.rightAnswer().has_value()});
         }
     }
     return problems;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc);
 
 // The same for questions 1 to `questionCount` of `doc` only, as for a quiz whose last question
 // could not be read whole.
-std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc, int questionCount);
+std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc,
+                                                std::size_t questionCount);
 
 }  // namespace corvella

@@ -5,6 +5,7 @@
 #include "quiz/formats/qti/html_safety.h"
 #include "quiz/formats/qti/html_text.h"
 #include "quiz/formats/qti/html_tree.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
@@ -25,11 +26,13 @@ void WriteMetadataField(ZipStream& zip, std::string_view label, std::string_view
         << End << "            </qtimetadatafield>" << End;
 }
 
-std::string AnswerIdentifier(const std::string& item, int answer) {
-    return item + "-a" + std::to_string(answer);
+// The identifier of an answer counted from 0, which the package numbers from 1.
+std::string AnswerIdentifier(const std::string& item, std::size_t answer) {
+    return item + "-a" + std::to_string(answer + 1);
 }
 
-void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const std::string& packageId) {
+void WriteItem(ZipStream& zip, const QuestionView& question, const std::string& packageId) {
+    const int q = question.number();
     const std::string item = ItemIdentifier(packageId, q);
     zip << "      <item ident=\"" << item << "\" title=\"Question " << q << "\">" << End
         << "        <itemmetadata>" << End << "          <qtimetadata>" << End;
@@ -39,13 +42,14 @@ void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const std::string
     WriteMetadataField(zip, "qmd_itemtype", "Multiple Choice");
     zip << "          </qtimetadata>" << End << "        </itemmetadata>" << End
         << "        <presentation>" << End;
-    WriteMaterial(zip, doc.QuestionText[q], "          ");
+    WriteMaterial(zip, question.text(), "          ");
     zip << "          <response_lid ident=\"response1\" rcardinality=\"Single\">" << End
         << "            <render_choice shuffle=\"No\">" << End;
-    for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
+    const auto answers = question.answers();
+    for (std::size_t a = 0; a < answers.size(); ++a) {
         zip << "              <response_label ident=\"" << AnswerIdentifier(item, a) << "\">"
             << End;
-        WriteMaterial(zip, doc.AnswerText[q][a], "                ");
+        WriteMaterial(zip, answers[a], "                ");
         zip << "              </response_label>" << End;
     }
     zip << "            </render_choice>" << End << "          </response_lid>" << End
@@ -55,11 +59,10 @@ void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const std::string
            "vartype=\"Decimal\" defaultval=\"0\"/>"
         << End << "          </outcomes>" << End;
     // A question without a correct answer among its answers scores 0 whatever is chosen.
-    const int correct = doc.CorrectIndex[q] + 1;
-    if (correct >= 1 && correct <= doc.AnswerCount[q]) {
+    if (const auto correct = question.rightAnswer()) {
         zip << "          <respcondition continue=\"No\">" << End << "            <conditionvar>"
             << End << "              <varequal respident=\"response1\">"
-            << AnswerIdentifier(item, correct) << "</varequal>" << End
+            << AnswerIdentifier(item, *correct) << "</varequal>" << End
             << "            </conditionvar>" << End
             << "            <setvar action=\"Set\" varname=\"SCORE\">100</setvar>" << End
             << "          </respcondition>" << End;
@@ -88,9 +91,12 @@ QtiReview PrepareForQti12(QuizDocument& doc, QtiSettings& settings) {
                                            "shows it"});
         }
     };
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        convert(doc.QuestionText[q], q, 0);
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) convert(doc.AnswerText[q][a], q, a);
+    const QuizTexts texts(doc);
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        const int q = static_cast<int>(index) + 1;
+        convert(texts.question(index), q, 0);
+        int a = 0;
+        for (std::string& answer : texts.answers(index)) convert(answer, q, ++a);
     }
     return review;
 }
@@ -115,7 +121,7 @@ void WriteQti12Package(OutputWriter& out, const QuizDocument& doc, const QtiSett
         << End << "  <assessment ident=\"" << id << "\" title=\"";
     WriteEscapedXml(XmlInto(zip), settings.title, XmlPlace::Attribute);
     zip << "\">" << End << "    <section ident=\"" << id << "-section\">" << End;
-    for (int q = 1; q <= doc.QuestionCount; ++q) WriteItem(zip, doc, q, id);
+    for (const QuestionView question : QuizView(doc)) WriteItem(zip, question, id);
     zip << "    </section>" << End << "  </assessment>" << End << "</questestinterop>" << End;
     zip.finish();
 }

@@ -5,6 +5,7 @@
 #include "quiz/formats/qti/html_safety.h"
 #include "quiz/formats/qti/html_tree.h"
 #include "quiz/formats/qti/xhtml_text.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
@@ -39,7 +40,8 @@ bool StandsBeforeTheInteraction(const std::string& question) {
     return question.compare(0, 5, "<div>") == 0;
 }
 
-std::string ChoiceIdentifier(int answer) { return "choice-" + std::to_string(answer); }
+// The identifier of an answer counted from 0, which the package numbers from 1.
+std::string ChoiceIdentifier(std::size_t answer) { return "choice-" + std::to_string(answer + 1); }
 
 // The names a package gives its parts.
 struct PackageNames {
@@ -53,17 +55,19 @@ std::string ItemFile(const PackageNames& names, int q) {
 
 std::string TestFile(const PackageNames& names) { return names.file + "-test.xml"; }
 
-void WriteManifest(ZipStream& zip, const QuizDocument& doc, const PackageNames& names) {
+void WriteManifest(ZipStream& zip, const QuizView& quiz, const PackageNames& names) {
     const std::string& id = names.id;
     WriteManifestStart(zip, id, "QTIv2.1 Package", "1.0.0");
     zip << "    <resource identifier=\"" << id << "-test\" type=\"imsqti_test_xmlv2p1\" href=\""
         << TestFile(names) << "\">" << End << "      <file href=\"" << TestFile(names) << "\"/>"
         << End;
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        zip << "      <dependency identifierref=\"" << ItemIdentifier(id, q) << "\"/>" << End;
+    for (const QuestionView question : quiz) {
+        zip << "      <dependency identifierref=\"" << ItemIdentifier(id, question.number())
+            << "\"/>" << End;
     }
     zip << "    </resource>" << End;
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
+    for (const QuestionView question : quiz) {
+        const int q = question.number();
         const std::string item = ItemIdentifier(id, q);
         zip << "    <resource identifier=\"" << item << "\" type=\"imsqti_item_xmlv2p1\" href=\""
             << ItemFile(names, q) << "\">" << End << "      <file href=\"" << ItemFile(names, q)
@@ -73,7 +77,7 @@ void WriteManifest(ZipStream& zip, const QuizDocument& doc, const PackageNames& 
 }
 
 // The section is invisible: Canvas makes a visible section with a title a question of its own.
-void WriteTest(ZipStream& zip, const QuizDocument& doc, const PackageNames& names,
+void WriteTest(ZipStream& zip, const QuizView& quiz, const PackageNames& names,
                const std::string& title) {
     const std::string& id = names.id;
     zip.startFile(TestFile(names));
@@ -88,7 +92,8 @@ void WriteTest(ZipStream& zip, const QuizDocument& doc, const PackageNames& name
         << "    <assessmentSection identifier=\"" << id << "-section\" title=\"";
     WriteEscapedXml(XmlInto(zip), title, XmlPlace::Attribute);
     zip << "\" visible=\"false\">" << End;
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
+    for (const QuestionView question : quiz) {
+        const int q = question.number();
         zip << "      <assessmentItemRef identifier=\"" << ItemIdentifier(id, q) << "\" href=\""
             << ItemFile(names, q) << "\"/>" << End;
     }
@@ -100,7 +105,8 @@ void WriteTest(ZipStream& zip, const QuizDocument& doc, const PackageNames& name
         << End << "</assessmentTest>" << End;
 }
 
-void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const PackageNames& names) {
+void WriteItem(ZipStream& zip, const QuestionView& question, const PackageNames& names) {
+    const int q = question.number();
     const std::string item = ItemIdentifier(names.id, q);
     zip.startFile(ItemFile(names, q));
     zip << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" << End << "<assessmentItem "
@@ -111,9 +117,8 @@ void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const PackageName
         << End;
     // A question without a correct answer among its answers has no correct response, and
     // match_correct then scores every choice 0.
-    const int correct = doc.CorrectIndex[q] + 1;
-    if (correct >= 1 && correct <= doc.AnswerCount[q]) {
-        zip << "    <correctResponse>" << End << "      <value>" << ChoiceIdentifier(correct)
+    if (const auto correct = question.rightAnswer()) {
+        zip << "    <correctResponse>" << End << "      <value>" << ChoiceIdentifier(*correct)
             << "</value>" << End << "    </correctResponse>" << End;
     }
     zip << "  </responseDeclaration>" << End
@@ -123,18 +128,19 @@ void WriteItem(ZipStream& zip, const QuizDocument& doc, int q, const PackageName
         << End;
     // A prompt holds inline content only; blocks stand before the interaction, in a div, as
     // the item body holds blocks only.
-    const std::string& question = doc.QuestionText[q];
-    const bool inBody = StandsBeforeTheInteraction(question);
-    if (inBody) zip << "    " << question << End;
+    const std::string& prompt = question.text();
+    const bool inBody = StandsBeforeTheInteraction(prompt);
+    if (inBody) zip << "    " << prompt << End;
     zip << "    <choiceInteraction responseIdentifier=\"RESPONSE\" shuffle=\"false\" "
            "maxChoices=\"1\">"
         << End;
     if (!inBody) {
-        zip << "      <prompt>" << question << "</prompt>" << End;
+        zip << "      <prompt>" << prompt << "</prompt>" << End;
     }
-    for (int a = 1; a <= doc.AnswerCount[q]; ++a) {
-        zip << "      <simpleChoice identifier=\"" << ChoiceIdentifier(a) << "\">"
-            << doc.AnswerText[q][a] << "</simpleChoice>" << End;
+    const auto answers = question.answers();
+    for (std::size_t a = 0; a < answers.size(); ++a) {
+        zip << "      <simpleChoice identifier=\"" << ChoiceIdentifier(a) << "\">" << answers[a]
+            << "</simpleChoice>" << End;
     }
     zip << "    </choiceInteraction>" << End << "  </itemBody>" << End
         << "  <responseProcessing "
@@ -148,7 +154,9 @@ QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
     QtiReview review = PrepareQtiTexts(doc, settings);
     if (!review.errors.empty()) return review;
     HtmlReader reader;
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
+    const QuizTexts texts(doc);
+    for (std::size_t index = 0; index < texts.size(); ++index) {
+        const int q = static_cast<int>(index) + 1;
         ItemIds ids;
         auto convert = [&](std::string& text, int a) {
             HtmlReview found;
@@ -160,10 +168,10 @@ QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
             text.shrink_to_fit();  // the quiz holds every text so until it is written
             return xhtml.hasBlocks;
         };
-        if (convert(doc.QuestionText[q], 0)) {
-            doc.QuestionText[q] = "<div>" + doc.QuestionText[q] + "</div>";
-        }
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) convert(doc.AnswerText[q][a], a);
+        std::string& question = texts.question(index);
+        if (convert(question, 0)) question = "<div>" + question + "</div>";
+        int a = 0;
+        for (std::string& answer : texts.answers(index)) convert(answer, ++a);
     }
     return review;
 }
@@ -171,10 +179,11 @@ QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
 void WriteQti21Package(OutputWriter& out, const QuizDocument& doc, const QtiSettings& settings) {
     const PackageNames names{PackageIdentifier(settings.baseName),
                              PackageFileStem(settings.baseName)};
+    const QuizView quiz(doc);
     ZipStream zip(out);
-    WriteManifest(zip, doc, names);
-    WriteTest(zip, doc, names, settings.title);
-    for (int q = 1; q <= doc.QuestionCount; ++q) WriteItem(zip, doc, q, names);
+    WriteManifest(zip, quiz, names);
+    WriteTest(zip, quiz, names, settings.title);
+    for (const QuestionView question : quiz) WriteItem(zip, question, names);
     zip.finish();
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "quiz/formats/utf8_quiz.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
@@ -87,9 +88,10 @@ QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings) {
                                          "HTML reader of the packages takes"});
         }
     };
-    for (int q = 1; q <= doc.QuestionCount; ++q) {
-        check(doc.QuestionText[q], q, 0);
-        for (int a = 1; a <= doc.AnswerCount[q]; ++a) check(doc.AnswerText[q][a], q, a);
+    for (const QuestionView question : QuizView(doc)) {
+        check(question.text(), question.number(), 0);
+        int a = 0;
+        for (const std::string& answer : question.answers()) check(answer, question.number(), ++a);
     }
     return review;
 }
