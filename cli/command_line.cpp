@@ -341,7 +341,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     bool help = false;
     bool version = false;
     for (;;) {
-        const int previous = optind == 0 ? 1 : optind;
+        const auto previous = static_cast<std::size_t>(optind == 0 ? 1 : optind);
         const int got = getopt_long(argc, argv.data(), "-:h", longOptions.data(), nullptr);
         if (got == -1) break;
         if (got == 1) {
@@ -360,7 +360,9 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!parse.usageError.empty()) return parse;
     }
     // After "--" every argument is a file.
-    for (int i = optind; i < argc; ++i) line.files.push_back(copies[i]);
+    for (auto i = static_cast<std::size_t>(optind); i < copies.size(); ++i) {
+        line.files.push_back(copies[i]);
+    }
 
     if (help) {
         line.mode = Mode::Help;

@@ -159,7 +159,7 @@ using PageLabels = std::array<PageLabel, MaxAnswersPerQuestion>;
 
 PageLabels LabelsOf(const AnswerLabelSet& labels) {
     PageLabels page;
-    for (int a = 0; a < MaxAnswersPerQuestion; ++a) {
+    for (std::size_t a = 0; a < page.size(); ++a) {
         const std::string_view label = TrimmedSpaces(labels[a]);
         if (label.empty()) continue;
         page[a].read = IsReadLabel(label);

@@ -9,6 +9,7 @@
 #include "quiz/formats/export_problem.h"
 #include "quiz/io/utf8_text.h"
 #include "quiz/io/quoted_text.h"
+#include "quiz/model/document_entry.h"
 
 namespace corvella {
 
@@ -99,7 +100,7 @@ private:
         if (kept.size() == ProblemsShownPerFile && line >= kept.back().line) return;
         const auto place = std::upper_bound(
             kept.begin(), kept.end(), line,
-            [](int line, const LineProblem& problem) { return line < problem.line; });
+            [](int number, const LineProblem& problem) { return number < problem.line; });
         kept.insert(place, {line, std::move(reason)});
         if (kept.size() > ProblemsShownPerFile) kept.pop_back();
     }
@@ -108,7 +109,7 @@ private:
     // A question followed straight by another line of text was most likely written on two.
     void closeUnanswered(int nextQuestionLine = 0) {
         if (open_ == 0) return;
-        if (nextQuestionLine != 0 && doc_.AnswerCount[open_] == 0) {
+        if (nextQuestionLine != 0 && doc_.AnswerCount[Entry(open_)] == 0) {
             problem(result_.lines.lineOf(open_, 0),
                     QuizTextName(open_, 0) + " is followed by line " +
                         std::to_string(nextQuestionLine) +
@@ -130,9 +131,9 @@ private:
             return false;
         }
         open_ = ++doc_.QuestionCount;
-        doc_.QuestionText[open_] = std::string(text);
-        doc_.AnswerCount[open_] = 0;
-        doc_.CorrectIndex[open_] = -1;
+        doc_.QuestionText[Entry(open_)] = std::string(text);
+        doc_.AnswerCount[Entry(open_)] = 0;
+        doc_.CorrectIndex[Entry(open_)] = -1;
         tooManyAnswers_ = false;
         result_.lines.set(open_, 0, number);
         return true;
@@ -144,7 +145,7 @@ private:
             problem(number, "answer " + std::string(1, letter) + " has no question line before it");
             return;
         }
-        const int count = doc_.AnswerCount[open_];
+        const int count = doc_.AnswerCount[Entry(open_)];
         if (count == MaxAnswersPerQuestion) {
             if (!tooManyAnswers_) {
                 problem(number, QuizTextName(open_, 0) + " has more than " +
@@ -162,8 +163,8 @@ private:
             problem(number, answer + " where answer " + std::string(1, due) + " is due");
         }
         if (text.empty()) problem(number, answer + " has no text");
-        doc_.AnswerCount[open_] = static_cast<std::int16_t>(count + 1);
-        doc_.AnswerText[open_][count + 1] = std::string(text);
+        doc_.AnswerCount[Entry(open_)] = static_cast<std::int16_t>(count + 1);
+        doc_.AnswerText[Entry(open_)][Entry(count + 1)] = std::string(text);
         result_.lines.set(open_, count + 1, number);
     }
 
@@ -186,7 +187,7 @@ private:
                                 " needs the letter of one answer, not " + QuotedExcerpt(value));
             return;
         }
-        const int count = doc_.AnswerCount[question];
+        const int count = doc_.AnswerCount[Entry(question)];
         const int index = value[0] - 'A';
         if (count < 2) {
             problem(number, QuizTextName(question, 0) + " " + TooFewAikenAnswers(count));
@@ -195,7 +196,7 @@ private:
                                 QuizTextName(question, 0) + ", whose answers are A to " +
                                 std::string(1, static_cast<char>('A' + count - 1)));
         }
-        doc_.CorrectIndex[question] = static_cast<std::int16_t>(index);
+        doc_.CorrectIndex[Entry(question)] = static_cast<std::int16_t>(index);
     }
 
     QuizDocument& doc_;

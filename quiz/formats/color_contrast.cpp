@@ -21,7 +21,7 @@ std::optional<double> RelativeLuminance(std::string_view code) {
     if (code.size() != 6) return std::nullopt;
     constexpr double Weights[3] = {0.2126, 0.7152, 0.0722};
     double luminance = 0;
-    for (int channel = 0; channel < 3; ++channel) {
+    for (std::size_t channel = 0; channel < 3; ++channel) {
         const auto high = HexDigit(code[2 * channel]);
         const auto low = HexDigit(code[2 * channel + 1]);
         if (!high || !low) return std::nullopt;

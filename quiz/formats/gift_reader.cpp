@@ -9,6 +9,7 @@
 #include "quiz/formats/source_text.h"
 #include "quiz/formats/trimmed_white_space.h"
 #include "quiz/io/quoted_text.h"
+#include "quiz/model/document_entry.h"
 
 namespace corvella {
 
@@ -61,8 +62,8 @@ public:
     int lineAt(std::size_t at) const {
         const auto after =
             std::upper_bound(lineStarts_.begin(), lineStarts_.end(), at,
-                             [](std::size_t at, const std::pair<std::size_t, int>& start) {
-                                 return at < start.first;
+                             [](std::size_t offset, const std::pair<std::size_t, int>& start) {
+                                 return offset < start.first;
                              });
         return std::prev(after)->second;
     }
@@ -265,13 +266,13 @@ private:
             return false;
         }
         const int q = ++doc_.QuestionCount;
-        doc_.QuestionText[q] = question;
-        doc_.AnswerCount[q] = static_cast<std::int16_t>(answers.size());
-        doc_.CorrectIndex[q] = -1;
+        doc_.QuestionText[Entry(q)] = question;
+        doc_.AnswerCount[Entry(q)] = static_cast<std::int16_t>(answers.size());
+        doc_.CorrectIndex[Entry(q)] = -1;
         findings_.lines.set(q, 0, line);
         for (std::size_t a = 0; a < answers.size(); ++a) {
-            doc_.AnswerText[q][a + 1] = answers[a].text;
-            if (answers[a].right) doc_.CorrectIndex[q] = static_cast<std::int16_t>(a);
+            doc_.AnswerText[Entry(q)][a + 1] = answers[a].text;
+            if (answers[a].right) doc_.CorrectIndex[Entry(q)] = static_cast<std::int16_t>(a);
             findings_.lines.set(q, static_cast<int>(a + 1), answers[a].line);
         }
         return true;

@@ -66,9 +66,8 @@ void WriteMoodleXml(OutputWriter& out, const QuizDocument& doc, const MoodleXmlS
     }
     for (const QuestionView question : QuizView(doc)) {
         out << "  <question type=\"multichoice\">" << LineEnd << "    <name>" << LineEnd
-            << "      <text>Question " << question.number() << "</text>" << LineEnd
-            << "    </name>" << LineEnd << "    <questiontext format=\"html\">" << LineEnd
-            << "      <text>";
+            << "      <text>Question " << question.number() << "</text>" << LineEnd << "    </name>"
+            << LineEnd << "    <questiontext format=\"html\">" << LineEnd << "      <text>";
         WriteXmlCData(out, question.text());
         out << "</text>" << LineEnd << "    </questiontext>" << LineEnd;
         const auto answers = question.answers();

@@ -9,6 +9,7 @@
 #include "quiz/formats/word_document.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/unzip/zip_reader.h"
+#include "quiz/model/document_entry.h"
 
 namespace corvella {
 
@@ -233,9 +234,9 @@ bool NumberedQuizParser::startQuestion(int line, std::string text) {
         return false;
     }
     open_ = ++doc_.QuestionCount;
-    doc_.QuestionText[open_] = std::move(text);
-    doc_.AnswerCount[open_] = 0;
-    doc_.CorrectIndex[open_] = -1;
+    doc_.QuestionText[Entry(open_)] = std::move(text);
+    doc_.AnswerCount[Entry(open_)] = 0;
+    doc_.CorrectIndex[Entry(open_)] = -1;
     findings_.lines.set(open_, 0, line);
     part_ = Part::QuestionText;
     answers_ = 0;
@@ -272,8 +273,8 @@ void NumberedQuizParser::takeAnswer(int line, std::string text, bool marked) {
         }
     }
     if (index >= MaxAnswersPerQuestion) return;
-    doc_.AnswerCount[open_] = static_cast<std::int16_t>(index + 1);
-    doc_.AnswerText[open_][index + 1] = std::move(text);
+    doc_.AnswerCount[Entry(open_)] = static_cast<std::int16_t>(index + 1);
+    doc_.AnswerText[Entry(open_)][Entry(index + 1)] = std::move(text);
     findings_.lines.set(open_, index + 1, line);
 }
 
@@ -314,8 +315,9 @@ void NumberedQuizParser::continueText(int line, std::string text) {
         return;
     }
     if (part_ == Part::Answers && answers_ > MaxAnswersPerQuestion) return;
-    std::string& continued =
-        part_ == Part::QuestionText ? doc_.QuestionText[open_] : doc_.AnswerText[open_][answers_];
+    std::string& continued = part_ == Part::QuestionText
+                                 ? doc_.QuestionText[Entry(open_)]
+                                 : doc_.AnswerText[Entry(open_)][Entry(answers_)];
     continued += ' ';
     continued += text;
 }
@@ -362,7 +364,7 @@ void NumberedQuizParser::closeQuestion() {
                                          "letter, or name it in an \"Answer:\" line");
         return;
     }
-    doc_.CorrectIndex[question] = static_cast<std::int16_t>(key_ >= 0 ? key_ : marked_);
+    doc_.CorrectIndex[Entry(question)] = static_cast<std::int16_t>(key_ >= 0 ? key_ : marked_);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "quiz/io/line_reader.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/system_reason.h"
+#include "quiz/model/document_entry.h"
 #include "quiz/model/text_trim.h"
 
 namespace corvella {
@@ -54,7 +55,8 @@ QuizReadResult Incomplete(const QuizDocument& doc, const LineReader& lines, int 
                          "where " +
                          missing + " (line " + std::to_string(lineNumber) + ") is due.";
     // A file whose lines end in LF alone reads as one line; say so, as that is the usual cause.
-    const bool linesSeemToEndWithLf = doc.QuestionText[question].find('\n') != std::string::npos;
+    const bool linesSeemToEndWithLf =
+        doc.QuestionText[Entry(question)].find('\n') != std::string::npos;
     if (linesSeemToEndWithLf) {
         reason +=
             " Its lines seem to end with LF alone, which does not end a line: a quiz file's lines "
@@ -96,7 +98,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
                         " starts on line " + std::to_string(lines.lineNumber()) + "."};
         }
         const int q = ++doc.QuestionCount;
-        doc.QuestionText[q].swap(line);
+        doc.QuestionText[Entry(q)].swap(line);
         if (observer) observer->onQuestionLine(lines.lineNumber(), q);
 
         if (lines.atEnd()) {
@@ -105,11 +107,12 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
         lines.readLine(line);
         const std::string_view code = TrimmedSpaces(line);
         const int answerCount = CharacterValue(code, false);
-        doc.AnswerCount[q] = static_cast<std::int16_t>(answerCount);
-        doc.CorrectIndex[q] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
+        doc.AnswerCount[Entry(q)] = static_cast<std::int16_t>(answerCount);
+        doc.CorrectIndex[Entry(q)] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
         twoDigitCount.note(lines.lineNumber(), code, answerCount);
         if (observer) {
-            observer->onScoringCodeLine(lines.lineNumber(), q, answerCount, doc.CorrectIndex[q]);
+            observer->onScoringCodeLine(lines.lineNumber(), q, answerCount,
+                                        doc.CorrectIndex[Entry(q)]);
         }
 
         for (int a = 1; a <= answerCount; ++a) {
@@ -121,7 +124,7 @@ QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* o
             }
             lines.readLine(line);
             TrimSpacesInPlace(line);
-            doc.AnswerText[q][a].swap(line);
+            doc.AnswerText[Entry(q)][Entry(a)].swap(line);
             if (observer) observer->onAnswerLine(lines.lineNumber(), q, a);
         }
     }

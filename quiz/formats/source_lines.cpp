@@ -19,8 +19,9 @@ SourceLines SourceLines::OfQuizText(const QuizDocument& doc) {
 
 void SourceLines::set(int question, int answer, int line) {
     if (question < 1 || answer < 0 || answer > MaxAnswersPerQuestion) return;
-    if (lines_.size() < static_cast<std::size_t>(question)) lines_.resize(question);
-    lines_[question - 1][answer] = line;
+    const auto entry = static_cast<std::size_t>(question - 1);
+    if (lines_.size() <= entry) lines_.resize(entry + 1);
+    lines_[entry][static_cast<std::size_t>(answer)] = line;
 }
 
 int SourceLines::lineOf(int question, int answer) const {
@@ -28,7 +29,7 @@ int SourceLines::lineOf(int question, int answer) const {
         answer > MaxAnswersPerQuestion) {
         return 0;
     }
-    return lines_[question - 1][answer];
+    return lines_[static_cast<std::size_t>(question - 1)][static_cast<std::size_t>(answer)];
 }
 
 }  // namespace corvella

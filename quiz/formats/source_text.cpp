@@ -36,7 +36,12 @@ bool IsUtf8Line(std::string_view line) {
     auto i = static_cast<std::int32_t>(at);
     while (i < length) {
         UChar32 c = 0;
+// ICU's macro narrows its own int arithmetic to bytes; the narrowing is its own, and correct.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
         U8_NEXT(line.data(), i, length, c);
+#pragma GCC diagnostic pop
         if (c < 0) return false;
     }
     return true;

@@ -228,7 +228,7 @@ private:
         std::size_t kept = 0;
         while (kept < open_.size() && styles_[open_[kept]]) ++kept;
         closeStylesFrom(kept);
-        for (int style = 0; style < StyleCount; ++style) {
+        for (std::size_t style = 0; style < StyleCount; ++style) {
             if (!styles_[style] || std::find(open_.begin(), open_.end(), style) != open_.end()) {
                 continue;
             }
@@ -263,7 +263,7 @@ private:
     bool unlisted_ = false;  // whose w:numId 0 takes it out of every list
     int level_ = 0;
     Styles styles_{};
-    std::vector<int> open_;  // the styles whose tags are open, outermost first
+    std::vector<std::size_t> open_;  // the styles whose tags are open, outermost first
 };
 
 // No XML_PARSE_NOENT, XML_PARSE_DTDLOAD or XML_PARSE_HUGE: entities stay unexpanded, no DTD is

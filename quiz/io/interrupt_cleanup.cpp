@@ -33,7 +33,8 @@ extern "C" void RemoveTemporaryFileAndEnd(int signalNumber) {
 void RemoveTemporaryFileOnInterrupt() {
     struct sigaction action {};
     action.sa_handler = RemoveTemporaryFileAndEnd;
-    action.sa_flags = SA_RESETHAND;
+    // glibc spells the flag as an unsigned constant beyond int's range; the field is an int.
+    action.sa_flags = static_cast<int>(SA_RESETHAND);
     action.sa_mask = InterruptSignals();
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP}) {
         ::sigaction(signalNumber, &action, nullptr);

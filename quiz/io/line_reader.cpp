@@ -84,7 +84,7 @@ void LineReader::readLine(std::string& line) {
             position_ = length_;
             continue;
         }
-        const std::size_t taken = end - start;
+        const auto taken = static_cast<std::size_t>(end - start);
         line.append(start, taken);
         position_ += taken + 1;
         // An LF right after a CR belongs to the same line end, even across a block boundary.

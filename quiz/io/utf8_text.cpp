@@ -58,10 +58,10 @@ struct LeadByte {
 
 constexpr std::array<LeadByte, 256> LeadBytes() {
     std::array<LeadByte, 256> table{};
-    for (int b = 0x00; b <= 0x7F; ++b) table[b].length = 1;
-    for (int b = 0xC2; b <= 0xDF; ++b) table[b].length = 2;
-    for (int b = 0xE0; b <= 0xEF; ++b) table[b].length = 3;
-    for (int b = 0xF0; b <= 0xF4; ++b) table[b].length = 4;
+    for (std::size_t b = 0x00; b <= 0x7F; ++b) table[b].length = 1;
+    for (std::size_t b = 0xC2; b <= 0xDF; ++b) table[b].length = 2;
+    for (std::size_t b = 0xE0; b <= 0xEF; ++b) table[b].length = 3;
+    for (std::size_t b = 0xF0; b <= 0xF4; ++b) table[b].length = 4;
     table[0xE0].secondLow = 0xA0;
     table[0xED].secondHigh = 0x9F;
     table[0xF0].secondLow = 0x90;

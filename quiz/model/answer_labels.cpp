@@ -6,7 +6,7 @@ namespace corvella {
 
 AnswerLabelSet AnswerLabelsFor(AnswerLabelStyle style) {
     AnswerLabelSet labels;
-    for (int k = 0; k < 9; ++k) {
+    for (std::size_t k = 0; k < 9; ++k) {
         switch (style) {
             case AnswerLabelStyle::Letters:
                 labels[k] = std::string(1, static_cast<char>('A' + k)) + ")";

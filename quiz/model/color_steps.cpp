@@ -18,7 +18,9 @@ int StepIndex(ColorStep step) {
 
 }  // namespace
 
-std::string ColorStepText(ColorStep step) { return StepTexts[StepIndex(step)]; }
+std::string ColorStepText(ColorStep step) {
+    return StepTexts[static_cast<std::size_t>(StepIndex(step))];
+}
 
 std::int16_t ColorStepValue(ColorStep step) {
     return static_cast<std::int16_t>(ValuePerStep * StepIndex(step));

@@ -24,7 +24,6 @@ std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc);
 
 // The same for questions 1 to `questionCount` of `doc` only, as for a quiz whose last question
 // could not be read whole.
-std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc,
-                                                std::size_t questionCount);
+std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc, std::size_t questionCount);
 
 }  // namespace corvella

@@ -28,7 +28,7 @@ std::string MapCodePoints(const std::string& text, UChar32 (*map)(UChar32)) {
         }
         std::uint8_t encoded[U8_MAX_LENGTH];
         std::int32_t size = 0;
-        U8_APPEND_UNSAFE(encoded, size, map(c));
+        U8_APPEND_UNSAFE(encoded, size, static_cast<std::uint32_t>(map(c)));
         mapped.append(reinterpret_cast<const char*>(encoded), static_cast<std::size_t>(size));
     }
     return mapped;

@@ -92,8 +92,9 @@ void FindBadReferences(std::string_view typed, HtmlReview& review) {
         std::uint32_t code = 0;
         while (end < typed.size() &&
                (hex ? IsHexDigit(typed[end]) : typed[end] >= '0' && typed[end] <= '9')) {
-            code =
-                std::min<std::uint32_t>(code * (hex ? 16 : 10) + DigitValue(typed[end]), 0x110000);
+            code = std::min<std::uint32_t>(
+                code * (hex ? 16 : 10) + static_cast<std::uint32_t>(DigitValue(typed[end])),
+                0x110000);
             ++end;
         }
         if (end == digits) continue;
