@@ -14,6 +14,8 @@
 
 namespace corvella {
 
+class SweptFolders;
+
 struct ConversionRequest {
     std::string sourcePath;
     std::string targetPath;
@@ -28,6 +30,7 @@ struct ConversionRequest {
     std::string answerNumbering = "ABCD";    // Moodle XML's name for the answer labels
     std::string language = "en";             // the accessible page's language tag
     bool titleIsFileName = false;            // the title was made from the quiz's name, not typed
+    SweptFolders* sweptFolders = nullptr;    // the folders this run has cleared of leftovers
 };
 
 struct ConversionOutcome {
