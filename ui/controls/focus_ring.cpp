@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/controls/ring_focus_style.h"
+
 namespace corvella {
 
 namespace {
@@ -37,7 +39,8 @@ QColor StandOutColour(const QList<QColor>& neighbours) {
     return worst(white) > worst(black) ? white : black;
 }
 
-FocusRing::FocusRing(QWidget* window) : QWidget(window) {
+FocusRing::FocusRing(QWidget* window) : QWidget(window), style_(new RingFocusStyle) {
+    style_->setParent(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -45,6 +48,8 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window) {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* focused) { follow(focused); });
 }
+
+void FocusRing::showFocusOf(QWidget* control) { control->setStyle(style_); }
 
 void FocusRing::follow(QWidget* focused) {
     QWidget* window = parentWidget();
