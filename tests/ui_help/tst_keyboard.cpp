@@ -272,7 +272,10 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     RingCheck check;
     QTRY_VERIFY2((focused = shown->grab().toImage(), check = CheckRing(focused, pixels, line),
                   check.sampled > 0 && check.faint == 0),
-                 qPrintable(QStringLiteral("%1 of %2 faint").arg(check.faint).arg(check.sampled)));
+                 qPrintable(QStringLiteral("%1: %2 of %3 faint")
+                                .arg(target->objectName())
+                                .arg(check.faint)
+                                .arg(check.sampled)));
 
     // The ring is the one sign of the focus: a button's caption, an option button and a picture
     // look the same with and without the focus.
@@ -287,7 +290,10 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
             if (!InRingBand({x, y}, area, ratio) && focused.pixel(x, y) != unfocused.pixel(x, y)) {
-                QFAIL(qPrintable(QStringLiteral("the focus changed pixel %1, %2").arg(x).arg(y)));
+                QFAIL(qPrintable(QStringLiteral("%1: the focus changed pixel %2, %3")
+                                     .arg(target->objectName())
+                                     .arg(x)
+                                     .arg(y)));
             }
         }
     }
