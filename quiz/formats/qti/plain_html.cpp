@@ -32,8 +32,8 @@ bool ParserReplaces(std::uint32_t code) {
            (code & 0xFFFE) == 0xFFFE;
 }
 
+// The length of the sequence a lead byte of well-formed UTF-8 begins.
 std::size_t SequenceLength(unsigned char lead) {
-    if (lead < 0xC0) return 1;  // a stray continuation byte, which the check below refuses
     if (lead < 0xE0) return 2;
     if (lead < 0xF0) return 3;
     return 4;
@@ -49,32 +49,36 @@ std::uint32_t CodePoint(const unsigned char* at, std::size_t length) {
 }  // namespace
 
 bool IsPlainHtmlText(std::string_view text) {
+    if (!IsUtf8(text)) return false;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t at = 0;
-    while (at < size) {
-        if (at + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes + at, sizeof word);
-            if (PrintableWord(word)) {
-                at += 8;
-                continue;
-            }
-        }
+    // Whether the character at `at` is one reading keeps as it stands; moves past it.
+    auto plainCharacter = [&] {
         const unsigned char b = bytes[at];
         if (b < 0x80) {
-            const bool kept = (b >= 0x20 && b < 0x7F && b != '<' && b != '&') || b == '\t' ||
-                              b == '\n';
-            if (!kept) return false;
             ++at;
+            return (b >= 0x20 && b < 0x7F && b != '<' && b != '&') || b == '\t' || b == '\n';
+        }
+        const std::size_t length = SequenceLength(b);  // well-formed, as checked above
+        const bool replaced = ParserReplaces(CodePoint(bytes + at, length));
+        at += length;
+        return !replaced;
+    };
+    while (at + 8 <= size) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + at, sizeof word);
+        if (PrintableWord(word)) {
+            at += 8;
             continue;
         }
-        const std::size_t length = SequenceLength(b);
-        if (at + length > size || Utf8WellFormedLength(text.substr(at, length)) != length ||
-            ParserReplaces(CodePoint(bytes + at, length))) {
-            return false;
+        // The word's characters one by one; the last may run past it.
+        for (const std::size_t wordEnd = at + 8; at < wordEnd;) {
+            if (!plainCharacter()) return false;
         }
-        at += length;
+    }
+    while (at < size) {
+        if (!plainCharacter()) return false;
     }
     return true;
 }
