@@ -15,7 +15,7 @@ constexpr std::uint64_t EveryByte(unsigned char b) { return 0x0101010101010101u 
 
 // Whether the eight bytes of `word` are printable ASCII other than "<" and "&", the run that
 // makes up nearly all of a plain text. It may answer false for a word that is, which only
-// sends those bytes to the byte-by-byte look.
+// has its characters looked at one by one.
 bool PrintableWord(std::uint64_t word) {
     constexpr std::uint64_t High = EveryByte(0x80);
     auto hasZero = [](std::uint64_t v) { return (v - EveryByte(0x01)) & ~v & High; };
