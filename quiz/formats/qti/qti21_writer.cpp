@@ -4,6 +4,7 @@
 
 #include "quiz/formats/qti/html_safety.h"
 #include "quiz/formats/qti/html_tree.h"
+#include "quiz/formats/qti/plain_html.h"
 #include "quiz/formats/qti/xhtml_text.h"
 #include "quiz/model/quiz_view.h"
 
@@ -159,6 +160,11 @@ QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
         const int q = static_cast<int>(index) + 1;
         ItemIds ids;
         auto convert = [&](std::string& text, int a) {
+            // Most texts are plain: reading them would give them back as they are.
+            if (IsPlainHtmlText(text)) {
+                EscapePlainHtmlText(text);
+                return false;
+            }
             HtmlReview found;
             HtmlNodes nodes = reader.read(text, found);
             RemoveWhatRuns(nodes, found);
