@@ -9,7 +9,6 @@
 #include "cli/standard_output.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
-#include "quiz/formats/moodle_xml_writer.h"
 #include "quiz/formats/output_names.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/same_file.h"
@@ -54,9 +53,8 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
     request.titleIsFileName = !line.title;
     request.lineEnds = line.lineEnds;
     request.toStandardOutput = line.outputPath == StandardOutputPath;
-    request.sourceFormat = line.sourceFormat.value_or(Format::QuizText);
-    request.outputFormat = format;
-    request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
+    request.source = &RowOf(line.sourceFormat.value_or(DefaultSource().format));
+    request.output = &RowOf(format);
     if (line.language) request.language = *line.language;
     request.words = line.words;
     return request;
@@ -81,7 +79,7 @@ std::string Refusal(const ConversionRequest& request, const std::string& target,
                     const OutputsWritten& written) {
     if (request.toStandardOutput) return StandardOutputRefusal(request);
     const std::string named =
-        "its " + std::string(FileKind(request.outputFormat)) + " " + QuotedText(request.targetPath);
+        "its " + std::string(request.output->fileKind) + " " + QuotedText(request.targetPath);
     // A batch over a folder's every file would otherwise turn an earlier page into a page of
     // itself, or let two quizzes of one base name overwrite each other's page.
     if (IsSameFile(request.sourcePath, request.targetPath)) {
@@ -101,7 +99,7 @@ ConversionOutcome ConvertWarning(const ConversionRequest& request, QuizDocument&
         ConvertQuiz(request, doc, [&](const std::vector<GradingProblem>& problems) {
             for (const GradingProblem& problem : problems) {
                 report.addProblem(report.prefix() +
-                                  " warning: " + GradingWarningText(problem, request.outputFormat));
+                                  " warning: " + GradingWarningText(problem, *request.output));
             }
             return true;
         });
@@ -110,7 +108,7 @@ ConversionOutcome ConvertWarning(const ConversionRequest& request, QuizDocument&
     }
     if (outcome.kind != Kind::Converted) return outcome;
     // The output is written all the same: the colours are the teacher's choice.
-    if (const auto lowContrast = LowContrastWarning(request)) {
+    if (const auto lowContrast = SettingsWarning(request)) {
         report.addProblem(report.prefix() + " warning: " + *lowContrast);
     }
     return outcome;
@@ -129,7 +127,7 @@ std::string FailureReport(FileReport& report, const ConversionOutcome& outcome,
                           const ConversionRequest& request) {
     if (outcome.kind == Kind::Empty) {
         return report.finishWith(report.prefix() + " error: the file contains no data; no " +
-                                 std::string(FileKind(request.outputFormat)) + " was written");
+                                 std::string(request.output->fileKind) + " was written");
     }
     // Failed; Cancelled never comes, as ConvertWarning's confirmation never declines.
     for (const LineProblem& problem : outcome.problems) {

@@ -10,7 +10,6 @@
 #include <new>
 #include <system_error>
 
-#include "quiz/formats/color_contrast.h"
 #include "quiz/io/file_replace.h"
 #include "quiz/io/heap_kept.h"
 #include "quiz/io/quoted_text.h"
@@ -39,7 +38,7 @@ ConversionOutcome Failed(std::string reason) {
 }
 
 // What messages call the file a conversion reads.
-std::string SourceKind(Format format) { return std::string(RowOf(format).sourceKind); }
+std::string SourceKind(const FormatRow& row) { return std::string(row.sourceKind); }
 
 // Whether the source holds anything, or why that is unknown.
 struct SourceContent {
@@ -50,7 +49,7 @@ struct SourceContent {
 SourceContent Unknown(std::string reason) { return {false, std::move(reason)}; }
 
 // Opens the source and closes it again at once to learn whether it holds anything.
-SourceContent MeasureSource(const std::string& path, Format format) {
+SourceContent MeasureSource(const std::string& path, const FormatRow& format) {
     const std::string quoted = QuotedText(path);
     const std::string kind = SourceKind(format);
     std::error_code error;
@@ -108,7 +107,7 @@ std::string QuizBaseName(const std::string& path) {
 // Reads the source in its format into `doc`, noting where each text stands in it.
 ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc,
                              SourceLines& lines) {
-    SourceRead read = RowOf(request.sourceFormat).read(request.sourcePath, doc, request.lineEnds);
+    SourceRead read = request.source->read(request.sourcePath, doc, request.lineEnds);
     if (!read.read) {
         ConversionOutcome failed = Failed(std::move(read.reason));
         failed.problems = std::move(read.problems);
@@ -131,17 +130,27 @@ std::vector<LineProblem> Joined(std::vector<LineProblem> readWarnings,
     return readWarnings;
 }
 
+// What the output's row is given of `request`.
+OutputSettings SettingsOf(const ConversionRequest& request) {
+    OutputSettings settings{{request.title, request.backgroundCode, request.textCode,
+                             request.answerLabels, request.titleIsFileName},
+                            request.language,
+                            QuizBaseName(request.sourcePath)};
+    settings.words = request.words;
+    return settings;
+}
+
 ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
                           const ConfirmUngradablePage& confirm) {
-    if (!RowOf(request.sourceFormat).read) {
-        return Failed("Corvella reads no quiz from " +
-                      std::string(RowOf(request.sourceFormat).sentenceName) + ".");
+    const FormatRow& source = *request.source;
+    const FormatRow& format = *request.output;
+    if (!source.read) {
+        return Failed("Corvella reads no quiz from " + std::string(source.sentenceName) + ".");
     }
-    if (!RowOf(request.outputFormat).write) {
-        return Failed("Corvella writes no quiz as " +
-                      std::string(RowOf(request.outputFormat).sentenceName) + ".");
+    if (!format.write) {
+        return Failed("Corvella writes no quiz as " + std::string(format.sentenceName) + ".");
     }
-    const SourceContent content = MeasureSource(request.sourcePath, request.sourceFormat);
+    const SourceContent content = MeasureSource(request.sourcePath, source);
     if (!content.failure.empty()) return Failed(content.failure);
     if (!content.holdsData) return Outcome(Kind::Empty);
 
@@ -153,21 +162,15 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
         return Outcome(Kind::Cancelled);
     }
 
-    OutputSettings settings{{request.title, request.backgroundCode, request.textCode,
-                             request.answerLabels, request.titleIsFileName},
-                            request.answerNumbering,
-                            request.language,
-                            QuizBaseName(request.sourcePath)};
-    settings.words = request.words;
-    const FormatRow& format = RowOf(request.outputFormat);
+    OutputSettings settings = SettingsOf(request);
     ExportProblems warnings;
     const ExportProblems cannot = PrepareToWrite(format, doc, settings, warnings);
     if (!cannot.empty()) {
         ConversionOutcome refused =
-            Failed("The " + SourceKind(request.sourceFormat) + " " +
-                   QuotedText(request.sourcePath) + " was not written as " +
-                   std::string(format.sentenceName) + ", which cannot hold it as it stands (" +
-                   ProblemCount(cannot.size()) + "). Nothing was changed.");
+            Failed("The " + SourceKind(source) + " " + QuotedText(request.sourcePath) +
+                   " was not written as " + std::string(format.sentenceName) +
+                   ", which cannot hold it as it stands (" + ProblemCount(cannot.size()) +
+                   "). Nothing was changed.");
         refused.problems = OnTheirLines(cannot, lines);
         refused.warnings = Joined(std::move(read.warnings), OnTheirLines(warnings, lines));
         return refused;
@@ -196,9 +199,9 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
 
 }  // namespace
 
-std::optional<std::string> LowContrastWarning(const ConversionRequest& request) {
-    if (request.outputFormat != Format::AccessiblePage) return std::nullopt;
-    return LowContrastWarning(request.textCode, request.backgroundCode);
+std::optional<std::string> SettingsWarning(const ConversionRequest& request) {
+    if (!request.output->warn) return std::nullopt;
+    return request.output->warn(SettingsOf(request));
 }
 
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
@@ -210,9 +213,8 @@ ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& do
         // Reading a large quiz can run out of memory as well as writing its page; the page has
         // not been touched either way.
         doc.QuestionCount = 0;
-        return Failed("There is not enough memory to convert the " +
-                      SourceKind(request.sourceFormat) + " " + QuotedText(request.sourcePath) +
-                      ". Nothing was changed.");
+        return Failed("There is not enough memory to convert the " + SourceKind(*request.source) +
+                      " " + QuotedText(request.sourcePath) + ". Nothing was changed.");
     }
 }
 

@@ -23,9 +23,10 @@ struct ConversionRequest {
     AnswerLabelSet answerLabels;
     bool toStandardOutput = false;  // write the page to standard output instead of targetPath
     LineEnds lineEnds = LineEnds::CrLfOrCr;
-    Format sourceFormat = Format::QuizText;  // a format the table reads
-    Format outputFormat = Format::Page;      // a format the table writes
-    std::string answerNumbering = "ABCD";    // Moodle XML's name for the answer labels
+    // The rows of the format the quiz is read in and of the output; the conversion reads,
+    // checks and writes by their steps.
+    const FormatRow* source = &DefaultSource();  // a row the table reads
+    const FormatRow* output = &DefaultOutput();  // a row the table writes
     std::string language = "en";             // the accessible page's language tag
     bool titleIsFileName = false;            // the title was made from the quiz's name, not typed
     // Asked before anything is written when the read left part of the quiz out (a question of
@@ -72,10 +73,10 @@ using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProble
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm);
 
-// Why the output `request` asks for would be hard to read, to be told before or as it is
-// written: for the accessible page, text and background colours that contrast less than 4.5:1,
-// naming both and the ratio. Nothing for colours that contrast enough, and for every other
-// output (the classic page keeps the colours it is given without a word).
-std::optional<std::string> LowContrastWarning(const ConversionRequest& request);
+// Why the settings of `request` would make its output hard to use, to be told before or as it
+// is written, as the output's row warns of them: for the accessible page, text and background
+// colours that contrast less than 4.5:1, naming both and the ratio. Nothing for settings that
+// suit the output.
+std::optional<std::string> SettingsWarning(const ConversionRequest& request);
 
 }  // namespace corvella

@@ -104,9 +104,10 @@ bool FormatReport::hasErrors() const {
                        [](const FormatFinding& f) { return f.kind == Kind::Error; });
 }
 
-std::string GradingWarningText(const GradingProblem& problem, Format output) {
+std::string GradingWarningText(const GradingProblem& problem, const FormatRow& output) {
     const std::string question = "question " + std::to_string(problem.questionNumber);
-    if (output == Format::AccessiblePage) {
+    const FormatRow& row = output;
+    if (row.grading == GradingWords::EveryQuestion) {
         if (problem.questionNumber == 0) {
             return "the quiz has no questions, so the accessible page scores 0 for everyone";
         }
@@ -115,9 +116,9 @@ std::string GradingWarningText(const GradingProblem& problem, Format output) {
         }
         return question + " counts as wrong for everyone on the accessible page: " + problem.reason;
     }
-    const std::string page = output == Format::Page
+    const std::string page = row.grading == GradingWords::ItsOwn
                                  ? "the page"
-                                 : "a page made from the " + std::string(RowOf(output).fileKind);
+                                 : "a page made from the " + std::string(row.fileKind);
     if (problem.questionNumber == 0) return page + " cannot grade anything: " + problem.reason;
     return page + " cannot grade " + question + ": " + problem.reason;
 }

@@ -32,8 +32,8 @@ LeftOutRun ConvertGift(std::optional<bool> answer) {
     ConversionRequest request;
     request.sourcePath = folder / "week.txt";
     request.targetPath = folder / "week.quiz.txt";
-    request.sourceFormat = Format::Gift;
-    request.outputFormat = Format::QuizText;
+    request.source = &RowOf(Format::Gift);
+    request.output = &RowOf(Format::QuizText);
     LeftOutRun run;
     if (answer) {
         request.confirmLeftOut = [&run, answer](const std::vector<LineProblem>& leftOut) {

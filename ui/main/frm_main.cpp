@@ -17,7 +17,6 @@
 #include "app/answer_label_option.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
-#include "quiz/formats/moodle_xml_writer.h"
 #include "quiz/formats/output_names.h"
 #include "quiz/io/same_file.h"
 #include "ui/controls/dir_list.h"
@@ -44,7 +43,7 @@ constexpr const char* Patterns[] = {"*.txt", "*.*"};
 constexpr const char* NoData = "<FILE CONTAINS NO DATA>";
 
 // The click's output, and the menu's default.
-const FormatRow& ClickRow() { return RowOf(Format::Page); }
+const FormatRow& ClickRow() { return DefaultOutput(); }
 
 QString Questions(int count) {
     return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
@@ -213,9 +212,8 @@ void FrmMain::convertTo(const FormatRow& row) {
     request.backgroundCode = colorChooser_->backgroundCode();
     request.textCode = colorChooser_->textCode();
     request.answerLabels = state_.AnswerLabels;
-    request.outputFormat = row.format;
-    request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
-    request.sourceFormat = readAs_->format();
+    request.output = &row;
+    request.source = &RowOf(readAs_->format());
     request.language = pageLanguage_->language();
     const QString fileKind = FromView(row.fileKind);
     // The questions the read left out are asked about before writing, so the report after it
@@ -238,7 +236,7 @@ void FrmMain::convertTo(const FormatRow& row) {
         !AskToReplaceQuizFile(this, FromBytes(request.targetPath), fileKind)) {
         return;
     }
-    if (const auto lowContrast = LowContrastWarning(request);
+    if (const auto lowContrast = SettingsWarning(request);
         lowContrast && !AskToWriteDespiteLowContrast(this, FromBytes(*lowContrast))) {
         return;
     }
@@ -250,7 +248,7 @@ void FrmMain::convertTo(const FormatRow& row) {
         }
         QStringList warnings;
         for (const GradingProblem& problem : problems) {
-            warnings << FromBytes(GradingWarningText(problem, row.format));
+            warnings << FromBytes(GradingWarningText(problem, row));
         }
         return AskToWriteDespiteGradingWarnings(this, FromBytes(request.sourcePath), fileKind,
                                                 warnings);
