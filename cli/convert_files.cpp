@@ -92,24 +92,31 @@ std::string Refusal(const ConversionRequest& request, const std::string& target,
     return {};
 }
 
+// A finding about the whole quiz file of `request`, as the terminal shows it.
+std::string FileFinding(const ConversionRequest& request, Severity severity, std::string reason) {
+    return FindingLine({0, std::move(reason), severity, 0, 0, request.sourcePath});
+}
+
+std::string FileWarning(const ConversionRequest& request, std::string reason) {
+    return FileFinding(request, Severity::Warning, std::move(reason));
+}
+
 // Converts as `request` asks, adding to `report` the warnings of the grading and of the output.
 ConversionOutcome ConvertWarning(const ConversionRequest& request, QuizDocument& doc,
                                  FileReport& report) {
     const ConversionOutcome outcome =
         ConvertQuiz(request, doc, [&](const std::vector<GradingProblem>& problems) {
             for (const GradingProblem& problem : problems) {
-                report.addProblem(report.prefix() +
-                                  " warning: " + GradingWarningText(problem, *request.output));
+                report.addProblem(
+                    FileWarning(request, GradingWarningText(problem, *request.output)));
             }
             return true;
         });
-    for (const LineProblem& warning : outcome.warnings) {
-        report.addProblem(report.prefix(warning.line) + " warning: " + warning.reason);
-    }
+    for (const Finding& warning : outcome.warnings) report.addProblem(FindingLine(warning));
     if (outcome.kind != Kind::Converted) return outcome;
     // The output is written all the same: the colours are the teacher's choice.
     if (const auto lowContrast = SettingsWarning(request)) {
-        report.addProblem(report.prefix() + " warning: " + *lowContrast);
+        report.addProblem(FileWarning(request, *lowContrast));
     }
     return outcome;
 }
@@ -126,16 +133,17 @@ std::string ConvertedLine(const std::string& file, const ConversionRequest& requ
 std::string FailureReport(FileReport& report, const ConversionOutcome& outcome,
                           const ConversionRequest& request) {
     if (outcome.kind == Kind::Empty) {
-        return report.finishWith(report.prefix() + " error: the file contains no data; no " +
-                                 std::string(request.output->fileKind) + " was written");
+        return report.finishWith(FileFinding(request, Severity::Error,
+                                             "the file contains no data; no " +
+                                                 std::string(request.output->fileKind) +
+                                                 " was written"));
     }
     // Failed; Cancelled never comes, as ConvertWarning's confirmation never declines.
-    for (const LineProblem& problem : outcome.problems) {
-        report.addProblem(report.prefix(problem.line) + " error: " + problem.reason);
-    }
+    for (const Finding& problem : outcome.problems) report.addProblem(FindingLine(problem));
     report.addProblemsLeftOut(outcome.problemsLeftOut);
-    return report.finishWith(report.prefix() + " error: " + outcome.reason +
-                             (outcome.linesSeemToEndWithLf ? LfOptionHint() : ""));
+    return report.finishWith(
+        FileFinding(request, Severity::Error,
+                    outcome.reason + (outcome.linesSeemToEndWithLf ? LfOptionHint() : "")));
 }
 
 }  // namespace

@@ -88,13 +88,25 @@ SourceContent MeasureSource(const std::string& path, const FormatRow& format) {
     return {got == 1, {}};
 }
 
-// Where each of `problems` stands in the source.
-std::vector<LineProblem> OnTheirLines(const ExportProblems& problems, const SourceLines& lines) {
-    std::vector<LineProblem> placed;
+// Each of `problems` as a finding of `severity` in the file at `path`, at its line of the source.
+std::vector<Finding> OnTheirLines(const ExportProblems& problems, const SourceLines& lines,
+                                  Severity severity, const std::string& path) {
+    std::vector<Finding> placed;
     for (const ExportProblem& problem : problems) {
-        placed.push_back({lines.lineOf(problem.question, problem.answer), problem.reason});
+        placed.push_back({lines.lineOf(problem.question, problem.answer), problem.reason, severity,
+                          problem.question, problem.answer, path});
     }
     return placed;
+}
+
+// The findings of a read as findings of `severity` in the file at `path`.
+std::vector<Finding> InFile(std::vector<Finding> findings, Severity severity,
+                            const std::string& path) {
+    for (Finding& finding : findings) {
+        finding.severity = severity;
+        finding.file = path;
+    }
+    return findings;
 }
 
 // The base name of the quiz file at `path`, as its page is named after it.
@@ -110,21 +122,21 @@ ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc
     SourceRead read = request.source->read(request.sourcePath, doc, request.lineEnds);
     if (!read.read) {
         ConversionOutcome failed = Failed(std::move(read.reason));
-        failed.problems = std::move(read.problems);
+        failed.problems = InFile(std::move(read.problems), Severity::Error, request.sourcePath);
         failed.problemsLeftOut = read.problemsLeftOut;
         failed.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
-        failed.warnings = std::move(read.warnings);
+        failed.warnings = InFile(std::move(read.warnings), Severity::Warning, request.sourcePath);
         return failed;
     }
     lines = std::move(read.lines);
     ConversionOutcome outcome = Outcome(Kind::Converted);
-    outcome.warnings = std::move(read.warnings);
+    outcome.warnings = InFile(std::move(read.warnings), Severity::Warning, request.sourcePath);
     return outcome;
 }
 
 // The warnings of the read first, then those of the output, in the order of the source.
-std::vector<LineProblem> Joined(std::vector<LineProblem> readWarnings,
-                                std::vector<LineProblem> outputWarnings) {
+std::vector<Finding> Joined(std::vector<Finding> readWarnings,
+                            std::vector<Finding> outputWarnings) {
     readWarnings.insert(readWarnings.end(), std::make_move_iterator(outputWarnings.begin()),
                         std::make_move_iterator(outputWarnings.end()));
     return readWarnings;
@@ -171,8 +183,10 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
                    " was not written as " + std::string(format.sentenceName) +
                    ", which cannot hold it as it stands (" + ProblemCount(cannot.size()) +
                    "). Nothing was changed.");
-        refused.problems = OnTheirLines(cannot, lines);
-        refused.warnings = Joined(std::move(read.warnings), OnTheirLines(warnings, lines));
+        refused.problems = OnTheirLines(cannot, lines, Severity::Error, request.sourcePath);
+        refused.warnings =
+            Joined(std::move(read.warnings),
+                   OnTheirLines(warnings, lines, Severity::Warning, request.sourcePath));
         return refused;
     }
     // A format that holds only multiple-choice questions has refused every question the page
@@ -193,7 +207,9 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
                                                : written.reason + " Nothing was changed.");
     }
     ConversionOutcome converted = Outcome(Kind::Converted, doc.QuestionCount);
-    converted.warnings = Joined(std::move(read.warnings), OnTheirLines(warnings, lines));
+    converted.warnings =
+        Joined(std::move(read.warnings),
+               OnTheirLines(warnings, lines, Severity::Warning, request.sourcePath));
     return converted;
 }
 

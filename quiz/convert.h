@@ -32,7 +32,7 @@ struct ConversionRequest {
     // Asked before anything is written when the read left part of the quiz out (a question of
     // a type the quiz cannot hold, a picture), with what it left out at its lines; true to write
     // the rest. Without it the rest is written.
-    std::function<bool(const std::vector<LineProblem>&)> confirmLeftOut = nullptr;
+    std::function<bool(const std::vector<Finding>&)> confirmLeftOut = nullptr;
     WordList words = {};                     // the accessible page's words the teacher gives
 };
 
@@ -53,12 +53,14 @@ struct ConversionOutcome {
     // For Failed: the lines of the source that do not fit its format, or whose texts the output
     // format cannot hold; `reason` then sums them up. An Aiken file's are the first
     // ProblemsShownPerFile of them, and `problemsLeftOut` counts the others.
-    std::vector<LineProblem> problems;
+    std::vector<Finding> problems;
     std::size_t problemsLeftOut = 0;
     // For Converted and Failed: what the read left out of the quiz, then each text that the
     // output holds otherwise than it was typed (a QTI 2.1 package drops the tags it does not
     // allow), at its line.
-    std::vector<LineProblem> warnings;
+    // Each of `problems` (errors) and `warnings` names the source file, its line and, for a text
+    // of the quiz the output holds otherwise or not at all, its question and answer.
+    std::vector<Finding> warnings;
 };
 
 // Asked before a page is written whose grading will not work, or a quiz text whose page's

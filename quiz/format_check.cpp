@@ -204,12 +204,10 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc, LineEnds 
 }
 
 std::string FormatFindingLine(const std::string& name, const FormatFinding& finding) {
-    std::string line = EscapedText(name) + ":";
-    if (finding.line > 0) line += std::to_string(finding.line) + ":";
-    line += " ";
-    if (finding.kind == Kind::Warning) line += "warning: ";
-    if (finding.kind == Kind::Error) line += "error: ";
-    return line + finding.text;
+    const Severity severity = finding.kind == Kind::Error     ? Severity::Error
+                              : finding.kind == Kind::Warning ? Severity::Warning
+                                                              : Severity::Note;
+    return FindingLine(name, {finding.line, finding.text, severity});
 }
 
 }  // namespace corvella

@@ -22,7 +22,7 @@ const std::string EssayAndChoice = "Explain.{}\n\nPick?{=a ~b}\n";
 
 struct LeftOutRun {
     ConversionOutcome outcome;
-    std::vector<std::vector<LineProblem>> asked;  // what each confirmation was shown
+    std::vector<std::vector<Finding>> asked;  // what each confirmation was shown
     bool written = false;
 };
 
@@ -36,7 +36,7 @@ LeftOutRun ConvertGift(std::optional<bool> answer) {
     request.output = &RowOf(Format::QuizText);
     LeftOutRun run;
     if (answer) {
-        request.confirmLeftOut = [&run, answer](const std::vector<LineProblem>& leftOut) {
+        request.confirmLeftOut = [&run, answer](const std::vector<Finding>& leftOut) {
             run.asked.push_back(leftOut);
             return *answer;
         };

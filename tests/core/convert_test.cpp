@@ -374,7 +374,7 @@ TEST_F(ConvertQuizTest, AQtiPackageIsTheWritersOwnAndItsWarningsStandAtTheirLine
     ASSERT_EQ(qti21.kind, ConversionOutcome::Kind::Converted) << qti21.reason;
     EXPECT_EQ(ReadBytes(folder / "week 1.qti21.zip"),
               Written([&](OutputWriter& out) { WriteQti21Package(out, *expected21, settings); }));
-    EXPECT_THAT(qti21.warnings, ElementsAre(Field(&LineProblem::line, 1)));
+    EXPECT_THAT(qti21.warnings, ElementsAre(Field(&Finding::line, 1)));
     EXPECT_THAT(qti21.warnings[0].reason, HasSubstr("question 1 holds <u>"));
     EXPECT_EQ(ReadBytes(folder / "Week 1.txt"), quiz);
 }

@@ -409,7 +409,7 @@ void CheckAikenReading(const std::string& input, QuizDocument& doc, QuizDocument
     std::istringstream in(input);
     const AikenReadResult result = ReadAiken(in, doc);
     int line = 1;
-    for (const LineProblem& problem : result.problems) {
+    for (const Finding& problem : result.problems) {
         Check(problem.line >= line, "Aiken problems come in line order", line, problem.line);
         line = problem.line;
     }

@@ -25,10 +25,11 @@
 #include "ui/controls/file_name_bytes.h"
 #include "ui/layout_builder.h"
 #include "ui/main/color_chooser.h"
+#include "ui/main/finding_text.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/messages.h"
-#include "ui/main/read_as_entries.h"
 #include "ui/main/page_language_menu.h"
+#include "ui/main/read_as_entries.h"
 #include "ui/main/source_selection.h"
 #include "ui/main/text_bytes.h"
 #include "ui/program_icon.h"
@@ -51,19 +52,6 @@ QString Questions(int count) {
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The lines of the quiz that a failure or a warning names, as "NAME:LINE: error: ...", as the
-// command line words them.
-QStringList ProblemLines(const std::vector<LineProblem>& problems, FormatFinding::Kind kind,
-                         const std::string& sourcePath) {
-    const std::string name = std::filesystem::path(sourcePath).filename().native();
-    QStringList lines;
-    for (const LineProblem& problem : problems) {
-        lines << FromBytes(
-            FormatFindingLine(name, {kind, problem.line, problem.line, problem.reason}));
-    }
-    return lines;
 }
 
 }  // namespace
@@ -220,15 +208,10 @@ void FrmMain::convertTo(const FormatRow& row) {
     // does not list them again.
     std::size_t leftOutAsked = 0;
     request.confirmLeftOut = [this, &request, &fileKind,
-                              &leftOutAsked](const std::vector<LineProblem>& leftOut) {
+                              &leftOutAsked](const std::vector<Finding>& leftOut) {
         leftOutAsked = leftOut.size();
-        const std::string name = std::filesystem::path(request.sourcePath).filename().native();
-        QStringList lines;
-        for (const LineProblem& problem : leftOut) {
-            lines << FromBytes(FormatFindingLine(
-                name, {FormatFinding::Kind::Warning, problem.line, problem.line, problem.reason}));
-        }
-        return AskToWriteWithoutLeftOut(this, FromBytes(request.sourcePath), fileKind, lines);
+        return AskToWriteWithoutLeftOut(this, FromBytes(request.sourcePath), fileKind,
+                                        FindingTexts(leftOut));
     };
 
     // A quiz saved under its page's name (listed with "*.*") would be replaced by its own page.
@@ -268,10 +251,9 @@ void FrmMain::convertTo(const FormatRow& row) {
         case ConversionOutcome::Kind::Converted: {
             // What the output holds otherwise than the quiz reads, such as a quiz read as
             // Windows-1252 for a stray byte, is told before the window closes.
-            const std::vector<LineProblem> untold(outcome.warnings.begin() + leftOutAsked,
-                                                  outcome.warnings.end());
-            const QStringList warnings =
-                ProblemLines(untold, FormatFinding::Kind::Warning, request.sourcePath);
+            const std::vector<Finding> untold(outcome.warnings.begin() + leftOutAsked,
+                                              outcome.warnings.end());
+            const QStringList warnings = FindingTexts(untold);
             const QString written =
                 QStringLiteral("The %1 %2 was written, with %3.")
                     .arg(fileKind,
@@ -288,10 +270,8 @@ void FrmMain::convertTo(const FormatRow& row) {
             break;
         }
         case ConversionOutcome::Kind::Failed:
-            ShowFailure(
-                this, "ConversionFailed", FromBytes(outcome.reason),
-                ProblemLines(outcome.problems, FormatFinding::Kind::Error, request.sourcePath),
-                outcome.problemsLeftOut);
+            ShowFailure(this, "ConversionFailed", FromBytes(outcome.reason),
+                        FindingTexts(outcome.problems), outcome.problemsLeftOut);
             break;
         case ConversionOutcome::Kind::Cancelled:
             break;
