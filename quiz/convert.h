@@ -14,6 +14,8 @@
 
 namespace corvella {
 
+class SweptFolders;
+
 struct ConversionRequest {
     std::string sourcePath;
     std::string targetPath;
@@ -34,6 +36,7 @@ struct ConversionRequest {
     // the rest. Without it the rest is written.
     std::function<bool(const std::vector<Finding>&)> confirmLeftOut = nullptr;
     WordList words = {};                     // the accessible page's words the teacher gives
+    SweptFolders* sweptFolders = nullptr;    // the folders this run has cleared of leftovers
 };
 
 struct ConversionOutcome {
