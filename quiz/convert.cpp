@@ -152,67 +152,118 @@ OutputSettings SettingsOf(const ConversionRequest& request) {
     return settings;
 }
 
-ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
-                          const ConfirmUngradablePage& confirm) {
-    const FormatRow& source = *request.source;
-    const FormatRow& format = *request.output;
-    if (!source.read) {
-        return Failed("Corvella reads no quiz from " + std::string(source.sentenceName) + ".");
-    }
-    if (!format.write) {
-        return Failed("Corvella writes no quiz as " + std::string(format.sentenceName) + ".");
-    }
-    const SourceContent content = MeasureSource(request.sourcePath, source);
-    if (!content.failure.empty()) return Failed(content.failure);
-    if (!content.holdsData) return Outcome(Kind::Empty);
+// One conversion, front to back: the rows' steps in turn, each of which either lets the
+// conversion go on or ends it with its outcome.
+class Conversion {
+public:
+    Conversion(const ConversionRequest& request, QuizDocument& doc,
+               const ConfirmUngradablePage& confirm)
+        : request_(request),
+          source_(*request.source),
+          output_(*request.output),
+          doc_(doc),
+          confirm_(confirm),
+          settings_(SettingsOf(request)) {}
 
-    SourceLines lines;
-    ConversionOutcome read = ReadSource(request, doc, lines);
-    if (read.kind == Kind::Failed) return read;
-    if (!read.warnings.empty() && request.confirmLeftOut &&
-        !request.confirmLeftOut(read.warnings)) {
-        return Outcome(Kind::Cancelled);
+    ConversionOutcome run() {
+        using Step = Ending (Conversion::*)();
+        for (Step step : {&Conversion::checkRows, &Conversion::measure, &Conversion::read,
+                          &Conversion::prepare, &Conversion::confirmGrading, &Conversion::write}) {
+            if (Ending ended = (this->*step)()) return std::move(*ended);
+        }
+        ConversionOutcome converted = Outcome(Kind::Converted, doc_.QuestionCount);
+        converted.warnings = warnings();
+        return converted;
     }
 
-    OutputSettings settings = SettingsOf(request);
-    ExportProblems warnings;
-    const ExportProblems cannot = PrepareToWrite(format, doc, settings, warnings);
-    if (!cannot.empty()) {
+private:
+    using Ending = std::optional<ConversionOutcome>;
+
+    Ending checkRows() {
+        if (!source_.read) {
+            return Failed("Corvella reads no quiz from " + std::string(source_.sentenceName) + ".");
+        }
+        if (!output_.write) {
+            return Failed("Corvella writes no quiz as " + std::string(output_.sentenceName) + ".");
+        }
+        return std::nullopt;
+    }
+
+    Ending measure() {
+        const SourceContent content = MeasureSource(request_.sourcePath, source_);
+        if (!content.failure.empty()) return Failed(content.failure);
+        if (!content.holdsData) return Outcome(Kind::Empty);
+        return std::nullopt;
+    }
+
+    // The source row's reader, and the question about what it left out.
+    Ending read() {
+        ConversionOutcome read = ReadSource(request_, doc_, lines_);
+        if (read.kind == Kind::Failed) return read;
+        readWarnings_ = std::move(read.warnings);
+        if (!readWarnings_.empty() && request_.confirmLeftOut &&
+            !request_.confirmLeftOut(readWarnings_)) {
+            return Outcome(Kind::Cancelled);
+        }
+        return std::nullopt;
+    }
+
+    // The output row's checks and preparation.
+    Ending prepare() {
+        const ExportProblems cannot = PrepareToWrite(output_, doc_, settings_, outputWarnings_);
+        if (cannot.empty()) return std::nullopt;
         ConversionOutcome refused =
-            Failed("The " + SourceKind(source) + " " + QuotedText(request.sourcePath) +
-                   " was not written as " + std::string(format.sentenceName) +
+            Failed("The " + SourceKind(source_) + " " + QuotedText(request_.sourcePath) +
+                   " was not written as " + std::string(output_.sentenceName) +
                    ", which cannot hold it as it stands (" + ProblemCount(cannot.size()) +
                    "). Nothing was changed.");
-        refused.problems = OnTheirLines(cannot, lines, Severity::Error, request.sourcePath);
-        refused.warnings =
-            Joined(std::move(read.warnings),
-                   OnTheirLines(warnings, lines, Severity::Warning, request.sourcePath));
+        refused.problems = OnTheirLines(cannot, lines_, Severity::Error, request_.sourcePath);
+        refused.warnings = warnings();
         return refused;
     }
+
     // A format that holds only multiple-choice questions has refused every question the page
     // could not grade by now; what is left to confirm is the page's, or what a page made from
     // the output will not grade.
-    const std::vector<GradingProblem> problems = FindGradingProblems(doc);
-    if (!problems.empty() && confirm && !confirm(problems)) return Outcome(Kind::Cancelled);
-
-    // The source is closed by now, so the output may replace the very file it was read from.
-    const WriteContents writeOutput = [&](OutputWriter& out) { format.write(out, doc, settings); };
-    const FileWriteResult written =
-        request.toStandardOutput
-            ? WriteToDescriptor(STDOUT_FILENO, format.fileKind, "standard output", writeOutput)
-            : ReplaceFile(request.targetPath, format.fileKind, writeOutput,
-                          TemporaryFile::UnnamedWhereSupported, request.sweptFolders);
-    // Standard output may have taken part of the output before it failed.
-    if (!written.written) {
-        return Failed(request.toStandardOutput ? written.reason
-                                               : written.reason + " Nothing was changed.");
+    Ending confirmGrading() {
+        const std::vector<GradingProblem> problems = FindGradingProblems(doc_);
+        if (!problems.empty() && confirm_ && !confirm_(problems)) return Outcome(Kind::Cancelled);
+        return std::nullopt;
     }
-    ConversionOutcome converted = Outcome(Kind::Converted, doc.QuestionCount);
-    converted.warnings =
-        Joined(std::move(read.warnings),
-               OnTheirLines(warnings, lines, Severity::Warning, request.sourcePath));
-    return converted;
-}
+
+    // The output row's writer. The source is closed by now, so the output may replace the very
+    // file it was read from.
+    Ending write() {
+        const WriteContents writeOutput = [this](OutputWriter& out) {
+            output_.write(out, doc_, settings_);
+        };
+        const FileWriteResult written =
+            request_.toStandardOutput
+                ? WriteToDescriptor(STDOUT_FILENO, output_.fileKind, "standard output", writeOutput)
+                : ReplaceFile(request_.targetPath, output_.fileKind, writeOutput,
+                              TemporaryFile::UnnamedWhereSupported, request_.sweptFolders);
+        if (written.written) return std::nullopt;
+        // Standard output may have taken part of the output before it failed.
+        return Failed(request_.toStandardOutput ? written.reason
+                                                : written.reason + " Nothing was changed.");
+    }
+
+    // The warnings of the read first, then those of the output, in the order of the source.
+    std::vector<Finding> warnings() const {
+        return Joined(readWarnings_, OnTheirLines(outputWarnings_, lines_, Severity::Warning,
+                                                  request_.sourcePath));
+    }
+
+    const ConversionRequest& request_;
+    const FormatRow& source_;
+    const FormatRow& output_;
+    QuizDocument& doc_;
+    const ConfirmUngradablePage& confirm_;
+    OutputSettings settings_;
+    SourceLines lines_;
+    std::vector<Finding> readWarnings_;
+    ExportProblems outputWarnings_;
+};
 
 }  // namespace
 
@@ -225,7 +276,7 @@ ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& do
                               const ConfirmUngradablePage& confirm) {
     const HeapKept heapKept;
     try {
-        return Convert(request, doc, confirm);
+        return Conversion(request, doc, confirm).run();
     } catch (const std::bad_alloc&) {
         // Reading a large quiz can run out of memory as well as writing its page; the page has
         // not been touched either way.
