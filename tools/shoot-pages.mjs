@@ -19,7 +19,10 @@ const phone = {
   viewport: { width: 360, height: 740 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
 };
 
-async function shoot(browser, options, file, name, { prepare = async () => {}, fullPage = false } = {}) {
+// The page FILE shot into NAME: `prepare` runs once it has loaded, and `fullPage` shoots the
+// whole page rather than the window.
+async function shoot(browser, options, file, name, how = {}) {
+  const { prepare = async () => {}, fullPage = false } = how;
   const page = await browser.newPage(options);
   try {
     await page.goto(pathToFileURL(file).href);
