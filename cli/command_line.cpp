@@ -229,6 +229,19 @@ std::string Apply(CommandLine& line, Option option, const std::string& value) {
     return {};
 }
 
+// The table of options as getopt_long reads it. Each option's val is its row's index past
+// FirstOptionValue, clear of getopt_long's own codes (1 for a file, '?', ':') and of the short
+// option 'h'.
+std::vector<option> LongOptions() {
+    std::vector<option> longOptions;
+    for (const OptionRow& row : Options) {
+        longOptions.push_back({row.name, row.value ? required_argument : no_argument, nullptr,
+                               FirstOptionValue + static_cast<int>(row.option)});
+    }
+    longOptions.push_back({nullptr, 0, nullptr, 0});
+    return longOptions;
+}
+
 std::string CheckCombination(const CommandLine& line) {
     if (line.mode == Mode::Help || line.mode == Mode::Version) return {};
     if (line.files.empty()) return "no quiz file given";
@@ -323,15 +336,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (std::string& copy : copies) argv.push_back(copy.data());
     argv.push_back(nullptr);
-
-    // Each option's val is its row's index past FirstOptionValue, clear of getopt_long's own
-    // codes (1 for a file, '?', ':') and of the short option 'h'.
-    std::vector<option> longOptions;
-    for (const OptionRow& row : Options) {
-        longOptions.push_back({row.name, row.value ? required_argument : no_argument, nullptr,
-                               FirstOptionValue + static_cast<int>(row.option)});
-    }
-    longOptions.push_back({nullptr, 0, nullptr, 0});
+    const std::vector<option> longOptions = LongOptions();
 
     // "-": files come back in their places among the options, whatever POSIXLY_CORRECT says;
     // ":": a missing value is told apart from an unknown option; the messages are our own.

@@ -13,6 +13,7 @@
 #include "quiz/formats/output_names.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/same_file.h"
+#include "quiz/io/swept_folders.h"
 #include "quiz/model/page_defaults.h"
 #include "quiz/model/page_names.h"
 
@@ -146,10 +147,12 @@ int ConvertFiles(const CommandLine& commandLine, std::ostream& out, std::ostream
     const PageDefaults defaults = ReadPageDefaults();
     auto doc = std::make_unique<QuizDocument>();
     OutputsWritten written;
+    SweptFolders swept;  // a batch into one folder clears it of leftovers once
     int status = 0;
 
     for (const std::string& file : commandLine.files) {
-        const ConversionRequest request = RequestFor(commandLine, file, defaults);
+        ConversionRequest request = RequestFor(commandLine, file, defaults);
+        request.sweptFolders = &swept;
         const std::string target = FileIdentity(request.targetPath);
         FileReport report(file);
         // A file's messages go out at once, before its line on standard output.

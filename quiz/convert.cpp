@@ -183,7 +183,8 @@ ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
     const FileWriteResult written =
         request.toStandardOutput
             ? WriteToDescriptor(STDOUT_FILENO, format.fileKind, "standard output", writeOutput)
-            : ReplaceFile(request.targetPath, format.fileKind, writeOutput);
+            : ReplaceFile(request.targetPath, format.fileKind, writeOutput,
+                          TemporaryFile::UnnamedWhereSupported, request.sweptFolders);
     // Standard output may have taken part of the output before it failed.
     if (!written.written) {
         return Failed(request.toStandardOutput ? written.reason

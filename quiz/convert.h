@@ -14,6 +14,8 @@
 
 namespace corvella {
 
+class SweptFolders;
+
 struct ConversionRequest {
     std::string sourcePath;
     std::string targetPath;
@@ -33,6 +35,7 @@ struct ConversionRequest {
     // the rest. Without it the rest is written.
     std::function<bool(const std::vector<LineProblem>&)> confirmLeftOut = nullptr;
     WordList words = {};                     // the accessible page's words the teacher gives
+    SweptFolders* sweptFolders = nullptr;    // the folders this run has cleared of leftovers
 };
 
 struct ConversionOutcome {

@@ -15,7 +15,6 @@
 #include "ui/controls/focus_ring.h"
 #include "ui/controls/line_widget.h"
 #include "ui/controls/picture_box.h"
-#include "ui/controls/ring_focus_style.h"
 #include "ui/controls/wrapped_label.h"
 #include "ui/designed_palette.h"
 #include "ui/fonts.h"
@@ -114,7 +113,6 @@ QWidget* MakeLabel(const ControlLook& row, QWidget* parent) {
 
 QWidget* MakeTextBox(const ControlLook& row, QWidget* parent) {
     auto* box = new QLineEdit(TextOf(row), parent);
-    LeaveFocusToTheRing(box);
     if (row.flags & Centred) box->setAlignment(Qt::AlignCenter);
     box->setReadOnly(row.flags & ReadOnly);
     box->setFrame(!(row.flags & NoBorder));
@@ -154,7 +152,6 @@ QWidget* MakePushButton(const ControlLook& row, QWidget* parent) {
 
 QWidget* MakeOptionButton(const ControlLook& row, QWidget* parent) {
     auto* option = new QRadioButton(TextOf(row), parent);
-    LeaveFocusToTheRing(option);
     if (IsRgb(row.background)) PaintBackground(option, row.background, QPalette::Window);
     option->setChecked(row.flags & Checked);
     return option;
@@ -258,6 +255,8 @@ struct LayoutBuilder::Made {
         int tabIndex;
     };
     std::vector<Control> controls;  // in table order
+    // The text boxes and option buttons, whose focus the ring alone shows.
+    std::vector<QWidget*> ringShowsFocus;
     std::vector<QButtonGroup*> groups;
 };
 
@@ -289,6 +288,9 @@ QWidget* LayoutBuilder::add(const char* name, ControlKind kind, const ControlLoo
     if (look.flags & Disabled) widget->setEnabled(false);
     if (look.flags & NoFocus) widget->setFocusPolicy(Qt::NoFocus);
     made_->controls.push_back({widget, look.tabIndex});
+    if (kind == ControlKind::TextBox || kind == ControlKind::OptionButton) {
+        made_->ringShowsFocus.push_back(widget);
+    }
     return widget;
 }
 
@@ -354,7 +356,8 @@ void LayoutBuilder::finish() {
     }
     // Every option button takes its place in the order; only the chosen one is a stop in it.
     for (QButtonGroup* group : made_->groups) MakeChosenOptionTheTabStop(group);
-    new FocusRing(window_);
+    auto* ring = new FocusRing(window_);
+    for (QWidget* control : made_->ringShowsFocus) ring->showFocusOf(control);
 }
 
 }  // namespace corvella

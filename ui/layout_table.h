@@ -208,6 +208,72 @@ constexpr ControlMember<Controls> AsControl(const ContainerMember<Controls>& con
     return std::get<2>(container);
 }
 
+// Checks that each row makes a control of its own inside a container of an earlier row; returns
+// how many members of `Controls` the rows bind.
+template <typename Controls>
+constexpr std::size_t CheckRows(const ControlRow<Controls>* rows, std::size_t rowCount) {
+    std::size_t members = 0;
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        const ControlBinding<Controls>& row = rows[i].control;
+        if ((row.kind() == ControlKind::OptionButton) != (row.option >= 0)) {
+            throw "only an option group's buttons have an index, and each has one";
+        }
+        bool memberSeen = false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (rows[j].control.member != row.member) continue;
+            if (rows[j].control.option == row.option) throw "two rows make the same control";
+            memberSeen = true;
+        }
+        if (!memberSeen) ++members;
+        if (rows[i].container.index() != 0) {
+            const ControlMember<Controls> container = AsControl(rows[i].container);
+            bool earlier = false;
+            for (std::size_t j = 0; j < i; ++j) {
+                earlier = earlier || rows[j].control.member == container;
+            }
+            if (!earlier) throw "a control lies in a container that no earlier row makes";
+        }
+    }
+    return members;
+}
+
+// Checks that each description names a control of a row, once, with a name.
+template <typename Controls>
+constexpr void CheckDescriptions(const ControlRow<Controls>* rows, std::size_t rowCount,
+                                 const ControlDescription<Controls>* described,
+                                 std::size_t describedCount) {
+    for (std::size_t d = 0; d < describedCount; ++d) {
+        if (described[d].name == nullptr || described[d].name[0] == '\0') {
+            throw "a control is described without a name";
+        }
+        for (std::size_t e = 0; e < d; ++e) {
+            if (SameControl(described[e].control, described[d].control)) {
+                throw "a control is described twice";
+            }
+        }
+        bool made = false;
+        for (std::size_t i = 0; i < rowCount; ++i) {
+            made = made || SameControl(rows[i].control, described[d].control);
+        }
+        if (!made) throw "a control is described that no row makes";
+    }
+}
+
+// Checks that every control the keyboard reaches is described.
+template <typename Controls>
+constexpr void CheckFocusedControlsDescribed(const ControlRow<Controls>* rows, std::size_t rowCount,
+                                             const ControlDescription<Controls>* described,
+                                             std::size_t describedCount) {
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        if (!TakesFocus(rows[i])) continue;
+        bool found = false;
+        for (std::size_t d = 0; d < describedCount; ++d) {
+            found = found || SameControl(described[d].control, rows[i].control);
+        }
+        if (!found) throw "a control the keyboard reaches has no accessible name";
+    }
+}
+
 }  // namespace layout_checks
 
 // The layout of a window whose table binds every member of `Controls` and nothing twice, each
@@ -221,54 +287,11 @@ constexpr WindowLayout<Controls> CheckedLayout(const char* name, const char* cap
                                                const ControlRow<Controls> (&rows)[N],
                                                const ControlDescription<Controls> (&described)[D]) {
     static_assert(std::is_aggregate_v<Controls>, "a window's controls are a plain struct");
-    std::size_t members = 0;
-    for (std::size_t i = 0; i < N; ++i) {
-        const ControlBinding<Controls>& row = rows[i].control;
-        if ((row.kind() == ControlKind::OptionButton) != (row.option >= 0)) {
-            throw "only an option group's buttons have an index, and each has one";
-        }
-        bool memberSeen = false;
-        for (std::size_t j = 0; j < i; ++j) {
-            if (rows[j].control.member != row.member) continue;
-            if (rows[j].control.option == row.option) throw "two rows make the same control";
-            memberSeen = true;
-        }
-        if (!memberSeen) ++members;
-        if (rows[i].container.index() != 0) {
-            const ControlMember<Controls> container = layout_checks::AsControl(rows[i].container);
-            bool earlier = false;
-            for (std::size_t j = 0; j < i; ++j) {
-                earlier = earlier || rows[j].control.member == container;
-            }
-            if (!earlier) throw "a control lies in a container that no earlier row makes";
-        }
-    }
-    if (members != layout_checks::MemberCount<Controls>()) {
+    if (layout_checks::CheckRows(rows, N) != layout_checks::MemberCount<Controls>()) {
         throw "a control of the window has no row in its layout";
     }
-    for (std::size_t d = 0; d < D; ++d) {
-        if (described[d].name == nullptr || described[d].name[0] == '\0') {
-            throw "a control is described without a name";
-        }
-        for (std::size_t e = 0; e < d; ++e) {
-            if (layout_checks::SameControl(described[e].control, described[d].control)) {
-                throw "a control is described twice";
-            }
-        }
-        bool made = false;
-        for (std::size_t i = 0; i < N; ++i) {
-            made = made || layout_checks::SameControl(rows[i].control, described[d].control);
-        }
-        if (!made) throw "a control is described that no row makes";
-    }
-    for (std::size_t i = 0; i < N; ++i) {
-        if (!layout_checks::TakesFocus(rows[i])) continue;
-        bool found = false;
-        for (std::size_t d = 0; d < D; ++d) {
-            found = found || layout_checks::SameControl(described[d].control, rows[i].control);
-        }
-        if (!found) throw "a control the keyboard reaches has no accessible name";
-    }
+    layout_checks::CheckDescriptions(rows, N, described, D);
+    layout_checks::CheckFocusedControlsDescribed(rows, N, described, D);
     return {name, caption, clientWidth, clientHeight, background, rows, N, described, D};
 }
 

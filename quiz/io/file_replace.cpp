@@ -12,13 +12,12 @@
 #include <new>
 #include <optional>
 #include <random>
-#include <set>
 #include <system_error>
-#include <tuple>
 #include <utility>
 
 #include "quiz/io/interrupt_cleanup.h"
 #include "quiz/io/quoted_text.h"
+#include "quiz/io/swept_folders.h"
 #include "quiz/io/system_reason.h"
 #include "quiz/io/temporary_lock.h"
 #include "quiz/io/temporary_names.h"
@@ -94,15 +93,9 @@ std::string ShortHiddenName() {
 
 // Removes the temporary files that killed runs of this host left in the folder: those whose lock
 // can be taken (quiz/io/temporary_lock.h). Another live run's file, another host's and every
-// other name stay. Once per folder and process, so that a batch into a folder of many files
-// lists it only once.
-void RemoveLeftTemporaryFiles(int folderFd, const std::string& folderPath) {
-    static std::set<std::tuple<dev_t, ino_t, std::string>> swept;
-    struct stat status {};
-    if (::fstat(folderFd, &status) != 0 ||
-        !swept.emplace(status.st_dev, status.st_ino, folderPath).second) {
-        return;
-    }
+// other name stay. Once per folder of `swept`, where the caller keeps one.
+void RemoveLeftTemporaryFiles(int folderFd, const std::string& folderPath, SweptFolders* swept) {
+    if (swept != nullptr && !swept->firstVisit(folderFd, folderPath)) return;
     const int listFd = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (listFd < 0) return;
     DIR* const folder = ::fdopendir(listFd);
@@ -196,13 +189,14 @@ int WriteAll(int fd, const WriteContents& write) {
 
 // Gives the unnamed file `fd` a short hidden name in `folderFd`, kept in `name`. A name can
 // only be given to a path that is free, so the rename over the target follows.
-int LinkUnnamedFile(int fd, int folderFd, const std::string& folderPath, std::string& name) {
+int LinkUnnamedFile(int fd, int folderFd, const std::string& folderPath, std::string& name,
+                    RemovedOnInterrupt& removal) {
     const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
     LockUnnamedFile(fd);
     for (int attempt = 0; attempt < 10; ++attempt) {
         name = ShortHiddenName();
         if (::linkat(AT_FDCWD, procPath.c_str(), folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            RememberTemporaryFile((folderPath + "/" + name).c_str());
+            removal.remember(folderPath + "/" + name);
             return 0;
         }
         if (errno != EEXIST) break;
@@ -224,7 +218,7 @@ public:
         const InterruptsHeld held;
         file_.reset(CreateTemporaryFile(folderFd_, replacesAFile ? 0600 : 0666, kind, name_));
         if (file_.get() < 0) return errno;
-        if (!name_.empty()) RememberTemporaryFile((folder_ + "/" + name_).c_str());
+        if (!name_.empty()) removal_.remember(folder_ + "/" + name_);
         return 0;
     }
 
@@ -247,13 +241,13 @@ public:
     int moveOver(const std::string& finalName) {
         const InterruptsHeld held;
         if (name_.empty()) {
-            if (const int error = LinkUnnamedFile(file_.get(), folderFd_, folder_, name_);
+            if (const int error = LinkUnnamedFile(file_.get(), folderFd_, folder_, name_, removal_);
                 error != 0) {
                 return error;
             }
         }
         if (::renameat(folderFd_, name_.c_str(), folderFd_, finalName.c_str()) != 0) return errno;
-        ForgetTemporaryFile();
+        removal_.forget();
         name_.clear();
         return 0;
     }
@@ -263,7 +257,7 @@ public:
         if (name_.empty()) return;
         const InterruptsHeld held;
         ::unlinkat(folderFd_, name_.c_str(), 0);
-        ForgetTemporaryFile();
+        removal_.forget();
     }
 
 private:
@@ -271,12 +265,15 @@ private:
     std::string folder_;
     Descriptor file_;
     std::string name_;  // empty while the file is unnamed, and once it is in place
+    // The file's path, which an interruption removes while the file has that name.
+    RemovedOnInterrupt removal_;
 };
 
 }  // namespace
 
 FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view fileKind,
-                            const WriteContents& write, TemporaryFile temporary) {
+                            const WriteContents& write, TemporaryFile temporary,
+                            SweptFolders* swept) {
     const Reasons reasons(fileKind, targetPath);
     Target target;
     if (const Refusal refused = ResolveTarget(targetPath, reasons, target)) return *refused;
@@ -286,7 +283,7 @@ FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view file
     if (folder.empty()) folder = ".";
     Descriptor folderFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folderFd.get() < 0) return reasons.couldNotWrite(errno);
-    RemoveLeftTemporaryFiles(folderFd.get(), folder);
+    RemoveLeftTemporaryFiles(folderFd.get(), folder, swept);
 
     NewFile file(folderFd.get(), folder);
     if (const int error = file.create(target.exists, temporary); error != 0) {

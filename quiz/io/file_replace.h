@@ -8,6 +8,8 @@
 
 namespace corvella {
 
+class SweptFolders;
+
 // What writing a whole file came to.
 struct FileWriteResult {
     bool written = false;
@@ -45,12 +47,14 @@ enum class TemporaryFile {
 // `fileKind` names the file in the reason ("page" gives `The page "PATH" ...`).
 // A named temporary file is remembered for RemoveTemporaryFileOnInterrupt while it exists, and
 // locked (flock) for as long as it has a name. Its name says which host and process made it
-// (quiz/io/temporary_names.h), and a process's first replace in each folder removes from it such
-// files of its own host whose lock it can take, as a run that was killed (SIGKILL, a power cut)
-// leaves them; another live run's file, in whatever PID namespace, and any other name stay.
+// (quiz/io/temporary_names.h), and a replace removes from the target's folder such files of its
+// own host whose lock it can take, as a run that was killed (SIGKILL, a power cut) leaves them;
+// another live run's file, in whatever PID namespace, and any other name stay. A run that keeps
+// `swept` removes them on its first replace in each folder only; without it, every replace does.
 FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view fileKind,
                             const WriteContents& write,
-                            TemporaryFile temporary = TemporaryFile::UnnamedWhereSupported);
+                            TemporaryFile temporary = TemporaryFile::UnnamedWhereSupported,
+                            SweptFolders* swept = nullptr);
 
 // Writes what `write` writes to the open descriptor `fd` (such as standard output), checked to
 // the end: a broken pipe or a full disk is a failure. `fileKind` names the output in the

@@ -11,7 +11,9 @@ namespace corvella {
 
 namespace {
 
-// Read by a signal handler, so a fixed buffer and a flag that is set only once the name is in it.
+// The path RemovedOnInterrupt remembers, copied where the signal handler can reach it: a handler
+// has no object to ask, so this stays at namespace scope, in a fixed buffer (a handler may not
+// allocate) with a flag that is set only once the name is in it.
 char temporaryPath[PATH_MAX];
 volatile sig_atomic_t temporaryPathSet = 0;
 
@@ -40,15 +42,20 @@ void RemoveTemporaryFileOnInterrupt() {
     }
 }
 
-void RememberTemporaryFile(const char* path) {
+void RemovedOnInterrupt::remember(const std::string& path) {
     temporaryPathSet = 0;
-    const std::size_t length = std::strlen(path);
-    if (length >= sizeof temporaryPath) return;
-    std::memcpy(temporaryPath, path, length + 1);
+    remembered_ = false;
+    if (path.size() >= sizeof temporaryPath) return;
+    std::memcpy(temporaryPath, path.c_str(), path.size() + 1);
     temporaryPathSet = 1;
+    remembered_ = true;
 }
 
-void ForgetTemporaryFile() { temporaryPathSet = 0; }
+void RemovedOnInterrupt::forget() {
+    if (!remembered_) return;
+    temporaryPathSet = 0;
+    remembered_ = false;
+}
 
 InterruptsHeld::InterruptsHeld() {
     const sigset_t signals = InterruptSignals();

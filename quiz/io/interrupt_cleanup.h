@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include <string>
+
 namespace corvella {
 
 // A named temporary file that ReplaceFile has made and not yet renamed is remembered here, so an
@@ -12,9 +14,22 @@ namespace corvella {
 // For programs that may be interrupted in the middle of a write, such as corvella-convert.
 void RemoveTemporaryFileOnInterrupt();
 
-// Remembers `path` (copied; too long a path is not remembered) until ForgetTemporaryFile.
-void RememberTemporaryFile(const char* path);
-void ForgetTemporaryFile();
+// The owner of a named temporary file's path for the handlers: it remembers the path while the
+// file has that name and forgets it when the name is gone, at the latest when it is destroyed.
+class RemovedOnInterrupt {
+public:
+    RemovedOnInterrupt() = default;
+    ~RemovedOnInterrupt() { forget(); }
+    RemovedOnInterrupt(const RemovedOnInterrupt&) = delete;
+    RemovedOnInterrupt& operator=(const RemovedOnInterrupt&) = delete;
+
+    // Remembers `path` in place of any other (too long a path is not remembered).
+    void remember(const std::string& path);
+    void forget();
+
+private:
+    bool remembered_ = false;
+};
 
 // Holds SIGINT, SIGTERM and SIGHUP back for its scope, so a file is created or renamed and
 // remembered or forgotten as one step that an interruption cannot split.

@@ -1,20 +1,32 @@
 #include "help_harness.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 #include "app/startup.h"
 #include "ui/controls/file_list.h"
 #include "ui/fonts.h"
+#include "ui/help/frm_example.h"
+#include "ui/help/frm_instructions.h"
+#include "ui/help/frm_splash.h"
+#include "ui/main/frm_main.h"
 
 namespace corvella::testing {
 
 namespace {
 
 QtMessageHandler testMessageHandler = nullptr;
+
+// The open window `id` as its own class.
+template <typename Window>
+const Window& Open(const HelpHarness& harness, WindowId id) {
+    const auto* window = qobject_cast<const Window*>(harness.find(id));
+    if (window == nullptr) qFatal("window %d is not open", static_cast<int>(id));
+    return *window;
+}
 
 void dropRaiseWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (text == QLatin1String("This plugin does not support raise()")) return;
@@ -52,17 +64,32 @@ QWidget* HelpHarness::open(WindowId id) const {
     return window;
 }
 
-void HelpHarness::click(WindowId id, const char* name) const {
-    auto* target = control<QWidget>(id, name);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
+const SplashWindowControls& HelpHarness::splash() const {
+    return Open<FrmSplash>(*this, WindowId::Splash).controls();
+}
+
+const InstructionsWindowControls& HelpHarness::instructions() const {
+    return Open<FrmInstructions>(*this, WindowId::Instructions).controls();
+}
+
+const ExampleWindowControls& HelpHarness::example() const {
+    return Open<FrmExample>(*this, WindowId::Example).controls();
+}
+
+const MainWindowControls& HelpHarness::main() const {
+    return Open<FrmMain>(*this, WindowId::Main).controls();
+}
+
+void HelpHarness::click(QWidget* control) {
+    QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
 }
 
 void HelpHarness::convertInMainWindow(const QString& fileName) const {
-    auto* list = control<FileList>(WindowId::Main, "File1");
+    FileList* list = main().File1;
     QTRY_VERIFY(list->fileNames().contains(fileName));
     const QModelIndex index = list->model()->index(list->fileNames().indexOf(fileName), 0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
-    auto* doit = control<QAbstractButton>(WindowId::Main, "Doit");
+    QPushButton* doit = main().Doit;
     QTRY_VERIFY(doit->isEnabled());
     QTest::mouseClick(doit, Qt::LeftButton, {}, doit->rect().center());
 }

@@ -12,7 +12,12 @@
 #include "ui/twips.h"
 
 using corvella::WindowId;
+using corvella::testing::ControlOf;
+using corvella::testing::HelpControl;
 using corvella::testing::HelpHarness;
+using Splash = corvella::SplashWindowControls;
+using Instructions = corvella::InstructionsWindowControls;
+using Example = corvella::ExampleWindowControls;
 
 Q_DECLARE_METATYPE(WindowId)
 
@@ -73,8 +78,8 @@ bool Near(const QColor& shown, const QColor& designed) {
 
 void TestColours::areaShowsItsColour_data() {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QString>("control");  // empty: the window itself
-    QTest::addColumn<QRect>("area");       // twips within the control; empty: all of it
+    QTest::addColumn<HelpControl>("control");  // none: the window itself
+    QTest::addColumn<QRect>("area");           // twips within the control; empty: all of it
     QTest::addColumn<QColor>("colour");
 
     const QRect all;
@@ -82,46 +87,58 @@ void TestColours::areaShowsItsColour_data() {
     const WindowId instructions = WindowId::Instructions;
     const WindowId example = WindowId::Example;
     // Below the logo, left of the buttons: nothing but the frame.
-    QTest::newRow("welcome frame")
-        << splash << "fraMainFrame" << QRect(200, 2700, 2100, 900) << QColor("#FFC0C0");
-    QTest::newRow("transparent maker address") << splash << "Label2" << all << QColor("#FFC0C0");
+    QTest::newRow("welcome frame") << splash << ControlOf(&Splash::fraMainFrame)
+                                   << QRect(200, 2700, 2100, 900) << QColor("#FFC0C0");
+    QTest::newRow("transparent maker address")
+        << splash << ControlOf(&Splash::Label2) << all << QColor("#FFC0C0");
     QTest::newRow("transparent company")
-        << splash << "lblCompanyProduct" << all << QColor("#FFC0C0");
-    QTest::newRow("platform label") << splash << "lblPlatform" << all << QColor("#C0C0FF");
-    QTest::newRow("logo on white") << splash << "picLogo" << all << QColor("#FFFFFF");
-    QTest::newRow("Convert a file") << splash << "Command1" << all << QColor("#80FF80");
-    QTest::newRow("Instructions button") << splash << "Command2" << all << QColor("#FF0000");
-    QTest::newRow("fine print") << splash << "Label1" << all << QColor("#FF8080");
+        << splash << ControlOf(&Splash::lblCompanyProduct) << all << QColor("#FFC0C0");
+    QTest::newRow("platform label")
+        << splash << ControlOf(&Splash::lblPlatform) << all << QColor("#C0C0FF");
+    QTest::newRow("logo on white")
+        << splash << ControlOf(&Splash::picLogo) << all << QColor("#FFFFFF");
+    QTest::newRow("Convert a file")
+        << splash << ControlOf(&Splash::Command1) << all << QColor("#80FF80");
+    QTest::newRow("Instructions button")
+        << splash << ControlOf(&Splash::Command2) << all << QColor("#FF0000");
+    QTest::newRow("fine print") << splash << ControlOf(&Splash::Label1) << all << QColor("#FF8080");
 
     QTest::newRow("instructions window")
-        << instructions << "" << QRect(4000, 6000, 60, 600) << QColor("#FFE0C0");
-    QTest::newRow("transparent heading") << instructions << "Label1" << all << QColor("#FFE0C0");
-    QTest::newRow("3-pixel line") << instructions << "Line1" << QRect(0, 0, 6000, 45)
-                                  << QColor("#000000");
-    QTest::newRow("explanation box") << instructions << "Label2" << all << QColor("#FFFFC0");
-    QTest::newRow("Click Below") << instructions << "Label13" << all << QColor("#FF8000");
+        << instructions << HelpControl() << QRect(4000, 6000, 60, 600) << QColor("#FFE0C0");
+    QTest::newRow("transparent heading")
+        << instructions << ControlOf(&Instructions::Label1) << all << QColor("#FFE0C0");
+    QTest::newRow("3-pixel line") << instructions << ControlOf(&Instructions::Line1)
+                                  << QRect(0, 0, 6000, 45) << QColor("#000000");
+    QTest::newRow("explanation box")
+        << instructions << ControlOf(&Instructions::Label2) << all << QColor("#FFFFC0");
+    QTest::newRow("Click Below") << instructions << ControlOf(&Instructions::Label13) << all
+                                 << QColor("#FF8000");
     // Right of the sample lines: nothing but the frame.
-    QTest::newRow("sample frame") << instructions << "Frame1" << QRect(5190, 500, 60, 3400)
-                                  << QColor("#FFC080");
-    QTest::newRow("line button") << instructions << "Command10" << all << QColor("#FF8000");
-    QTest::newRow("example button") << instructions << "Command11" << all << QColor("#00C0C0");
-    QTest::newRow("Finished") << instructions << "Command12" << all << QColor("#FF0000");
+    QTest::newRow("sample frame") << instructions << ControlOf(&Instructions::Frame1)
+                                  << QRect(5190, 500, 60, 3400) << QColor("#FFC080");
+    QTest::newRow("line button") << instructions << ControlOf(&Instructions::Command10) << all
+                                 << QColor("#FF8000");
+    QTest::newRow("example button")
+        << instructions << ControlOf(&Instructions::Command11) << all << QColor("#00C0C0");
+    QTest::newRow("Finished") << instructions << ControlOf(&Instructions::Command12) << all
+                              << QColor("#FF0000");
 
     // The window's own colour shows only in the strip right of the picture.
     QTest::newRow("example window")
-        << example << "" << QRect(10860, 0, 15, 8685) << QColor("#FFC0FF");
-    QTest::newRow("Finished Looking") << example << "Command1" << all << QColor("#FF8080");
+        << example << HelpControl() << QRect(10860, 0, 15, 8685) << QColor("#FFC0FF");
+    QTest::newRow("Finished Looking")
+        << example << ControlOf(&Example::Command1) << all << QColor("#FF8080");
 }
 
 void TestColours::areaShowsItsColour() {
     QFETCH(WindowId, window);
-    QFETCH(QString, control);
+    QFETCH(HelpControl, control);
     QFETCH(QRect, area);
     QFETCH(QColor, colour);
 
     QWidget* shown = harness_->open(window);
     const QImage image = shown->grab().toImage();
-    QWidget* target = control.isEmpty() ? shown : shown->findChild<QWidget*>(control);
+    QWidget* target = control ? control(*harness_) : shown;
     QVERIFY(target != nullptr);
     const QPoint origin = target->mapTo(shown, QPoint());
     // Inside the control's border, unless an area is given.
@@ -136,19 +153,19 @@ void TestColours::areaShowsItsColour() {
 
 void TestColours::flatBorderShowsOnEverySide_data() {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QString>("control");
-    QTest::newRow("fine print") << WindowId::Splash << "Label1";
-    QTest::newRow("Click Below") << WindowId::Instructions << "Label13";
+    QTest::addColumn<HelpControl>("control");
+    QTest::newRow("fine print") << WindowId::Splash << ControlOf(&Splash::Label1);
+    QTest::newRow("Click Below") << WindowId::Instructions << ControlOf(&Instructions::Label13);
 }
 
 // Each side's outermost line of device pixels is the border's black, but for the odd pixel of a
 // glyph that reaches it.
 void TestColours::flatBorderShowsOnEverySide() {
     QFETCH(WindowId, window);
-    QFETCH(QString, control);
+    QFETCH(HelpControl, control);
     QWidget* shown = harness_->open(window);
     const QImage image = shown->grab().toImage();
-    const QWidget* label = shown->findChild<QWidget*>(control);
+    const QWidget* label = control(*harness_);
     QVERIFY(label != nullptr);
     const QRect pixels = corvella::DevicePixels(QRect(label->mapTo(shown, QPoint()), label->size()),
                                                 image.devicePixelRatio());

@@ -130,8 +130,8 @@ struct WindowShot {
 // The four windows as they open under the application's palette now, each grabbed whole.
 std::map<WindowId, WindowShot> ShootWindows(const HelpHarness& harness) {
     harness.open(WindowId::Splash);
-    harness.click(WindowId::Splash, "Command2");
-    harness.click(WindowId::Instructions, "Command11");
+    harness.click(harness.splash().Command2);
+    harness.click(harness.instructions().Command11);
     harness.open(WindowId::Main);
     std::map<WindowId, WindowShot> shots;
     for (WindowId id : Windows) {
@@ -147,7 +147,7 @@ std::map<WindowId, WindowShot> ShootWindows(const HelpHarness& harness) {
         }
         if (id == WindowId::Main) {
             // The folder list shows the harness's working folder, named afresh for each.
-            const auto* folders = harness.control<QWidget>(id, "Dir1");
+            const QWidget* folders = harness.main().Dir1;
             QPainter(&shot.image)
                 .fillRect(QRect(folders->mapTo(window, QPoint(0, 0)), folders->size()), Qt::black);
         }
@@ -214,8 +214,8 @@ void TestDarkTheme::windowsLookAsDesigned() {
 void TestDarkTheme::unpaintedPreviewShowsBlackOnWhite() {
     const QImage& shot = dark_.at(WindowId::Main).image;
     QWidget* window = harness_->find(WindowId::Main);
-    for (const char* name : {"Text2", "Text3", "Text4"}) {
-        const auto* box = harness_->control<QLineEdit>(WindowId::Main, name);
+    const corvella::MainWindowControls& controls = harness_->main();
+    for (const QLineEdit* box : {controls.Text2, controls.Text3, controls.Text4}) {
         const QRect area(box->mapTo(window, QPoint(0, 0)), box->size());
         QCOMPARE(CommonestColour(shot, area.adjusted(3, 3, -3, -3)), QColor(Qt::white));
         if (!box->text().isEmpty()) QCOMPARE(Lettering(shot, area), QColor(Qt::black));

@@ -53,7 +53,7 @@ void TestExample::hasTitleAndCloseBoxButNoTaskbarButton() {
 
 void TestExample::pictureCoversTheWindowAndIsCutByOneRow() {
     QWidget* window = harness_->open(WindowId::Example);
-    auto* picture = harness_->control<PictureBox>(WindowId::Example, "Picture1");
+    auto* picture = harness_->example().Picture1;
     QCOMPARE(picture->pixmap().size(), QSize(718, 576));
     QCOMPARE(picture->geometry(), QRect(1, 0, 722, 580));
     QCOMPARE(picture->geometry().bottom() - window->rect().bottom(), 1);
@@ -61,9 +61,9 @@ void TestExample::pictureCoversTheWindowAndIsCutByOneRow() {
 
 void TestExample::finishedLookingIsInFrontOfThePictureAndCloses() {
     QPointer<QWidget> window = harness_->open(WindowId::Example);
-    auto* button = harness_->control<QPushButton>(WindowId::Example, "Command1");
+    auto* button = harness_->example().Command1;
     QCOMPARE(button->text(), QStringLiteral("Finished Looking"));
-    auto* picture = harness_->control<PictureBox>(WindowId::Example, "Picture1");
+    auto* picture = harness_->example().Picture1;
     QVERIFY(picture->geometry().contains(button->geometry()));
     // What a click at the button's middle reaches is the button, not the picture under it.
     const QPoint middle = button->geometry().center();
@@ -77,8 +77,8 @@ void TestExample::finishedLookingIsInFrontOfThePictureAndCloses() {
 // The button lies over the picture; what it hides must be the page's empty margin, not its text.
 void TestExample::finishedLookingCoversOnlyBlankPage() {
     harness_->open(WindowId::Example);
-    auto* button = harness_->control<QPushButton>(WindowId::Example, "Command1");
-    auto* picture = harness_->control<PictureBox>(WindowId::Example, "Picture1");
+    auto* button = harness_->example().Command1;
+    auto* picture = harness_->example().Picture1;
     const QImage image = picture->pixmap().toImage();
     const QPoint imageOrigin = picture->geometry().topLeft() + picture->contentsRect().topLeft();
     const QRect hidden = button->geometry().translated(-imageOrigin).intersected(image.rect());

@@ -35,14 +35,8 @@ private slots:
     void focusStartsOnLine1AndFollowsTheOrder();
 
 private:
-    QString explanation() const {
-        return harness_->control<QLabel>(WindowId::Instructions, "Label2")->text();
-    }
-    QImage shownFace() const {
-        return harness_->control<PictureBox>(WindowId::Instructions, "Picture1")
-            ->pixmap()
-            .toImage();
-    }
+    QString explanation() const { return harness_->instructions().Label2->text(); }
+    QImage shownFace() const { return harness_->instructions().Picture1->pixmap().toImage(); }
     QImage face(const char* path) const {
         return QImage(path).convertToFormat(shownFace().format());
     }
@@ -82,7 +76,7 @@ void TestInstructions::opensOnTheGeneralNote() {
 }
 
 void TestInstructions::lineButtonShowsItsExplanation_data() {
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("line");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
     const char* texts[] = {
@@ -107,35 +101,33 @@ void TestInstructions::lineButtonShowsItsExplanation_data() {
     for (int line = 1; line <= 10; ++line) {
         const QByteArray row = "line " + QByteArray::number(line);
         QTest::newRow(row.constData())
-            << QString("Command%1").arg(line) << QString("Line %1").arg(line)
-            << QString::fromLatin1(texts[line - 1]);
+            << line << QString("Line %1").arg(line) << QString::fromLatin1(texts[line - 1]);
     }
 }
 
 void TestInstructions::lineButtonShowsItsExplanation() {
-    QFETCH(QString, button);
+    QFETCH(int, line);
     QFETCH(QString, caption);
     QFETCH(QString, text);
     harness_->open(WindowId::Instructions);
-    const QByteArray name = button.toLatin1();
-    QCOMPARE(harness_->control<QPushButton>(WindowId::Instructions, name.constData())->text(),
-             caption);
-    harness_->click(WindowId::Instructions, name.constData());
+    QPushButton* button = corvella::LineButtons(harness_->instructions())[line - 1];
+    QCOMPARE(button->text(), caption);
+    harness_->click(button);
     QCOMPARE(explanation(), text);
 }
 
 void TestInstructions::lineButtonsWorkInAnyOrderAndTwice() {
     harness_->open(WindowId::Instructions);
+    const auto buttons = corvella::LineButtons(harness_->instructions());
     for (int line : {9, 2, 2, 10, 1, 5, 5}) {
-        const QByteArray name = "Command" + QByteArray::number(line);
-        harness_->click(WindowId::Instructions, name.constData());
+        harness_->click(buttons[line - 1]);
         QCOMPARE(explanation(), QString::fromLatin1(corvella::LineExplanations[line - 1]));
     }
 }
 
 void TestInstructions::generalNoteIsBackAfterReopening() {
     harness_->open(WindowId::Instructions);
-    harness_->click(WindowId::Instructions, "Command4");
+    harness_->click(harness_->instructions().Command4);
     QCOMPARE(explanation(), QString::fromLatin1(corvella::LineExplanations[3]));
     reopen();
     QCOMPARE(explanation(), QString::fromLatin1(corvella::GeneralNote));
@@ -143,8 +135,11 @@ void TestInstructions::generalNoteIsBackAfterReopening() {
 
 void TestInstructions::sampleLinesLieLevelWithTheirButtons() {
     QWidget* window = harness_->open(WindowId::Instructions);
-    const char* labels[] = {"Label3", "Label4", "Label8",  "Label7",  "Label6",
-                            "Label5", "Label9", "Label10", "Label11", "Label12"};
+    const corvella::InstructionsWindowControls& controls = harness_->instructions();
+    QLabel* const labels[] = {controls.Label3,  controls.Label4, controls.Label8, controls.Label7,
+                              controls.Label6,  controls.Label5, controls.Label9, controls.Label10,
+                              controls.Label11, controls.Label12};
+    const auto buttons = corvella::LineButtons(controls);
     const char* texts[] = {
         "How many psychologists does it take to decide where to go for lunch?",
         "4 3",
@@ -158,11 +153,10 @@ void TestInstructions::sampleLinesLieLevelWithTheirButtons() {
         "False (it gets moldy the same rate no matter where it is).",
     };
     for (int k = 0; k < 10; ++k) {
-        auto* label = harness_->control<QLabel>(WindowId::Instructions, labels[k]);
+        QLabel* label = labels[k];
         QCOMPARE(label->parentWidget()->objectName(), QStringLiteral("Frame1"));
         QCOMPARE(label->text(), QString::fromLatin1(texts[k]));
-        const QByteArray button = "Command" + QByteArray::number(k + 1);
-        auto* command = harness_->control<QPushButton>(WindowId::Instructions, button.constData());
+        QPushButton* command = buttons[k];
         // 20 twips is one pixel and a third: the line's top lies one pixel below the button's.
         const int labelTop = label->mapTo(window, QPoint()).y();
         QCOMPARE(labelTop - command->y(), 1);
@@ -175,23 +169,21 @@ void TestInstructions::faceAlternatesAndFollowsTheCountAfterReopening() {
     const QImage disguised = face(":/corvella/face-disguised.png");
     QVERIFY(plain != disguised);
     QCOMPARE(shownFace(), plain);
-    QCOMPARE(harness_->control<PictureBox>(WindowId::Instructions, "Picture1")->size(),
-             QSize(54, 54));
+    QCOMPARE(harness_->instructions().Picture1->size(), QSize(54, 54));
 
-    harness_->click(WindowId::Instructions, "Picture1");
+    harness_->click(harness_->instructions().Picture1);
     QCOMPARE(harness_->state.FaceClickCount, 1);
     QCOMPARE(shownFace(), disguised);
 
     reopen();
     QCOMPARE(shownFace(), plain);
-    harness_->click(WindowId::Instructions, "Picture1");
+    harness_->click(harness_->instructions().Picture1);
     QCOMPARE(harness_->state.FaceClickCount, 2);
     QCOMPARE(shownFace(), plain);
-    harness_->click(WindowId::Instructions, "Picture1");
+    harness_->click(harness_->instructions().Picture1);
     QCOMPARE(harness_->state.FaceClickCount, 3);
     QCOMPARE(shownFace(), disguised);
-    QCOMPARE(harness_->control<PictureBox>(WindowId::Instructions, "Picture1")->size(),
-             QSize(54, 54));
+    QCOMPARE(harness_->instructions().Picture1->size(), QSize(54, 54));
 }
 
 void TestInstructions::focusStartsOnLine1AndFollowsTheOrder() {

@@ -16,7 +16,15 @@
 
 using corvella::ContrastRatio;
 using corvella::WindowId;
+using corvella::testing::ControlOf;
+using corvella::testing::HelpControl;
 using corvella::testing::HelpHarness;
+using corvella::testing::OptionOf;
+using Splash = corvella::SplashWindowControls;
+using Instructions = corvella::InstructionsWindowControls;
+using Example = corvella::ExampleWindowControls;
+using Main = corvella::MainWindowControls;
+using Stops = QList<HelpControl>;
 
 Q_DECLARE_METATYPE(WindowId)
 
@@ -28,31 +36,56 @@ QString FocusName() {
 }
 
 // The main window's order after its pattern and label choices, from Drive1 round to Exit.
-QStringList MainOrder(const QString& patternStop, const QString& labelStop) {
-    return {"Drive1",      "Dir1",      "BGBlueUp",   "BGBlueDown",   "BGRed",
-            "BGGreen",     "BGBlue",    "TxtRedUp",   "TxtRedDown",   "TxtRed",
-            "TxtGreen",    "TxtBlue",   "TxtGreenUp", "TxtGreenDown", "TxtBlueUp",
-            "TxtBlueDown", "Text1",     patternStop,  "File1",        labelStop,
-            "BGRedUp",     "BGRedDown", "BGGreenUp",  "BGGreenDown",  "Exit"};
+Stops MainOrder(int patternStop, int labelStop) {
+    return {ControlOf(&Main::Drive1),     ControlOf(&Main::Dir1),
+            ControlOf(&Main::BGBlueUp),   ControlOf(&Main::BGBlueDown),
+            ControlOf(&Main::BGRed),      ControlOf(&Main::BGGreen),
+            ControlOf(&Main::BGBlue),     ControlOf(&Main::TxtRedUp),
+            ControlOf(&Main::TxtRedDown), ControlOf(&Main::TxtRed),
+            ControlOf(&Main::TxtGreen),   ControlOf(&Main::TxtBlue),
+            ControlOf(&Main::TxtGreenUp), ControlOf(&Main::TxtGreenDown),
+            ControlOf(&Main::TxtBlueUp),  ControlOf(&Main::TxtBlueDown),
+            ControlOf(&Main::Text1),      OptionOf(&Main::Option2, patternStop),
+            ControlOf(&Main::File1),      OptionOf(&Main::Option1, labelStop),
+            ControlOf(&Main::BGRedUp),    ControlOf(&Main::BGRedDown),
+            ControlOf(&Main::BGGreenUp),  ControlOf(&Main::BGGreenDown),
+            ControlOf(&Main::Exit)};
 }
 
-QStringList InstructionsOrder() {
-    QStringList order;
-    for (int line = 1; line <= 12; ++line) order << QString("Command%1").arg(line);
-    return order << "Picture1";
+Stops InstructionsOrder() {
+    Stops order;
+    for (int line = 0; line < corvella::InstructionsLineCount; ++line) {
+        order << [line](const HelpHarness& harness) -> QWidget* {
+            return corvella::LineButtons(harness.instructions())[static_cast<std::size_t>(line)];
+        };
+    }
+    return order << ControlOf(&Instructions::Command11) << ControlOf(&Instructions::Command12)
+                 << ControlOf(&Instructions::Picture1);
 }
 
 struct Order {
     const char* window;
     WindowId id;
-    QStringList controls;
+    Stops controls;
 };
 
+// The designed names of the controls of `stops`, in their order.
+QStringList NamesOf(const Stops& stops, const HelpHarness& harness) {
+    QStringList names;
+    for (const HelpControl& stop : stops) names << stop(harness)->objectName();
+    return names;
+}
+
 QList<Order> DesignedOrders() {
-    return {{"welcome", WindowId::Splash, {"Command2", "picLogo", "Command1"}},
-            {"instructions", WindowId::Instructions, InstructionsOrder()},
-            {"example", WindowId::Example, {"Picture1", "Command1"}},
-            {"main", WindowId::Main, MainOrder("Option2(0)", "Option1(0)")}};
+    return {
+        {"welcome",
+         WindowId::Splash,
+         {ControlOf(&Splash::Command2), ControlOf(&Splash::picLogo), ControlOf(&Splash::Command1)}},
+        {"instructions", WindowId::Instructions, InstructionsOrder()},
+        {"example",
+         WindowId::Example,
+         {ControlOf(&Example::Picture1), ControlOf(&Example::Command1)}},
+        {"main", WindowId::Main, MainOrder(0, 0)}};
 }
 
 // How many of the ring's device pixels fall short of 3:1 against their neighbour outside the
@@ -125,28 +158,28 @@ private:
 
 void TestKeyboard::tabAndShiftTabWalkTheWholeOrder_data() {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QStringList>("clickedFirst");  // option buttons chosen before the walk
-    QTest::addColumn<QStringList>("order");         // once round, starting where focus is put
-    QTest::newRow("welcome") << WindowId::Splash << QStringList{}
-                             << QStringList{"Command2", "picLogo", "Command1"};
-    QTest::newRow("instructions") << WindowId::Instructions << QStringList{} << InstructionsOrder();
-    QTest::newRow("example") << WindowId::Example << QStringList{}
-                             << QStringList{"Picture1", "Command1"};
-    QTest::newRow("main, as it opens")
-        << WindowId::Main << QStringList{} << MainOrder("Option2(0)", "Option1(0)");
+    QTest::addColumn<Stops>("clickedFirst");  // option buttons chosen before the walk
+    QTest::addColumn<Stops>("stops");         // once round, starting where focus is put
+    for (const Order& order : DesignedOrders()) {
+        if (order.id != WindowId::Main) {
+            QTest::newRow(order.window) << order.id << Stops{} << order.controls;
+        }
+    }
+    QTest::newRow("main, as it opens") << WindowId::Main << Stops{} << MainOrder(0, 0);
     QTest::newRow("main, other options chosen")
-        << WindowId::Main << QStringList{"Option2(1)", "Option1(2)"}
-        << MainOrder("Option2(1)", "Option1(2)");
+        << WindowId::Main << Stops{OptionOf(&Main::Option2, 1), OptionOf(&Main::Option1, 2)}
+        << MainOrder(1, 2);
 }
 
 void TestKeyboard::tabAndShiftTabWalkTheWholeOrder() {
     QFETCH(WindowId, window);
-    QFETCH(QStringList, clickedFirst);
-    QFETCH(QStringList, order);
+    QFETCH(Stops, clickedFirst);
+    QFETCH(Stops, stops);
     QWidget* shown = harness_->open(window);
     QVERIFY(QTest::qWaitForWindowActive(shown));
-    for (const QString& option : clickedFirst) harness_->click(window, qPrintable(option));
-    QWidget* start = harness_->control<QWidget>(window, qPrintable(order.first()));
+    for (const HelpControl& option : clickedFirst) harness_->click(option(*harness_));
+    const QStringList order = NamesOf(stops, *harness_);
+    QWidget* start = stops.first()(*harness_);
     start->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), start);
 
@@ -169,26 +202,32 @@ void TestKeyboard::tabAndShiftTabWalkTheWholeOrder() {
 
 void TestKeyboard::enterPressesTheFocusedButton_data() {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<HelpControl>("button");
     QTest::addColumn<int>("key");
-    QTest::newRow("welcome, Return") << WindowId::Splash << "Command2" << int(Qt::Key_Return);
-    QTest::newRow("welcome, keypad Enter") << WindowId::Splash << "Command1" << int(Qt::Key_Enter);
+    QTest::newRow("welcome, Return")
+        << WindowId::Splash << ControlOf(&Splash::Command2) << int(Qt::Key_Return);
+    QTest::newRow("welcome, keypad Enter")
+        << WindowId::Splash << ControlOf(&Splash::Command1) << int(Qt::Key_Enter);
     QTest::newRow("instructions, Return")
-        << WindowId::Instructions << "Command7" << int(Qt::Key_Return);
+        << WindowId::Instructions << ControlOf(&Instructions::Command7) << int(Qt::Key_Return);
     QTest::newRow("instructions, keypad Enter")
-        << WindowId::Instructions << "Command11" << int(Qt::Key_Enter);
-    QTest::newRow("example, Return") << WindowId::Example << "Command1" << int(Qt::Key_Return);
-    QTest::newRow("main, Return") << WindowId::Main << "TxtGreenUp" << int(Qt::Key_Return);
-    QTest::newRow("main, keypad Enter") << WindowId::Main << "Exit" << int(Qt::Key_Enter);
+        << WindowId::Instructions << ControlOf(&Instructions::Command11) << int(Qt::Key_Enter);
+    QTest::newRow("example, Return")
+        << WindowId::Example << ControlOf(&Example::Command1) << int(Qt::Key_Return);
+    QTest::newRow("main, Return") << WindowId::Main << ControlOf(&Main::TxtGreenUp)
+                                  << int(Qt::Key_Return);
+    QTest::newRow("main, keypad Enter")
+        << WindowId::Main << ControlOf(&Main::Exit) << int(Qt::Key_Enter);
 }
 
 void TestKeyboard::enterPressesTheFocusedButton() {
     QFETCH(WindowId, window);
-    QFETCH(QString, button);
+    QFETCH(HelpControl, button);
     QFETCH(int, key);
     QWidget* shown = harness_->open(window);
     QVERIFY(QTest::qWaitForWindowActive(shown));
-    auto* pressed = harness_->control<QAbstractButton>(window, qPrintable(button));
+    auto* pressed = qobject_cast<QAbstractButton*>(button(*harness_));
+    QVERIFY(pressed != nullptr);
     pressed->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), pressed);
     QSignalSpy clicks(pressed, &QAbstractButton::clicked);
@@ -198,20 +237,21 @@ void TestKeyboard::enterPressesTheFocusedButton() {
 
 void TestKeyboard::focusRingStandsOutClearOfTheContent_data() {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<HelpControl>("control");
     for (const Order& order : DesignedOrders()) {
-        for (const QString& control : order.controls) {
-            QTest::addRow("%s, %s", order.window, qPrintable(control)) << order.id << control;
+        for (qsizetype stop = 0; stop < order.controls.size(); ++stop) {
+            QTest::addRow("%s, stop %d", order.window, static_cast<int>(stop + 1))
+                << order.id << order.controls[stop];
         }
     }
 }
 
 void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     QFETCH(WindowId, window);
-    QFETCH(QString, control);
+    QFETCH(HelpControl, control);
     QWidget* shown = harness_->open(window);
     QVERIFY(QTest::qWaitForWindowActive(shown));
-    auto* target = harness_->control<QWidget>(window, qPrintable(control));
+    QWidget* target = control(*harness_);
     const QRect area(target->mapTo(shown, QPoint(0, 0)), target->size());
     // As after Tab: styles show the focus of their own only once the keyboard has moved it.
     shown->setAttribute(Qt::WA_KeyboardFocusChange);
@@ -232,7 +272,10 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     RingCheck check;
     QTRY_VERIFY2((focused = shown->grab().toImage(), check = CheckRing(focused, pixels, line),
                   check.sampled > 0 && check.faint == 0),
-                 qPrintable(QStringLiteral("%1 of %2 faint").arg(check.faint).arg(check.sampled)));
+                 qPrintable(QStringLiteral("%1: %2 of %3 faint")
+                                .arg(target->objectName())
+                                .arg(check.faint)
+                                .arg(check.sampled)));
 
     // The ring is the one sign of the focus: a button's caption, an option button and a picture
     // look the same with and without the focus.
@@ -247,7 +290,10 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
     for (int y = 0; y < focused.height(); ++y) {
         for (int x = 0; x < focused.width(); ++x) {
             if (!InRingBand({x, y}, area, ratio) && focused.pixel(x, y) != unfocused.pixel(x, y)) {
-                QFAIL(qPrintable(QStringLiteral("the focus changed pixel %1, %2").arg(x).arg(y)));
+                QFAIL(qPrintable(QStringLiteral("%1: the focus changed pixel %2, %3")
+                                     .arg(target->objectName())
+                                     .arg(x)
+                                     .arg(y)));
             }
         }
     }
@@ -255,24 +301,26 @@ void TestKeyboard::focusRingStandsOutClearOfTheContent() {
 
 void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneGoes_data() {
     QTest::addColumn<QList<WindowId>>("opened");  // in this order, each in front of the last
-    QTest::addColumn<QString>("button");  // pressed with Return in the front window, or Minimise
-    QTest::addColumn<WindowId>("behind");         // where the keyboard must go on
+    // Pressed with Return in the front window; none: the front window is minimised.
+    QTest::addColumn<HelpControl>("button");
+    QTest::addColumn<WindowId>("behind");  // where the keyboard must go on
     QTest::newRow("Finished, back to the welcome window")
-        << QList<WindowId>{WindowId::Splash, WindowId::Instructions} << "Command12"
-        << WindowId::Splash;
+        << QList<WindowId>{WindowId::Splash, WindowId::Instructions}
+        << ControlOf(&Instructions::Command12) << WindowId::Splash;
     QTest::newRow("Finished Looking, back to the instructions")
         << QList<WindowId>{WindowId::Splash, WindowId::Instructions, WindowId::Example}
-        << "Command1" << WindowId::Instructions;
+        << ControlOf(&Example::Command1) << WindowId::Instructions;
     QTest::newRow("Exit of the main window, back to the example")
-        << QList<WindowId>{WindowId::Example, WindowId::Main} << "Exit" << WindowId::Example;
+        << QList<WindowId>{WindowId::Example, WindowId::Main} << ControlOf(&Main::Exit)
+        << WindowId::Example;
     QTest::newRow("example minimised, back to the instructions")
         << QList<WindowId>{WindowId::Splash, WindowId::Instructions, WindowId::Example}
-        << "Minimise" << WindowId::Instructions;
+        << HelpControl() << WindowId::Instructions;
     QTest::newRow("example minimised over the welcome window")
         << QList<WindowId>{WindowId::Instructions, WindowId::Splash, WindowId::Example}
-        << "Minimise" << WindowId::Splash;
+        << HelpControl() << WindowId::Splash;
     QTest::newRow("main window minimised, back to the example")
-        << QList<WindowId>{WindowId::Example, WindowId::Main} << "Minimise" << WindowId::Example;
+        << QList<WindowId>{WindowId::Example, WindowId::Main} << HelpControl() << WindowId::Example;
 }
 
 // Neither X without a window manager nor openbox for a window without a taskbar button gives the
@@ -280,17 +328,18 @@ void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneGoes_data() {
 // be left with no window to type into. The ring shows where the keyboard went.
 void TestKeyboard::keyboardMovesToTheWindowBehindWhenOneGoes() {
     QFETCH(QList<WindowId>, opened);
-    QFETCH(QString, button);
+    QFETCH(HelpControl, button);
     QFETCH(WindowId, behind);
     QWidget* front = nullptr;
     for (WindowId id : opened) {
         front = harness_->open(id);
         QVERIFY(QTest::qWaitForWindowActive(front));
     }
-    if (button == "Minimise") {
+    if (!button) {
         front->showMinimized();
     } else {
-        auto* pressed = harness_->control<QAbstractButton>(opened.last(), qPrintable(button));
+        QWidget* pressed = button(*harness_);
+        QCOMPARE(pressed->window(), front);
         pressed->setFocus(Qt::TabFocusReason);
         QTRY_COMPARE(QApplication::focusWidget(), pressed);
         QTest::keyClick(pressed, Qt::Key_Return);

@@ -13,7 +13,12 @@
 
 using corvella::PictureBox;
 using corvella::WindowId;
+using corvella::testing::ControlOf;
+using corvella::testing::HelpControl;
 using corvella::testing::HelpHarness;
+using Splash = corvella::SplashWindowControls;
+using Instructions = corvella::InstructionsWindowControls;
+using Example = corvella::ExampleWindowControls;
 
 Q_DECLARE_METATYPE(WindowId)
 
@@ -37,9 +42,10 @@ private:
         return window == WindowId::Splash ? harness_->state.LogoClickCount
                                           : harness_->state.FaceClickCount;
     }
-    PictureBox* focusedPicture(WindowId window, const char* name) const {
+    PictureBox* focusedPicture(WindowId window, const HelpControl& box) const {
         harness_->open(window);
-        auto* picture = harness_->control<PictureBox>(window, name);
+        auto* picture = qobject_cast<PictureBox*>(box(*harness_));
+        if (picture == nullptr) qFatal("not a picture box");
         picture->setFocus();
         return picture;
     }
@@ -49,7 +55,7 @@ private:
 
 void TestPictureKeys::addPictures() const {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QString>("picture");
+    QTest::addColumn<HelpControl>("picture");
     QTest::addColumn<QString>("secondDescription");
 }
 
@@ -73,22 +79,22 @@ void TestPictureKeys::keyActsAsAClick_data() {
     };
     for (const Key& key : keys) {
         QTest::addRow("logo, %s", key.name)
-            << WindowId::Splash << "picLogo"
-            << "The logo with its tongue out" << key.key << key.modifiers << key.clicks;
+            << WindowId::Splash << ControlOf(&Splash::picLogo) << "The logo with its tongue out"
+            << key.key << key.modifiers << key.clicks;
         QTest::addRow("face, %s", key.name)
-            << WindowId::Instructions << "Picture1"
+            << WindowId::Instructions << ControlOf(&Instructions::Picture1)
             << "The face in disguise" << key.key << key.modifiers << key.clicks;
     }
 }
 
 void TestPictureKeys::keyActsAsAClick() {
     QFETCH(WindowId, window);
-    QFETCH(QString, picture);
+    QFETCH(HelpControl, picture);
     QFETCH(QString, secondDescription);
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, clicks);
-    PictureBox* box = focusedPicture(window, qPrintable(picture));
+    PictureBox* box = focusedPicture(window, picture);
     const QImage before = box->pixmap().toImage();
 
     QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -111,17 +117,17 @@ void TestPictureKeys::keyActsAsAClick() {
 
 void TestPictureKeys::pressActionActsAsAClick_data() {
     addPictures();
-    QTest::newRow("logo") << WindowId::Splash << "picLogo"
+    QTest::newRow("logo") << WindowId::Splash << ControlOf(&Splash::picLogo)
                           << "The logo with its tongue out";
-    QTest::newRow("face") << WindowId::Instructions << "Picture1"
+    QTest::newRow("face") << WindowId::Instructions << ControlOf(&Instructions::Picture1)
                           << "The face in disguise";
 }
 
 void TestPictureKeys::pressActionActsAsAClick() {
     QFETCH(WindowId, window);
-    QFETCH(QString, picture);
+    QFETCH(HelpControl, picture);
     QFETCH(QString, secondDescription);
-    PictureBox* box = focusedPicture(window, qPrintable(picture));
+    PictureBox* box = focusedPicture(window, picture);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(accessible->role(), QAccessible::Button);
     QVERIFY(!accessible->text(QAccessible::Name).isEmpty());
@@ -134,7 +140,7 @@ void TestPictureKeys::pressActionActsAsAClick() {
 }
 
 void TestPictureKeys::examplePictureIsOnlyAPicture() {
-    PictureBox* box = focusedPicture(WindowId::Example, "Picture1");
+    PictureBox* box = focusedPicture(WindowId::Example, ControlOf(&Example::Picture1));
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     QCOMPARE(accessible->role(), QAccessible::Graphic);
     QVERIFY(!accessible->actionInterface()->actionNames().contains(

@@ -12,7 +12,13 @@
 #include "ui/controls/picture_box.h"
 
 using corvella::WindowId;
+using corvella::testing::ControlOf;
+using corvella::testing::HelpControl;
 using corvella::testing::HelpHarness;
+using Splash = corvella::SplashWindowControls;
+using Instructions = corvella::InstructionsWindowControls;
+using Example = corvella::ExampleWindowControls;
+using Main = corvella::MainWindowControls;
 
 Q_DECLARE_METATYPE(WindowId)
 
@@ -77,12 +83,14 @@ void TestPictures::pictureHasItsSizeAndColours() {
 
 void TestPictures::picturesAreShownAtTheScreensDensity_data() {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<HelpControl>("box");
     QTest::addColumn<QString>("stem");
-    QTest::newRow("logo") << WindowId::Splash << "picLogo" << ":/corvella/logo-plain";
-    QTest::newRow("face") << WindowId::Instructions << "Picture1" << ":/corvella/face-plain";
-    QTest::newRow("example page")
-        << WindowId::Example << "Picture1" << ":/corvella/example-page";
+    QTest::newRow("logo") << WindowId::Splash << ControlOf(&Splash::picLogo)
+                          << ":/corvella/logo-plain";
+    QTest::newRow("face") << WindowId::Instructions << ControlOf(&Instructions::Picture1)
+                          << ":/corvella/face-plain";
+    QTest::newRow("example page") << WindowId::Example << ControlOf(&Example::Picture1)
+                                  << ":/corvella/example-page";
 }
 
 // Run at a QT_SCALE_FACTOR too: at 1 the picture is its file, at 2 its file of twice the size
@@ -90,7 +98,7 @@ void TestPictures::picturesAreShownAtTheScreensDensity_data() {
 // on the screen, in pixels, as at 1.
 void TestPictures::picturesAreShownAtTheScreensDensity() {
     QFETCH(WindowId, window);
-    QFETCH(QString, box);
+    QFETCH(HelpControl, box);
     QFETCH(QString, stem);
     HelpHarness harness;
     QWidget* shown = harness.open(window);
@@ -99,7 +107,8 @@ void TestPictures::picturesAreShownAtTheScreensDensity() {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
     }
-    auto* picture = harness.control<corvella::PictureBox>(window, qPrintable(box));
+    auto* picture = qobject_cast<corvella::PictureBox*>(box(harness));
+    QVERIFY(picture != nullptr);
     const QImage single(stem + ".png");
     const QImage doubled(stem + "@2x.png");
     const QPixmap held = picture->pixmap();
@@ -134,19 +143,21 @@ void TestPictures::secondPicturesDifferFromTheFirst() {
 
 void TestPictures::doubleClickIsOneClick_data() {
     QTest::addColumn<WindowId>("window");
-    QTest::addColumn<QString>("picture");
-    QTest::newRow("welcome logo") << WindowId::Splash << "picLogo";
-    QTest::newRow("instructions face") << WindowId::Instructions << "Picture1";
+    QTest::addColumn<HelpControl>("picture");
+    QTest::newRow("welcome logo") << WindowId::Splash << ControlOf(&Splash::picLogo);
+    QTest::newRow("instructions face")
+        << WindowId::Instructions << ControlOf(&Instructions::Picture1);
 }
 
 // A double-click arrives as the platform sends it: a press and a release, a second press followed
 // by the double-click event, and its release. It is one click: the picture swaps once.
 void TestPictures::doubleClickIsOneClick() {
     QFETCH(WindowId, window);
-    QFETCH(QString, picture);
+    QFETCH(HelpControl, picture);
     HelpHarness harness;
     harness.open(window);
-    auto* box = harness.control<corvella::PictureBox>(window, qPrintable(picture));
+    auto* box = qobject_cast<corvella::PictureBox*>(picture(harness));
+    QVERIFY(box != nullptr);
     const QImage before = box->pixmap().toImage();
     const QPoint centre = box->rect().center();
     QTest::mouseClick(box, Qt::LeftButton, {}, centre);

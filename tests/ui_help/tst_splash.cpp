@@ -55,9 +55,7 @@ private slots:
     void focusStartsOnInstructionsAndFollowsTheOrder();
 
 private:
-    QImage shownLogo() const {
-        return harness_->control<PictureBox>(WindowId::Splash, "picLogo")->pixmap().toImage();
-    }
+    QImage shownLogo() const { return harness_->splash().picLogo->pixmap().toImage(); }
     QImage picture(const char* path) const { return QImage(path).convertToFormat(shownFormat()); }
     QImage::Format shownFormat() const { return shownLogo().format(); }
 
@@ -82,27 +80,22 @@ void TestSplash::hasNoTitleBarNorTaskbarButtonAndAFixedSize() {
 
 void TestSplash::showsTheDesignedTexts() {
     harness_->open(WindowId::Splash);
-    const auto text = [this](const char* name) {
-        return harness_->control<QLabel>(WindowId::Splash, name)->text();
-    };
-    QCOMPARE(text("Label2"), QString::fromLatin1(corvella::MakerContactAddress));
-    QCOMPARE(text("lblCompanyProduct"), QStringLiteral("Ombrant Software, Inc."));
-    QCOMPARE(text("lblProductName"), QStringLiteral("Corvella"));
-    QCOMPARE(text("lblPlatform"), QStringLiteral("For Windows"));
-    QCOMPARE(text("lblVersion"), QStringLiteral("Version 3.0"));
-    QCOMPARE(text("Label1"),
+    const corvella::SplashWindowControls& controls = harness_->splash();
+    QCOMPARE(controls.Label2->text(), QString::fromLatin1(corvella::MakerContactAddress));
+    QCOMPARE(controls.lblCompanyProduct->text(), QStringLiteral("Ombrant Software, Inc."));
+    QCOMPARE(controls.lblProductName->text(), QStringLiteral("Corvella"));
+    QCOMPARE(controls.lblPlatform->text(), QStringLiteral("For Windows"));
+    QCOMPARE(controls.lblVersion->text(), QStringLiteral("Version 3.0"));
+    QCOMPARE(controls.Label1->text(),
              QStringLiteral("  Fine Print:   This  program  is  provided  \"as  is.\"   While  "
                             "attempts  were  made  to      create a simple utility that would  "
                             "not  interfere or interact strangely with your      system, I make "
                             "no guarantees.   Use this program AT YOUR OWN RISK."));
-    QCOMPARE(harness_->control<QPushButton>(WindowId::Splash, "Command1")->text(),
-             QStringLiteral("Convert a file"));
-    QCOMPARE(harness_->control<QPushButton>(WindowId::Splash, "Command2")->text(),
-             QStringLiteral("Instructions"));
+    QCOMPARE(controls.Command1->text(), QStringLiteral("Convert a file"));
+    QCOMPARE(controls.Command2->text(), QStringLiteral("Instructions"));
     // The picture box is as large as its picture and its 2-pixel border.
-    QCOMPARE(harness_->control<PictureBox>(WindowId::Splash, "picLogo")->size(), QSize(150, 150));
-    for (const char* store : {"Picture1", "Picture2"}) {
-        auto* box = harness_->control<PictureBox>(WindowId::Splash, store);
+    QCOMPARE(controls.picLogo->size(), QSize(150, 150));
+    for (PictureBox* box : {controls.Picture1, controls.Picture2}) {
         QVERIFY(box->isHidden());
         QVERIFY(!box->isEnabled());
     }
@@ -111,7 +104,7 @@ void TestSplash::showsTheDesignedTexts() {
 void TestSplash::creditLineIsBoldItalicGaramond() {
     QWidget* splash = harness_->open(WindowId::Splash);
     QVERIFY(QTest::qWaitForWindowExposed(splash));
-    auto* credit = harness_->control<QLabel>(WindowId::Splash, "lblCompanyProduct");
+    auto* credit = harness_->splash().lblCompanyProduct;
     const QFontInfo shown(credit->font());
     QCOMPARE(shown.family(), QStringLiteral("Corvella Garamond"));
     QVERIFY(shown.italic());
@@ -128,7 +121,6 @@ void TestSplash::creditLineIsBoldItalicGaramond() {
         painter.drawText(regular.rect(), int(credit->alignment()), credit->text());
     }
     const double bold = MeanStemWidth(drawn), italic = MeanStemWidth(regular);
-    qWarning() << bold << italic; drawn.save("/tmp/drawn.png"); regular.save("/tmp/regular.png"); if (qEnvironmentVariableIsSet("PROBE_WAIT")) QTest::qWait(3000);
     QVERIFY2(italic > 0 && bold >= 1.3 * italic,
              qPrintable(QStringLiteral("strokes %1 pixels wide, the regular italic's %2")
                             .arg(bold)
@@ -144,11 +136,10 @@ void TestSplash::logoAlternatesWithEachClick() {
 
     const QImage expected[] = {tongue, plain, tongue, plain, tongue};
     for (int click = 1; click <= 5; ++click) {
-        harness_->click(WindowId::Splash, "picLogo");
+        harness_->click(harness_->splash().picLogo);
         QCOMPARE(harness_->state.LogoClickCount, click);
         QVERIFY2(shownLogo() == expected[click - 1], qPrintable(QString::number(click)));
-        QCOMPARE(harness_->control<PictureBox>(WindowId::Splash, "picLogo")->size(),
-                 QSize(150, 150));
+        QCOMPARE(harness_->splash().picLogo->size(), QSize(150, 150));
     }
 }
 
@@ -158,25 +149,25 @@ void TestSplash::logoKeepsAlternatingWhenTheCountWraps() {
     const QImage plain = picture(":/corvella/logo-plain.png");
     const QImage tongue = picture(":/corvella/logo-tongue.png");
 
-    harness_->click(WindowId::Splash, "picLogo");
+    harness_->click(harness_->splash().picLogo);
     QCOMPARE(harness_->state.LogoClickCount, 32767);
     QCOMPARE(shownLogo(), tongue);
-    harness_->click(WindowId::Splash, "picLogo");
+    harness_->click(harness_->splash().picLogo);
     QCOMPARE(harness_->state.LogoClickCount, 0);
     QCOMPARE(shownLogo(), plain);
-    harness_->click(WindowId::Splash, "picLogo");
+    harness_->click(harness_->splash().picLogo);
     QCOMPARE(harness_->state.LogoClickCount, 1);
     QCOMPARE(shownLogo(), tongue);
 }
 
 void TestSplash::logoIsPlainWhenTheWindowIsCreatedAgain() {
     harness_->open(WindowId::Splash);
-    harness_->click(WindowId::Splash, "picLogo");
+    harness_->click(harness_->splash().picLogo);
     harness_->windows->close(WindowId::Splash);
     harness_->open(WindowId::Splash);
     QCOMPARE(shownLogo(), picture(":/corvella/logo-plain.png"));
     QCOMPARE(harness_->state.LogoClickCount, 1);
-    harness_->click(WindowId::Splash, "picLogo");
+    harness_->click(harness_->splash().picLogo);
     QCOMPARE(shownLogo(), picture(":/corvella/logo-plain.png"));
 }
 

@@ -58,11 +58,12 @@ void TestTextFits::everyLabelShowsAllItsText() {
 
 void TestTextFits::longestExplanationFitsTheExplanationBox() {
     harness_->open(WindowId::Instructions);
-    auto* box = harness_->control<WrappedLabel>(WindowId::Instructions, "Label2");
-    for (int line = 1; line <= 10; ++line) {
-        const QByteArray name = "Command" + QByteArray::number(line);
-        harness_->click(WindowId::Instructions, name.constData());
-        QVERIFY2(box->textHeight() <= box->contentsRect().height(), name);
+    auto* box = qobject_cast<WrappedLabel*>(harness_->instructions().Label2);
+    QVERIFY(box != nullptr);
+    for (QPushButton* button : corvella::LineButtons(harness_->instructions())) {
+        harness_->click(button);
+        QVERIFY2(box->textHeight() <= box->contentsRect().height(),
+                 qPrintable(button->objectName()));
     }
 }
 

@@ -14,7 +14,13 @@
 #include "ui/help/instructions_texts.h"
 
 using corvella::WindowId;
+using corvella::testing::ControlOf;
+using corvella::testing::HelpControl;
 using corvella::testing::HelpHarness;
+using Splash = corvella::SplashWindowControls;
+using Instructions = corvella::InstructionsWindowControls;
+using Example = corvella::ExampleWindowControls;
+using Main = corvella::MainWindowControls;
 
 Q_DECLARE_METATYPE(corvella::WindowId)
 
@@ -52,9 +58,9 @@ private:
 
 void TestWindowLifecycle::openAllHelpWindows() {
     harness_->open(WindowId::Splash);
-    harness_->click(WindowId::Splash, "Command2");
+    harness_->click(harness_->splash().Command2);
     QTRY_VERIFY(harness_->find(WindowId::Instructions) != nullptr);
-    harness_->click(WindowId::Instructions, "Command11");
+    harness_->click(harness_->instructions().Command11);
     QTRY_VERIFY(harness_->find(WindowId::Example) != nullptr);
 }
 
@@ -64,7 +70,7 @@ void TestWindowLifecycle::convertAFileKeepsOnlyTheExampleBesideTheMainWindow() {
     QPointer<QWidget> instructions = harness_->find(WindowId::Instructions);
     QPointer<QWidget> example = harness_->find(WindowId::Example);
 
-    harness_->click(WindowId::Splash, "Command1");
+    harness_->click(harness_->splash().Command1);
 
     QTRY_VERIFY(splash.isNull());
     QTRY_VERIFY(instructions.isNull());
@@ -82,7 +88,7 @@ void TestWindowLifecycle::convertAFileKeepsOnlyTheExampleBesideTheMainWindow() {
 
 void TestWindowLifecycle::convertAFileWithTheWelcomeWindowAlone() {
     QPointer<QWidget> splash = harness_->open(WindowId::Splash);
-    harness_->click(WindowId::Splash, "Command1");
+    harness_->click(harness_->splash().Command1);
     QTRY_VERIFY(splash.isNull());
     QVERIFY(harness_->find(WindowId::Main) != nullptr);
     QVERIFY(harness_->find(WindowId::Main)->isVisible());
@@ -95,11 +101,11 @@ void TestWindowLifecycle::convertAFileWithTheWelcomeWindowAlone() {
 
 void TestWindowLifecycle::instructionsTwiceKeepsOneWindowAndItsExplanation() {
     harness_->open(WindowId::Splash);
-    harness_->click(WindowId::Splash, "Command2");
+    harness_->click(harness_->splash().Command2);
     QPointer<QWidget> first = harness_->find(WindowId::Instructions);
     QVERIFY(first != nullptr);
-    harness_->click(WindowId::Instructions, "Command7");
-    harness_->click(WindowId::Splash, "Command2");
+    harness_->click(harness_->instructions().Command7);
+    harness_->click(harness_->splash().Command2);
     HelpHarness::settle();
 
     QCOMPARE(harness_->find(WindowId::Instructions), first.data());
@@ -108,7 +114,7 @@ void TestWindowLifecycle::instructionsTwiceKeepsOneWindowAndItsExplanation() {
         if (window->objectName() == "frmInstructions" && window->isVisible()) ++instructionWindows;
     }
     QCOMPARE(instructionWindows, 1);
-    QCOMPARE(harness_->control<QLabel>(WindowId::Instructions, "Label2")->text(),
+    QCOMPARE(harness_->instructions().Label2->text(),
              QString::fromLatin1(corvella::LineExplanations[6]));
     QTRY_COMPARE(QApplication::activeWindow(), first.data());
 }
@@ -130,10 +136,10 @@ void TestWindowLifecycle::keysPressTheFocusedButton() {
 
 void TestWindowLifecycle::exampleButtonTwiceKeepsOneExampleWindow() {
     harness_->open(WindowId::Instructions);
-    harness_->click(WindowId::Instructions, "Command11");
+    harness_->click(harness_->instructions().Command11);
     QPointer<QWidget> first = harness_->find(WindowId::Example);
     QVERIFY(first != nullptr);
-    harness_->click(WindowId::Instructions, "Command11");
+    harness_->click(harness_->instructions().Command11);
     HelpHarness::settle();
     QCOMPARE(harness_->find(WindowId::Example), first.data());
     QVERIFY(first->isVisible());
@@ -143,11 +149,11 @@ void TestWindowLifecycle::exampleButtonTwiceKeepsOneExampleWindow() {
 void TestWindowLifecycle::openingButtonRestoresAMinimisedWindow_data() {
     QTest::addColumn<WindowId>("minimised");
     QTest::addColumn<WindowId>("opener");
-    QTest::addColumn<QString>("button");
+    QTest::addColumn<HelpControl>("button");
     QTest::newRow("example window, by its button on the instructions")
-        << WindowId::Example << WindowId::Instructions << "Command11";
+        << WindowId::Example << WindowId::Instructions << ControlOf(&Instructions::Command11);
     QTest::newRow("instructions window, by Instructions on the welcome window")
-        << WindowId::Instructions << WindowId::Splash << "Command2";
+        << WindowId::Instructions << WindowId::Splash << ControlOf(&Splash::Command2);
 }
 
 // Window managers offer a minimise button even where the window asks for none; a window
@@ -155,13 +161,14 @@ void TestWindowLifecycle::openingButtonRestoresAMinimisedWindow_data() {
 void TestWindowLifecycle::openingButtonRestoresAMinimisedWindow() {
     QFETCH(WindowId, minimised);
     QFETCH(WindowId, opener);
-    QFETCH(QString, button);
+    QFETCH(HelpControl, button);
     openAllHelpWindows();
     QPointer<QWidget> window = harness_->find(minimised);
     window->showMinimized();
     QTRY_VERIFY(window->isMinimized());
 
-    harness_->click(opener, qPrintable(button));
+    QCOMPARE(button(*harness_)->window(), harness_->find(opener));
+    harness_->click(button(*harness_));
     QCOMPARE(harness_->find(minimised), window.data());
     QTRY_VERIFY(!window->isMinimized());
     QVERIFY(window->isVisible());
@@ -171,7 +178,7 @@ void TestWindowLifecycle::finishedClosesTheExampleWindowToo() {
     openAllHelpWindows();
     QPointer<QWidget> instructions = harness_->find(WindowId::Instructions);
     QPointer<QWidget> example = harness_->find(WindowId::Example);
-    harness_->click(WindowId::Instructions, "Command12");
+    harness_->click(harness_->instructions().Command12);
     QTRY_VERIFY(instructions.isNull());
     QTRY_VERIFY(example.isNull());
     QVERIFY(harness_->find(WindowId::Splash) != nullptr);
@@ -180,9 +187,9 @@ void TestWindowLifecycle::finishedClosesTheExampleWindowToo() {
 
 void TestWindowLifecycle::finishedWithoutExampleWindowClosesOnlyItself() {
     harness_->open(WindowId::Splash);
-    harness_->click(WindowId::Splash, "Command2");
+    harness_->click(harness_->splash().Command2);
     QPointer<QWidget> instructions = harness_->find(WindowId::Instructions);
-    harness_->click(WindowId::Instructions, "Command12");
+    harness_->click(harness_->instructions().Command12);
     QTRY_VERIFY(instructions.isNull());
     QVERIFY(harness_->find(WindowId::Example) == nullptr);
     QVERIFY(harness_->find(WindowId::Splash)->isVisible());
@@ -208,21 +215,21 @@ void TestWindowLifecycle::closeBoxOfInstructionsLeavesTheExampleOpen() {
 // to the window behind.
 void TestWindowLifecycle::escapeClosesAsFinishedDoes_data() {
     QTest::addColumn<WindowId>("pressedIn");
-    QTest::addColumn<QString>("focusedControl");
+    QTest::addColumn<HelpControl>("focusedControl");
     QTest::addColumn<WindowId>("activeAfter");
     QTest::newRow("instructions, on a line button")
-        << WindowId::Instructions << "Command4" << WindowId::Splash;
+        << WindowId::Instructions << ControlOf(&Instructions::Command4) << WindowId::Splash;
     QTest::newRow("instructions, on the face")
-        << WindowId::Instructions << "Picture1" << WindowId::Splash;
+        << WindowId::Instructions << ControlOf(&Instructions::Picture1) << WindowId::Splash;
     QTest::newRow("example, on the picture")
-        << WindowId::Example << "Picture1" << WindowId::Instructions;
+        << WindowId::Example << ControlOf(&Example::Picture1) << WindowId::Instructions;
     QTest::newRow("example, on its button")
-        << WindowId::Example << "Command1" << WindowId::Instructions;
+        << WindowId::Example << ControlOf(&Example::Command1) << WindowId::Instructions;
 }
 
 void TestWindowLifecycle::escapeClosesAsFinishedDoes() {
     QFETCH(WindowId, pressedIn);
-    QFETCH(QString, focusedControl);
+    QFETCH(HelpControl, focusedControl);
     QFETCH(WindowId, activeAfter);
     openAllHelpWindows();
     QPointer<QWidget> instructions = harness_->find(WindowId::Instructions);
@@ -230,7 +237,7 @@ void TestWindowLifecycle::escapeClosesAsFinishedDoes() {
     QWidget* window = harness_->find(pressedIn);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto* focused = harness_->control<QWidget>(pressedIn, qPrintable(focusedControl));
+    QWidget* focused = focusedControl(*harness_);
     focused->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(focused->hasFocus());
 
@@ -251,30 +258,29 @@ void TestWindowLifecycle::reopenedWindowIsCreatedAfresh_data() {
 void TestWindowLifecycle::reopenedWindowIsCreatedAfresh() {
     QFETCH(bool, byCloseBox);
     harness_->open(WindowId::Splash);
-    harness_->click(WindowId::Splash, "Command2");
+    harness_->click(harness_->splash().Command2);
     QPointer<QWidget> first = harness_->find(WindowId::Instructions);
-    harness_->click(WindowId::Instructions, "Command3");
+    harness_->click(harness_->instructions().Command3);
     if (byCloseBox) {
         first->windowHandle()->close();
     } else {
-        harness_->click(WindowId::Instructions, "Command12");
+        harness_->click(harness_->instructions().Command12);
     }
     // Reopened before the closed window has been deleted: it is not reused.
     QVERIFY(!first.isNull());
-    harness_->click(WindowId::Splash, "Command2");
+    harness_->click(harness_->splash().Command2);
     QWidget* second = harness_->find(WindowId::Instructions);
     QVERIFY(second != nullptr);
     QVERIFY(second != first.data());
     QVERIFY(second->isVisible());
-    QCOMPARE(harness_->control<QLabel>(WindowId::Instructions, "Label2")->text(),
-             QString::fromLatin1(corvella::GeneralNote));
+    QCOMPARE(harness_->instructions().Label2->text(), QString::fromLatin1(corvella::GeneralNote));
     QTRY_VERIFY(first.isNull());
     QCOMPARE(harness_->find(WindowId::Instructions), second);
 }
 
 void TestWindowLifecycle::programEndsWhenTheExampleClosesAfterAConversion() {
     openAllHelpWindows();
-    harness_->click(WindowId::Splash, "Command1");
+    harness_->click(harness_->splash().Command1);
     QTRY_VERIFY(harness_->find(WindowId::Main) != nullptr);
     QPointer<QWidget> main = harness_->find(WindowId::Main);
 
@@ -284,7 +290,7 @@ void TestWindowLifecycle::programEndsWhenTheExampleClosesAfterAConversion() {
     HelpHarness::settle();
     QCOMPARE(harness_->ended->count(), 0);
 
-    harness_->click(WindowId::Example, "Command1");
+    harness_->click(harness_->example().Command1);
     QTRY_COMPARE(harness_->ended->count(), 1);
 }
 
@@ -297,9 +303,9 @@ void TestWindowLifecycle::programEndsWhenTheLastHelpWindowCloses_data() {
 void TestWindowLifecycle::programEndsWhenTheLastHelpWindowCloses() {
     QFETCH(QString, lastButton);
     openAllHelpWindows();
-    harness_->click(WindowId::Splash, "Command1");
+    harness_->click(harness_->splash().Command1);
     QTRY_VERIFY(harness_->find(WindowId::Main) != nullptr);
-    harness_->click(WindowId::Main, "Exit");
+    harness_->click(harness_->main().Exit);
     QTRY_VERIFY(harness_->find(WindowId::Main) == nullptr);
     HelpHarness::settle();
     QCOMPARE(harness_->ended->count(), 0);
@@ -308,7 +314,7 @@ void TestWindowLifecycle::programEndsWhenTheLastHelpWindowCloses() {
     if (lastButton == "close box") {
         example->windowHandle()->close();
     } else {
-        harness_->click(WindowId::Example, "Command1");
+        harness_->click(harness_->example().Command1);
     }
     QTRY_COMPARE(harness_->ended->count(), 1);
 }

@@ -9,7 +9,12 @@
 #include "main_window_harness.h"
 #include "ui/fonts.h"
 
+using corvella::MainWindowControls;
+using corvella::testing::MainBox;
+using corvella::testing::MainButton;
+using corvella::testing::MainButtons;
 using corvella::testing::MainWindowHarness;
+using Controls = MainWindowControls;
 
 class TestMainColorChooser : public QObject {
     Q_OBJECT
@@ -26,57 +31,58 @@ private slots:
     void onlyThePreviewIsRepainted();
 
 private:
-    QString boxes(const char* red, const char* green, const char* blue) const {
-        return harness_->box(red)->text() + harness_->box(green)->text() +
-               harness_->box(blue)->text();
+    QString boxes(MainBox red, MainBox green, MainBox blue) const {
+        const MainWindowControls& controls = harness_->controls();
+        return (controls.*red)->text() + (controls.*green)->text() + (controls.*blue)->text();
     }
-    QColor base(const char* name) const {
-        return harness_->box(name)->palette().color(QPalette::Base);
+    QColor base(MainBox box) const {
+        return (harness_->controls().*box)->palette().color(QPalette::Base);
     }
-    QColor lettering(const char* name) const {
-        return harness_->box(name)->palette().color(QPalette::Text);
+    QColor lettering(MainBox box) const {
+        return (harness_->controls().*box)->palette().color(QPalette::Text);
     }
 
     std::unique_ptr<MainWindowHarness> harness_;
 };
 
 void TestMainColorChooser::pressesStepChannelsAndRepaintTheirGroup_data() {
-    QTest::addColumn<QStringList>("presses");
+    QTest::addColumn<MainButtons>("presses");
     QTest::addColumn<QString>("background");         // the three background boxes joined
     QTest::addColumn<QString>("text");               // the three text boxes joined
     QTest::addColumn<QString>("previewBackground");  // empty: never painted
     QTest::addColumn<QString>("previewText");
 
-    QTest::newRow("background + wraps FF to 00") << QStringList{"BGRedUp"} << "00FFFF"
+    QTest::newRow("background + wraps FF to 00") << MainButtons{&Controls::BGRedUp} << "00FFFF"
                                                  << "000000"
                                                  << "#00FFFF"
                                                  << "";
-    QTest::newRow("background - goes FF to CC") << QStringList{"BGRedDown"} << "CCFFFF"
+    QTest::newRow("background - goes FF to CC") << MainButtons{&Controls::BGRedDown} << "CCFFFF"
                                                 << "000000"
                                                 << "#CCFFFF"
                                                 << "";
-    QTest::newRow("text - wraps 00 to FF") << QStringList{"TxtGreenDown"} << "FFFFFF"
+    QTest::newRow("text - wraps 00 to FF") << MainButtons{&Controls::TxtGreenDown} << "FFFFFF"
                                            << "00FF00"
                                            << ""
                                            << "#00FF00";
-    QTest::newRow("text + goes 00 to 33") << QStringList{"TxtBlueUp"} << "FFFFFF"
+    QTest::newRow("text + goes 00 to 33") << MainButtons{&Controls::TxtBlueUp} << "FFFFFF"
                                           << "000033"
                                           << ""
                                           << "#000033";
     QTest::newRow("two - on each background channel give 99")
-        << QStringList{"BGRedDown",   "BGRedDown",  "BGGreenDown",
-                       "BGGreenDown", "BGBlueDown", "BGBlueDown"}
+        << MainButtons{&Controls::BGRedDown,   &Controls::BGRedDown,  &Controls::BGGreenDown,
+                       &Controls::BGGreenDown, &Controls::BGBlueDown, &Controls::BGBlueDown}
         << "999999"
         << "000000"
         << "#999999"
         << "";
     QTest::newRow("+ then - of one channel is no change")
-        << QStringList{"TxtRedUp", "TxtRedDown"} << "FFFFFF"
+        << MainButtons{&Controls::TxtRedUp, &Controls::TxtRedDown} << "FFFFFF"
         << "000000"
         << ""
         << "#000000";
     QTest::newRow("preview composed from all three channels")
-        << QStringList{"BGBlueDown", "BGGreenUp", "TxtRedDown", "TxtBlueUp", "TxtBlueUp"}
+        << MainButtons{&Controls::BGBlueDown, &Controls::BGGreenUp, &Controls::TxtRedDown,
+                       &Controls::TxtBlueUp, &Controls::TxtBlueUp}
         << "FF00CC"
         << "FF0066"
         << "#FF00CC"
@@ -84,7 +90,7 @@ void TestMainColorChooser::pressesStepChannelsAndRepaintTheirGroup_data() {
 }
 
 void TestMainColorChooser::pressesStepChannelsAndRepaintTheirGroup() {
-    QFETCH(QStringList, presses);
+    QFETCH(MainButtons, presses);
     QFETCH(QString, background);
     QFETCH(QString, text);
     QFETCH(QString, previewBackground);
@@ -92,18 +98,20 @@ void TestMainColorChooser::pressesStepChannelsAndRepaintTheirGroup() {
 
     harness_->open();
     const QPalette standard = QApplication::palette();
-    for (const QString& button : presses) harness_->click(qPrintable(button));
+    for (MainButton button : presses) harness_->click(harness_->controls().*button);
 
-    QCOMPARE(boxes("BGRed", "BGGreen", "BGBlue"), background);
-    QCOMPARE(boxes("TxtRed", "TxtGreen", "TxtBlue"), text);
+    QCOMPARE(boxes(&Controls::BGRed, &Controls::BGGreen, &Controls::BGBlue), background);
+    QCOMPARE(boxes(&Controls::TxtRed, &Controls::TxtGreen, &Controls::TxtBlue), text);
     const QColor expectedBase = previewBackground.isEmpty()
                                     ? standard.color(QPalette::Active, QPalette::Base)
                                     : QColor(previewBackground);
     const QColor expectedText = previewText.isEmpty()
                                     ? standard.color(QPalette::Active, QPalette::Text)
                                     : QColor(previewText);
-    for (const char* swatch : {"Text2", "Text3", "Text4"}) QCOMPARE(base(swatch), expectedBase);
-    for (const char* word : {"Text3", "Text4"}) QCOMPARE(lettering(word), expectedText);
+    for (MainBox swatch : {&Controls::Text2, &Controls::Text3, &Controls::Text4})
+        QCOMPARE(base(swatch), expectedBase);
+    for (MainBox word : {&Controls::Text3, &Controls::Text4})
+        QCOMPARE(lettering(word), expectedText);
 
     // The state carries the steps and values behind the boxes.
     const corvella::ConverterState& state = harness_->state;
@@ -114,30 +122,30 @@ void TestMainColorChooser::pressesStepChannelsAndRepaintTheirGroup() {
 }
 
 void TestMainColorChooser::sixPressesComeBackToTheStart_data() {
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("box");
+    QTest::addColumn<MainButton>("button");
+    QTest::addColumn<MainBox>("box");
     QTest::addColumn<QStringList>("seen");  // the box after each press
 
-    QTest::newRow("background up") << "BGGreenUp"
-                                   << "BGGreen" << QStringList{"00", "33", "66", "99", "CC", "FF"};
-    QTest::newRow("background down") << "BGBlueDown"
-                                     << "BGBlue" << QStringList{"CC", "99", "66", "33", "00", "FF"};
-    QTest::newRow("text up") << "TxtRedUp"
-                             << "TxtRed" << QStringList{"33", "66", "99", "CC", "FF", "00"};
-    QTest::newRow("text down") << "TxtBlueDown"
-                               << "TxtBlue" << QStringList{"FF", "CC", "99", "66", "33", "00"};
+    QTest::newRow("background up") << &Controls::BGGreenUp << &Controls::BGGreen
+                                   << QStringList{"00", "33", "66", "99", "CC", "FF"};
+    QTest::newRow("background down") << &Controls::BGBlueDown << &Controls::BGBlue
+                                     << QStringList{"CC", "99", "66", "33", "00", "FF"};
+    QTest::newRow("text up") << &Controls::TxtRedUp << &Controls::TxtRed
+                             << QStringList{"33", "66", "99", "CC", "FF", "00"};
+    QTest::newRow("text down") << &Controls::TxtBlueDown << &Controls::TxtBlue
+                               << QStringList{"FF", "CC", "99", "66", "33", "00"};
 }
 
 void TestMainColorChooser::sixPressesComeBackToTheStart() {
-    QFETCH(QString, button);
-    QFETCH(QString, box);
+    QFETCH(MainButton, button);
+    QFETCH(MainBox, box);
     QFETCH(QStringList, seen);
 
     harness_->open();
     QStringList shown;
     for (int press = 0; press < 6; ++press) {
-        harness_->click(qPrintable(button));
-        shown.append(harness_->box(qPrintable(box))->text());
+        harness_->click(harness_->controls().*button);
+        shown.append((harness_->controls().*box)->text());
     }
     QCOMPARE(shown, seen);
 }
@@ -145,14 +153,16 @@ void TestMainColorChooser::sixPressesComeBackToTheStart() {
 // The channel boxes, the title box and the other controls keep their own colours.
 void TestMainColorChooser::onlyThePreviewIsRepainted() {
     harness_->open();
-    const QColor titleBase = base("Text1");
-    const QColor channelBase = base("BGRed");
-    const QColor channelText = lettering("BGRed");
-    for (const char* button : {"BGRedUp", "BGGreenDown", "TxtRedUp", "TxtBlueDown"}) {
-        harness_->click(button);
+    const QColor titleBase = base(&Controls::Text1);
+    const QColor channelBase = base(&Controls::BGRed);
+    const QColor channelText = lettering(&Controls::BGRed);
+    for (MainButton button : {&Controls::BGRedUp, &Controls::BGGreenDown, &Controls::TxtRedUp,
+                              &Controls::TxtBlueDown}) {
+        harness_->click(harness_->controls().*button);
     }
-    QCOMPARE(base("Text1"), titleBase);
-    for (const char* channel : {"BGRed", "BGGreen", "BGBlue", "TxtRed", "TxtGreen", "TxtBlue"}) {
+    QCOMPARE(base(&Controls::Text1), titleBase);
+    for (MainBox channel : {&Controls::BGRed, &Controls::BGGreen, &Controls::BGBlue,
+                            &Controls::TxtRed, &Controls::TxtGreen, &Controls::TxtBlue}) {
         QCOMPARE(base(channel), channelBase);
         QCOMPARE(lettering(channel), channelText);
     }

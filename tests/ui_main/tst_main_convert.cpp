@@ -26,6 +26,7 @@
 #include "ui/controls/focus_ring.h"
 #include "ui/fonts.h"
 
+using corvella::MainWindowControls;
 using corvella::testing::Answer;
 using corvella::testing::ClickButton;
 using corvella::testing::MainWindowHarness;
@@ -100,7 +101,7 @@ private:
     void chooseFile(const QString& name, const QByteArray& bytes) {
         harness_->write(name, bytes);
         harness_->open();
-        if (!name.endsWith(".txt")) harness_->click("Option2(1)");
+        if (!name.endsWith(".txt")) harness_->click(harness_->controls().Option2->button(1));
         harness_->clickFile(name);
     }
     QString pathOf(const QString& name) const { return harness_->folder() + '/' + name; }
@@ -109,7 +110,7 @@ private:
         MessageBoxAnswerer answerer("ConversionFailed", [](QMessageBox& box) {
             QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
         });
-        harness_->click("Doit");
+        harness_->click(harness_->controls().Doit);
         if (!answerer.answered()) qWarning("no failure message was shown");
         return answerer.answered() ? answerer.shownText() : QString();
     }
@@ -135,7 +136,7 @@ void TestMainConvert::tooLongAPageNameKeepsItsClosingQuoteInSight() {
         lineWidth = label->contentsRect().width();
         QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton);
     });
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QVERIFY(answerer.answered());
     const QString whole = QStringLiteral("The page \"%1\" could not be written: File name too long.")
                               .arg(page);
@@ -152,7 +153,7 @@ void TestMainConvert::sampleGivesTheGoldenPageAndCloses() {
              corvella::SampleQuizOutcome::Kind::Written);
     harness_->open();
     harness_->clickFile("quiz-eg.txt");
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
     const QByteArray page = MainWindowHarness::read(pathOf("quiz-eg.html"));
     QCOMPARE(page, corvella::testing::SamplePage());
@@ -165,16 +166,18 @@ void TestMainConvert::sampleGivesTheGoldenPageAndCloses() {
 void TestMainConvert::typedTitleAndColoursReachThePage() {
     chooseFile("colours.txt", TwoQuestions);
     // Colours chosen before and after the click count alike; the box texts make the codes.
-    for (const char* button : {"BGRedDown", "BGRedDown", "BGGreenDown", "BGGreenDown"}) {
+    const MainWindowControls& controls = harness_->controls();
+    for (QPushButton* button :
+         {controls.BGRedDown, controls.BGRedDown, controls.BGGreenDown, controls.BGGreenDown}) {
         harness_->click(button);
     }
-    QLineEdit* text1 = harness_->box("Text1");
+    QLineEdit* text1 = harness_->controls().Text1;
     text1->selectAll();
     QTest::keyClicks(text1, "  Week 3 <b>Quiz</b> ");
-    harness_->click("BGBlueDown");
-    harness_->click("BGBlueDown");
-    harness_->click("TxtGreenUp");
-    harness_->click("Doit");
+    harness_->click(harness_->controls().BGBlueDown);
+    harness_->click(harness_->controls().BGBlueDown);
+    harness_->click(harness_->controls().TxtGreenUp);
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
 
     const QList<QByteArray> lines = Lines(MainWindowHarness::read(pathOf("colours.html")));
@@ -205,11 +208,11 @@ void TestMainConvert::titleFromTheFileNameIsText() {
     QFETCH(QByteArray, pageTitle);
     chooseFile(fileName, TwoQuestions);
     if (!typed.isNull()) {
-        QLineEdit* text1 = harness_->box("Text1");
+        QLineEdit* text1 = harness_->controls().Text1;
         text1->selectAll();
         QTest::keyClicks(text1, typed);
     }
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
 
     const QString page = fileName.left(fileName.indexOf('.')).toLower() + ".html";
@@ -219,29 +222,27 @@ void TestMainConvert::titleFromTheFileNameIsText() {
 }
 
 void TestMainConvert::labelStylesReachThePage_data() {
-    QTest::addColumn<QStringList>("options");  // clicked in this order
+    QTest::addColumn<QList<int>>("options");  // the answer label options clicked, in this order
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
 
-    QTest::newRow("untouched: letters") << QStringList{} << QByteArray("A)") << QByteArray("B)");
-    QTest::newRow("numbers") << QStringList{"Option1(1)"} << QByteArray("1)") << QByteArray("2)");
-    QTest::newRow("none: dashes") << QStringList{"Option1(2)"} << QByteArray("--")
-                                  << QByteArray("--");
+    QTest::newRow("untouched: letters") << QList<int>{} << QByteArray("A)") << QByteArray("B)");
+    QTest::newRow("numbers") << QList<int>{1} << QByteArray("1)") << QByteArray("2)");
+    QTest::newRow("none: dashes") << QList<int>{2} << QByteArray("--") << QByteArray("--");
     QTest::newRow("the last of several choices counts")
-        << QStringList{"Option1(2)", "Option1(1)", "Option1(0)", "Option1(1)"} << QByteArray("1)")
-        << QByteArray("2)");
+        << QList<int>{2, 1, 0, 1} << QByteArray("1)") << QByteArray("2)");
     QTest::newRow("the same choice twice")
-        << QStringList{"Option1(2)", "Option1(2)"} << QByteArray("--") << QByteArray("--");
+        << QList<int>{2, 2} << QByteArray("--") << QByteArray("--");
 }
 
 void TestMainConvert::labelStylesReachThePage() {
-    QFETCH(QStringList, options);
+    QFETCH(QList<int>, options);
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
 
     chooseFile("labels.txt", TwoQuestions);
-    for (const QString& option : options) harness_->click(qPrintable(option));
-    harness_->click("Doit");
+    for (int option : options) harness_->click(harness_->controls().Option1->button(option));
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
 
     const QByteArray page = MainWindowHarness::read(pathOf("labels.html"));
@@ -259,19 +260,19 @@ void TestMainConvert::labelStylesReachThePage() {
 void TestMainConvert::emptyFileReportsInTheTitleBox() {
     harness_->write("empty.html", ExistingPage);
     chooseFile("empty.txt", "");
-    harness_->click("Doit");
-    QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("<FILE CONTAINS NO DATA>"));
+    harness_->click(harness_->controls().Doit);
+    QCOMPARE(harness_->controls().Text1->text(), QStringLiteral("<FILE CONTAINS NO DATA>"));
     QVERIFY(harness_->windowAlive());
-    QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
+    QVERIFY(harness_->controls().Doit->isEnabled());
     QCOMPARE(MainWindowHarness::read(pathOf("empty.html")), ExistingPage);
 
     // Pressed again, still empty: the same report. Then the file gains content and the report,
     // still in the title box, becomes the page's title.
-    harness_->box("Text1")->setText("changed");
-    harness_->click("Doit");
-    QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("<FILE CONTAINS NO DATA>"));
+    harness_->controls().Text1->setText("changed");
+    harness_->click(harness_->controls().Doit);
+    QCOMPARE(harness_->controls().Text1->text(), QStringLiteral("<FILE CONTAINS NO DATA>"));
     harness_->write("empty.txt", TwoQuestions);
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
     QVERIFY(MainWindowHarness::read(pathOf("empty.html"))
                 .contains("<TITLE><FILE CONTAINS NO DATA></TITLE>"));
@@ -291,10 +292,10 @@ void TestMainConvert::failedWriteLeavesTheExistingPageIntact() {
     QCOMPARE(MainWindowHarness::read(pathOf("full.html")), ExistingPage);
     QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"full.html", "full.txt"}));
-    QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("FULL"));
+    QCOMPARE(harness_->controls().Text1->text(), QStringLiteral("FULL"));
 
     // Once the cause is gone, the same window converts.
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
     QVERIFY(MainWindowHarness::read(pathOf("full.html")).startsWith("<HTML>\r\n<HEAD>\r\n"));
 }
@@ -358,7 +359,7 @@ void TestMainConvert::lfOnlyQuizReadAtLfByChoice() {
     chooseFile("quiz-eg.txt", quiz);
     MessageBoxAnswerer answerer("ReadLinesAtLf",
                                 [answer](QMessageBox& box) { Answer(box, answer); });
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(answerer.answered());
     QVERIFY2(answerer.shownText().contains("seem to end with LF alone"),
              qPrintable(answerer.shownText()));
@@ -380,7 +381,7 @@ void TestMainConvert::lfReadingStillAsksAboutAnUngradablePage() {
                             [](QMessageBox& box) { ClickButton(box, "Read lines at LF"); });
     MessageBoxAnswerer ungradable("UngradablePage",
                                   [](QMessageBox& box) { ClickButton(box, "Cancel"); });
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(ungradable.answered());
     QVERIFY(atLf.answered());
     QVERIFY2(ungradable.shownText().contains("Question 1: it has only one answer."),
@@ -446,7 +447,7 @@ void TestMainConvert::ungradablePageAnswered() {
     chooseFile("risky.txt", quiz);
     MessageBoxAnswerer answerer("UngradablePage",
                                 [answer](QMessageBox& box) { Answer(box, answer); });
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(answerer.answered());
     QVERIFY2(answerer.shownText().contains("\"Grade my Quiz!\" button will not work"),
              qPrintable(answerer.shownText()));
@@ -463,7 +464,7 @@ void TestMainConvert::ungradablePageAnswered() {
     } else {
         QVERIFY(harness_->windowAlive());
         QCOMPARE(MainWindowHarness::read(pathOf("risky.html")), ExistingPage);
-        QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
+        QVERIFY(harness_->controls().Doit->isEnabled());
     }
 }
 
@@ -473,7 +474,7 @@ void TestMainConvert::ungradablePageListsOnlyTheFirstProblems() {
     chooseFile("many.txt", quiz);
     MessageBoxAnswerer answerer("UngradablePage",
                                 [](QMessageBox& box) { ClickButton(box, "Cancel"); });
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(answerer.answered());
     const QString shown = answerer.shownText();
     QVERIFY2(shown.contains("Question 1: it has only one answer"), qPrintable(shown));
@@ -485,7 +486,7 @@ void TestMainConvert::ungradablePageListsOnlyTheFirstProblems() {
 void TestMainConvert::fileNameWithSpacesIsTheFileRead() {
     harness_->write("spaced.txt", "Wrong file?\r\n2 1\r\na\r\nb\r\n");
     chooseFile(" spaced.txt", TwoQuestions);
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
     const QByteArray page = MainWindowHarness::read(pathOf("spaced.html"));
     QVERIFY(page.contains("<TITLE>SPACED</TITLE>"));
@@ -499,7 +500,7 @@ void TestMainConvert::pageMayReplaceItsOwnSource() {
     QCOMPARE(harness_->state.SourcePath, harness_->state.TargetPath);
     MessageBoxAnswerer answerer("ReplaceQuizFile",
                                 [](QMessageBox& box) { ClickButton(box, "Replace the quiz"); });
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(answerer.answered());
     QVERIFY2(answerer.shownText().contains(pathOf("same.html")), qPrintable(answerer.shownText()));
     QTRY_VERIFY(!harness_->windowAlive());
@@ -522,11 +523,11 @@ void TestMainConvert::replacingItsOwnSourceCancelledKeepsTheQuiz() {
     chooseFile("same.html", TwoQuestions);
     MessageBoxAnswerer answerer("ReplaceQuizFile",
                                 [answer](QMessageBox& box) { Answer(box, answer); });
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(answerer.answered());
     QVERIFY(harness_->windowAlive());
     QCOMPARE(MainWindowHarness::read(pathOf("same.html")), TwoQuestions);
-    QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
+    QVERIFY(harness_->controls().Doit->isEnabled());
 }
 
 void TestMainConvert::keyboardComesBackAfterAMessage_data() {
@@ -555,7 +556,7 @@ void TestMainConvert::keyboardComesBackAfterAMessage() {
     QFETCH(QString, box);
     QFETCH(QString, answer);
     chooseFile(file, quiz);
-    auto* doit = harness_->control<QPushButton>("Doit");
+    auto* doit = harness_->controls().Doit;
     doit->setFocus(Qt::TabFocusReason);
     QStringList names;
     QStringList undescribed;
@@ -582,14 +583,14 @@ void TestMainConvert::keyboardComesBackAfterAMessage() {
 
 void TestMainConvert::labelStyleChosenWithArrowKeys() {
     chooseFile("keys.txt", TwoQuestions);
-    QWidget* letters = harness_->control<QWidget>("Option1(0)");
+    QWidget* letters = harness_->controls().Option1->button(0);
     letters->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(letters->hasFocus());
     QTest::keyClick(letters, Qt::Key_Right);
     QCOMPARE(harness_->state.AnswerLabels[0], std::string("1)"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(harness_->state.AnswerLabels[8], std::string("--"));
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
     QVERIFY(MainWindowHarness::read(pathOf("keys.html")).contains("<B>--</B>"));
 }
@@ -608,10 +609,10 @@ void TestMainConvert::latin1FolderAndFileNamesGiveThePageBesideTheFile() {
         QVERIFY2(!failure.answered(), qPrintable(failure.shownText()));
     }
     harness_->clickFile(QStringLiteral("Caf\ufffd-\ufffdT\ufffd.txt"));
-    QLineEdit* text1 = harness_->box("Text1");
+    QLineEdit* text1 = harness_->controls().Text1;
     text1->selectAll();
     QTest::keyClicks(text1, "QUIZ-EG");
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
 
     QCOMPARE(MainWindowHarness::readNamed(folder + "/caf\xe9-\xc9t\xc9.html"),

@@ -86,9 +86,9 @@ private slots:
     void unreadableDriveGivesAMessageAndStays();
 
 private:
-    corvella::FileList* file1() const { return harness_->control<corvella::FileList>("File1"); }
-    QString doitCaption() const { return harness_->control<QPushButton>("Doit")->text(); }
-    QString title() const { return harness_->box("Text1")->text(); }
+    corvella::FileList* file1() const { return harness_->controls().File1; }
+    QString doitCaption() const { return harness_->controls().Doit->text(); }
+    QString title() const { return harness_->controls().Text1->text(); }
 
     std::unique_ptr<MainWindowHarness> harness_;
 };
@@ -151,7 +151,7 @@ void TestMainFileChooser::fileClickDerivesNames() {
         harness_->doubleClickFolder(QFile::decodeName(subfolder));
         QVERIFY2(!failure.answered(), qPrintable(failure.shownText()));
     }
-    if (!fileName.endsWith(".txt")) harness_->click("Option2(1)");
+    if (!fileName.endsWith(".txt")) harness_->click(harness_->controls().Option2->button(1));
     harness_->clickFile(QFile::decodeName(fileName));
 
     const char separator = QDir::separator().toLatin1();
@@ -159,7 +159,7 @@ void TestMainFileChooser::fileClickDerivesNames() {
     if (!subfolder.isEmpty()) folder += separator + subfolder;
     QCOMPARE(harness_->window()->TransformedFileName(), base);
     QCOMPARE(doitCaption(), caption);
-    QVERIFY(harness_->control<QPushButton>("Doit")->isEnabled());
+    QVERIFY(harness_->controls().Doit->isEnabled());
     QCOMPARE(title(), base.toUpper());
     QCOMPARE(QByteArray::fromStdString(harness_->state.SourcePath), folder + separator + fileName);
     QCOMPARE(QByteArray::fromStdString(harness_->state.TargetPath), folder + separator + pageName);
@@ -188,7 +188,7 @@ void TestMainFileChooser::sharedNameCasesGiveTitleAndPage() {
     const std::string quizPath = harness_->folderBytes() + '/' + fileName.toStdString();
     QCOMPARE(corvella::WriteSampleQuiz(quizPath).kind, corvella::SampleQuizOutcome::Kind::Written);
     harness_->open();
-    if (!fileName.endsWith(".txt")) harness_->click("Option2(1)");
+    if (!fileName.endsWith(".txt")) harness_->click(harness_->controls().Option2->button(1));
     harness_->clickFile(QFile::decodeName(fileName));
 
     const QString shownTitle = QFile::decodeName(titleBytes);
@@ -197,7 +197,7 @@ void TestMainFileChooser::sharedNameCasesGiveTitleAndPage() {
     const std::string pagePath = harness_->folderBytes() + '/' + pageName.toStdString();
     QCOMPARE(harness_->state.TargetPath, pagePath);
 
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
     const QByteArray page = MainWindowHarness::readNamed(pagePath);
     QVERIFY(page.contains("<TITLE>" + titleBytes + "</TITLE>\r\n"));
@@ -272,7 +272,7 @@ void TestMainFileChooser::titleTypedBeforeTheClickIsReplacedAndAfterItStays() {
     harness_->write("quiz-eg.txt", "Q\r\n");
     harness_->write("other.txt", "Q\r\n");
     harness_->open();
-    QLineEdit* text1 = harness_->box("Text1");
+    QLineEdit* text1 = harness_->controls().Text1;
     text1->selectAll();
     QTest::keyClicks(text1, "Typed early");
     QCOMPARE(title(), QStringLiteral("Typed early"));
@@ -281,8 +281,8 @@ void TestMainFileChooser::titleTypedBeforeTheClickIsReplacedAndAfterItStays() {
 
     text1->selectAll();
     QTest::keyClicks(text1, "  My Quiz ");
-    harness_->click("Option2(1)");
-    harness_->click("BGRedUp");
+    harness_->click(harness_->controls().Option2->button(1));
+    harness_->click(harness_->controls().BGRedUp);
     QCOMPARE(title(), QStringLiteral("  My Quiz "));
 }
 
@@ -318,8 +318,8 @@ void TestMainFileChooser::spaceAndEnterChooseTheFileUnderTheCursor() {
     QFETCH(Qt::KeyboardModifiers, modifiers);
     harness_->write("only.txt", "Q\r\n");
     harness_->open();
-    auto* doit = harness_->control<QPushButton>("Doit");
-    harness_->control<QWidget>("Option2(0)")->setFocus(Qt::TabFocusReason);
+    auto* doit = qobject_cast<corvella::FaceButton*>(harness_->controls().Doit);
+    harness_->controls().Option2->button(0)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);  // the pattern's next stop
     QTRY_VERIFY(file1()->hasFocus());
 
@@ -331,7 +331,7 @@ void TestMainFileChooser::spaceAndEnterChooseTheFileUnderTheCursor() {
     QCOMPARE(QString::fromStdString(harness_->state.SourcePath),
              QDir(harness_->folder()).filePath("only.txt"));
 
-    harness_->box("Text1")->setText("Typed over");
+    harness_->controls().Text1->setText("Typed over");
     QTest::keyClick(file1(), Qt::Key(key), modifiers);
     QCOMPARE(title(), QStringLiteral("ONLY"));
 }
@@ -344,11 +344,11 @@ void TestMainFileChooser::patternSwitchListsAndHidesWithoutChangingTheChoice() {
     QCOMPARE(file1()->fileNames(), QStringList{"quiz.txt"});
     harness_->clickFile("quiz.txt");
 
-    harness_->click("Option2(1)");
+    harness_->click(harness_->controls().Option2->button(1));
     QCOMPARE(file1()->fileNames(), (QStringList{"page.html", "quiz.txt", "README"}));
     QCOMPARE(file1()->fileName(), QStringLiteral("quiz.txt"));
 
-    harness_->click("Option2(0)");
+    harness_->click(harness_->controls().Option2->button(0));
     QCOMPARE(file1()->fileNames(), QStringList{"quiz.txt"});
     QCOMPARE(title(), QStringLiteral("QUIZ"));
     QCOMPARE(doitCaption(), QStringLiteral("Click here to create: QUIZ.HTML"));
@@ -392,7 +392,7 @@ void TestMainFileChooser::folderListFollowsItsFolder() {
     harness_->write("kept/a.txt", "Q\r\n");
     harness_->write("gone/b.txt", "Q\r\n");
     harness_->open();
-    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    auto* dir1 = harness_->controls().Dir1;
     auto subfolders = [dir1] {
         QStringList names;
         for (int row = 0; row < dir1->count(); ++row) names << dir1->item(row)->text();
@@ -418,7 +418,7 @@ void TestMainFileChooser::longPageNameLosesItsMiddleOnTheConvertButton() {
     harness_->write("chapter-twelve-photosynthesis-review.txt", "Q\r\n");
     harness_->write("quiz-eg.txt", "Q\r\n");
     harness_->open();
-    auto* doit = harness_->control<corvella::FaceButton>("Doit");
+    auto* doit = qobject_cast<corvella::FaceButton*>(harness_->controls().Doit);
 
     harness_->clickFile("chapter-twelve-photosynthesis-review.txt");
     const QStringList lines = doit->shownCaption().split(u'\n');
@@ -444,7 +444,7 @@ void TestMainFileChooser::longPathTooltipWrapsWithinTheScreen() {
     const QString quizName = QString(190 - folder.size(), u'q') + ".txt";
     harness_->write(quizName, "Q\r\n");
     harness_->open();
-    auto* doit = harness_->control<corvella::FaceButton>("Doit");
+    auto* doit = qobject_cast<corvella::FaceButton*>(harness_->controls().Doit);
     harness_->clickFile(quizName);
     const QString page = Native(folder + QString(quizName).replace(".txt", ".html"));
     QCOMPARE(page.size(), 195);
@@ -473,7 +473,7 @@ void TestMainFileChooser::longPathTooltipWrapsWithinTheScreen() {
 // The end of a mount point is what tells drives apart; it stays in sight.
 void TestMainFileChooser::longDriveRootLosesItsMiddle() {
     harness_->open();
-    auto* drive1 = harness_->control<corvella::DriveList>("Drive1");
+    auto* drive1 = harness_->controls().Drive1;
     const QString longRoot = "/media/teacher/SCIENCE-DEPARTMENT-STICK-2024";
     drive1->setDrives({"/", longRoot});
     drive1->setCurrentIndex(1);
@@ -490,7 +490,7 @@ void TestMainFileChooser::pageNameOfManyWordsKeepsBothEndsOfTheCaption() {
     const QString name = "a review of the causes and the consequences of the french revolution.txt";
     harness_->write(name, "Q\r\n");
     harness_->open();
-    auto* doit = harness_->control<corvella::FaceButton>("Doit");
+    auto* doit = qobject_cast<corvella::FaceButton*>(harness_->controls().Doit);
     harness_->clickFile(name);
     const QStringList lines = doit->shownCaption().split(u'\n');
     QVERIFY2(lines.size() * doit->fontMetrics().lineSpacing() <= doit->height() - 4,
@@ -505,7 +505,7 @@ void TestMainFileChooser::longTitleShowsItsStart() {
     harness_->write("chapter-twelve-photosynthesis-review-for-the-final-exam.txt", "Q\r\n");
     harness_->open();
     harness_->clickFile("chapter-twelve-photosynthesis-review-for-the-final-exam.txt");
-    QLineEdit* box = harness_->box("Text1");
+    QLineEdit* box = harness_->controls().Text1;
     QCOMPARE(box->text(),
              QStringLiteral("CHAPTER-TWELVE-PHOTOSYNTHESIS-REVIEW-FOR-THE-FINAL-EXAM"));
     QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
@@ -556,7 +556,7 @@ void TestMainFileChooser::dirListOpensOnDoubleClickOrEnterOnly() {
     harness_->write("inner/deeper/deep.txt", "Q\r\n");
     harness_->write("inner/in.txt", "Q\r\n");
     harness_->open();
-    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    auto* dir1 = harness_->controls().Dir1;
     const QString here = QDir::currentPath();
 
     // A single click only selects.
@@ -585,7 +585,7 @@ void TestMainFileChooser::dirListOpensOnDoubleClickOrEnterOnly() {
 void TestMainFileChooser::folderThatVanishedGivesAMessage() {
     harness_->write("old/quiz.txt", "Q\r\n");
     harness_->open();
-    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    auto* dir1 = harness_->controls().Dir1;
     QVERIFY(QDir(harness_->folder() + "/old").removeRecursively());
 
     MessageBoxAnswerer answerer("FolderFailure",
@@ -607,8 +607,8 @@ void TestMainFileChooser::driveChangeReturnsToTheFolderLastShownThere() {
     const QString driveB = harness_->folder() + "/driveB";
     QDir::setCurrent(driveA + "/quizzes");
     harness_->open();
-    auto* drive1 = harness_->control<corvella::DriveList>("Drive1");
-    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    auto* drive1 = harness_->controls().Drive1;
+    auto* dir1 = harness_->controls().Dir1;
     drive1->setDrives({driveA, driveB});
     // Browse on drive A first, so the window has seen the folder there.
     harness_->doubleClickFolder("driveA");
@@ -635,8 +635,8 @@ void TestMainFileChooser::unreadableDriveGivesAMessageAndStays() {
     const QString missing = harness_->folder() + "/no-medium";
     harness_->write("quiz.txt", "Q\r\n");
     harness_->open();
-    auto* drive1 = harness_->control<corvella::DriveList>("Drive1");
-    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    auto* drive1 = harness_->controls().Drive1;
+    auto* dir1 = harness_->controls().Dir1;
     drive1->setDrives({harness_->folder(), missing});
     drive1->showDriveOf(dir1->path());
 

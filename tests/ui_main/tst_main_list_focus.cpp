@@ -42,8 +42,8 @@ private slots:
     void listsReadAnewBehindAMessageLeaveItTheFocus();
 
 private:
-    FileList* files() const { return harness_->control<FileList>("File1"); }
-    DirList* folders() const { return harness_->control<DirList>("Dir1"); }
+    FileList* files() const { return harness_->controls().File1; }
+    DirList* folders() const { return harness_->controls().Dir1; }
     // A new file and a new folder beside the quiz, and both lists showing them.
     void changeTheFolder() const {
         harness_->write("aa.txt", "Q\r\n");
@@ -59,7 +59,7 @@ private:
 };
 
 void TestMainListFocus::listsReadAnewBehindTheTitleBoxSayNothing() {
-    QLineEdit* title = harness_->box("Text1");
+    QLineEdit* title = harness_->controls().Text1;
     title->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(title->hasFocus());
     changeTheFolder();

@@ -25,7 +25,12 @@
 #include "ui/controls/wrapped_label.h"
 #include "ui/fonts.h"
 
+using corvella::MainWindowControls;
+using corvella::testing::ControlOf;
+using corvella::testing::MainControl;
 using corvella::testing::MainWindowHarness;
+using corvella::testing::OptionOf;
+using Controls = MainWindowControls;
 
 class TestMainOpening : public QObject {
     Q_OBJECT
@@ -65,32 +70,33 @@ void TestMainOpening::opensWithTheLayoutState() {
     harness_->open();
     const QPalette standard = QApplication::palette();
 
-    auto* doit = harness_->control<QPushButton>("Doit");
+    const MainWindowControls& controls = harness_->controls();
+    auto* doit = controls.Doit;
     QVERIFY(!doit->isEnabled());
     QCOMPARE(doit->text(), QStringLiteral("Select file to convert above."));
-    QCOMPARE(harness_->box("Text1")->text(), QStringLiteral("FILENAME"));
-    for (const char* name : {"BGRed", "BGGreen", "BGBlue"}) {
-        QCOMPARE(harness_->box(name)->text(), QStringLiteral("FF"));
+    QCOMPARE(harness_->controls().Text1->text(), QStringLiteral("FILENAME"));
+    for (QLineEdit* box : {controls.BGRed, controls.BGGreen, controls.BGBlue}) {
+        QCOMPARE(box->text(), QStringLiteral("FF"));
     }
-    for (const char* name : {"TxtRed", "TxtGreen", "TxtBlue"}) {
-        QCOMPARE(harness_->box(name)->text(), QStringLiteral("00"));
+    for (QLineEdit* box : {controls.TxtRed, controls.TxtGreen, controls.TxtBlue}) {
+        QCOMPARE(box->text(), QStringLiteral("00"));
     }
     // No colour is painted at opening: the preview shows the platform's text-box colours.
-    for (const char* name : {"Text2", "Text3", "Text4"}) {
-        QCOMPARE(harness_->box(name)->palette().color(QPalette::Base),
+    for (QLineEdit* box : {controls.Text2, controls.Text3, controls.Text4}) {
+        QCOMPARE(box->palette().color(QPalette::Base),
                  standard.color(QPalette::Active, QPalette::Base));
     }
-    for (const char* name : {"Text3", "Text4"}) {
-        QCOMPARE(harness_->box(name)->palette().color(QPalette::Text),
+    for (QLineEdit* box : {controls.Text3, controls.Text4}) {
+        QCOMPARE(box->palette().color(QPalette::Text),
                  standard.color(QPalette::Active, QPalette::Text));
-        QCOMPARE(harness_->box(name)->text(), QStringLiteral("TEXT"));
+        QCOMPARE(box->text(), QStringLiteral("TEXT"));
     }
-    QVERIFY(harness_->control<QRadioButton>("Option1(0)")->isChecked());
-    QVERIFY(!harness_->control<QRadioButton>("Option1(1)")->isChecked());
-    QVERIFY(!harness_->control<QRadioButton>("Option1(2)")->isChecked());
-    QVERIFY(harness_->control<QRadioButton>("Option2(0)")->isChecked());
-    QVERIFY(!harness_->control<QRadioButton>("Option2(1)")->isChecked());
-    QCOMPARE(harness_->control<corvella::FileList>("File1")->pattern(), QStringLiteral("*.txt"));
+    QVERIFY(harness_->controls().Option1->button(0)->isChecked());
+    QVERIFY(!harness_->controls().Option1->button(1)->isChecked());
+    QVERIFY(!harness_->controls().Option1->button(2)->isChecked());
+    QVERIFY(harness_->controls().Option2->button(0)->isChecked());
+    QVERIFY(!harness_->controls().Option2->button(1)->isChecked());
+    QCOMPARE(harness_->controls().File1->pattern(), QStringLiteral("*.txt"));
     QVERIFY(harness_->window()->TransformedFileName().isEmpty());
     QVERIFY(harness_->state.SourcePath.empty());
     QCOMPARE(harness_->state.TargetPath, std::string("quiz-eg.txt"));
@@ -103,16 +109,16 @@ void TestMainOpening::opensOnTheWorkingDirectory() {
     harness_->open();
 
     const QString here = QDir::currentPath();
-    QCOMPARE(harness_->control<corvella::DirList>("Dir1")->path(), here);
-    auto* file1 = harness_->control<corvella::FileList>("File1");
+    QCOMPARE(harness_->controls().Dir1->path(), here);
+    auto* file1 = harness_->controls().File1;
     QCOMPARE(file1->folder(), QDir::toNativeSeparators(here));
     QCOMPARE(file1->fileNames(), QStringList{"quiz-eg.txt"});
-    auto* drive1 = harness_->control<corvella::DriveList>("Drive1");
+    auto* drive1 = harness_->controls().Drive1;
     QCOMPARE(drive1->drive(), drive1->driveOf(here));
     QVERIFY(!drive1->drive().isEmpty());
 
     // Dir1 shows the chain down to the working directory, then its subfolder.
-    auto* dir1 = harness_->control<QListWidget>("Dir1");
+    auto* dir1 = harness_->controls().Dir1;
     QCOMPARE(dir1->item(dir1->count() - 1)->text(), QStringLiteral("sub"));
     QCOMPARE(dir1->item(dir1->count() - 2)->text(), QDir(here).dirName());
     QCOMPARE(dir1->item(0)->text(), QDir::toNativeSeparators(QDir::rootPath()));
@@ -126,10 +132,10 @@ void TestMainOpening::opensOnAWorkingDirectoryNamedInLatin1() {
     std::filesystem::current_path(here);
     harness_->open();
 
-    auto* dir1 = harness_->control<corvella::DirList>("Dir1");
+    auto* dir1 = harness_->controls().Dir1;
     QCOMPARE(dir1->pathBytes(), here);
     QCOMPARE(dir1->chosenItem()->text(), QStringLiteral("Le\ufffdons"));
-    auto* file1 = harness_->control<corvella::FileList>("File1");
+    auto* file1 = harness_->controls().File1;
     QCOMPARE(file1->fileNames(), QStringList{"quiz-eg.txt"});
     harness_->clickFile("quiz-eg.txt");
     QCOMPARE(harness_->state.SourcePath, here + "/quiz-eg.txt");
@@ -158,39 +164,40 @@ void TestMainOpening::placesControlsInTheirContainers() {
     auto windowRect = [window](QWidget* widget) {
         return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
     };
-    QCOMPARE(windowRect(harness_->control<QWidget>("File1")), QRect(180, 69, 169, 58));
-    QCOMPARE(harness_->control<QWidget>("File1")->parentWidget()->objectName(),
-             QStringLiteral("Frame1"));
-    QCOMPARE(windowRect(harness_->control<QWidget>("Option1(2)")), QRect(108, 353, 57, 17));
-    QCOMPARE(windowRect(harness_->control<QWidget>("Doit")), QRect(176, 344, 241, 65));
-    QCOMPARE(windowRect(harness_->control<QWidget>("Text2")), QRect(8, 224, 161, 113));
+    QCOMPARE(windowRect(harness_->controls().File1), QRect(180, 69, 169, 58));
+    QCOMPARE(harness_->controls().File1->parentWidget()->objectName(), QStringLiteral("Frame1"));
+    QCOMPARE(windowRect(harness_->controls().Option1->button(2)), QRect(108, 353, 57, 17));
+    QCOMPARE(windowRect(harness_->controls().Doit), QRect(176, 344, 241, 65));
+    QCOMPARE(windowRect(harness_->controls().Text2), QRect(8, 224, 161, 113));
     // The preview word boxes lie on top of the swatch.
-    QWidget* text2 = harness_->control<QWidget>("Text2");
-    QWidget* text3 = harness_->control<QWidget>("Text3");
+    QWidget* text2 = harness_->controls().Text2;
+    QWidget* text3 = harness_->controls().Text3;
     QCOMPARE(window->childAt(text3->geometry().center()), text3);
     QVERIFY(text2->geometry().contains(text3->geometry()));
     // The version label lies on the header band.
-    QWidget* label6 = harness_->control<QWidget>("Label6");
+    QWidget* label6 = harness_->controls().Label6;
     QCOMPARE(window->childAt(label6->geometry().center()), label6);
     // Each legend wraps into a column of four entries that fits its box.
+    const MainWindowControls& controls = harness_->controls();
     const struct {
-        const char* name;
+        QLabel* legend;
         QStringList entries;
-    } legends[] = {{"Label10", {"A)", "B)", "C)", "D)"}},
-                   {"Label11", {"1)", "2)", "3)", "4)"}},
-                   {"Label12", {"--", "--", "--", "--"}}};
+    } legends[] = {{controls.Label10, {"A)", "B)", "C)", "D)"}},
+                   {controls.Label11, {"1)", "2)", "3)", "4)"}},
+                   {controls.Label12, {"--", "--", "--", "--"}}};
     for (const auto& legend : legends) {
-        auto* label = harness_->control<corvella::WrappedLabel>(legend.name);
+        auto* label = qobject_cast<corvella::WrappedLabel*>(legend.legend);
+        QVERIFY(label != nullptr);
         QStringList entries = label->wrappedLines();
         for (QString& entry : entries) entry = entry.trimmed();
         QCOMPARE(entries, legend.entries);
-        QVERIFY2(label->textHeight() <= label->height(), legend.name);
+        QVERIFY2(label->textHeight() <= label->height(), qPrintable(label->objectName()));
     }
 }
 
 void TestMainOpening::tabFromExitGoesToDrive1ThenDir1ThenBGBlueUp() {
     harness_->open();
-    QWidget* exitButton = harness_->control<QWidget>("Exit");
+    QWidget* exitButton = harness_->controls().Exit;
     exitButton->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), exitButton);
     for (const char* next : {"Drive1", "Dir1", "BGBlueUp"}) {
@@ -202,7 +209,7 @@ void TestMainOpening::tabFromExitGoesToDrive1ThenDir1ThenBGBlueUp() {
 // The whole Tab column, once round, from Exit back to Exit.
 void TestMainOpening::tabCycleSkipsPreviewBoxesAndDisabledControls() {
     harness_->open();
-    QWidget* exitButton = harness_->control<QWidget>("Exit");
+    QWidget* exitButton = harness_->controls().Exit;
     exitButton->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), exitButton);
 
@@ -223,14 +230,14 @@ void TestMainOpening::tabCycleSkipsPreviewBoxesAndDisabledControls() {
 void TestMainOpening::doitCannotBePressedBeforeAFileIsChosen() {
     harness_->write("quiz-eg.txt", "Q\r\n2 1\r\na\r\nb\r\n");
     harness_->open();
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QVERIFY(harness_->window()->isVisible());  // a close would have hidden it at once
     QCOMPARE(QDir(harness_->folder()).entryList(QDir::Files), QStringList{"quiz-eg.txt"});
 }
 
 void TestMainOpening::exitClosesAndDestroysTheWindow() {
     harness_->open();
-    harness_->click("Exit");
+    harness_->click(harness_->controls().Exit);
     QTRY_VERIFY(!harness_->windowAlive());
 }
 
@@ -245,16 +252,17 @@ void TestMainOpening::colouredFacesInEveryStyle() {
     const QString previousName = previous->name();
     QApplication::setStyle(style);
     harness_->open();
+    const MainWindowControls& controls = harness_->controls();
     const struct {
-        const char* button;
+        QPushButton* button;
         QColor face;
-    } faces[] = {{"BGRedUp", QColor("#FF0000")},
-                 {"BGGreenDown", QColor("#00FF00")},
-                 {"TxtBlueUp", QColor("#0000FF")},
-                 {"Doit", QColor("#008000")},
-                 {"Exit", QColor("#C00000")}};
+    } faces[] = {{controls.BGRedUp, QColor("#FF0000")},
+                 {controls.BGGreenDown, QColor("#00FF00")},
+                 {controls.TxtBlueUp, QColor("#0000FF")},
+                 {controls.Doit, QColor("#008000")},
+                 {controls.Exit, QColor("#C00000")}};
     for (const auto& face : faces) {
-        const QImage image = harness_->control<QWidget>(face.button)->grab().toImage();
+        const QImage image = face.button->grab().toImage();
         // Just inside the bevel, away from the caption.
         QCOMPARE(QColor(image.pixel(4, 4)), face.face);
         QCOMPARE(QColor(image.pixel(image.width() - 5, image.height() - 5)), face.face);
@@ -266,7 +274,7 @@ void TestMainOpening::colouredFacesInEveryStyle() {
 // pressed, black and dark grey on the top and left, white and the face on the bottom and right.
 void TestMainOpening::buttonEdgeIsRaisedAndSinksWhilePressed() {
     harness_->open();
-    auto* button = harness_->control<QPushButton>("TxtGreenDown");
+    auto* button = harness_->controls().TxtGreenDown;
     const QColor face("#00FF00");
     const QColor white(Qt::white), black(Qt::black), grey(0x80, 0x80, 0x80);
     const struct {
@@ -289,7 +297,7 @@ void TestMainOpening::buttonEdgeIsRaisedAndSinksWhilePressed() {
 // Return, Enter and Space each press the focused button once.
 void TestMainOpening::enterPressesTheFocusedButton() {
     harness_->open();
-    auto* up = harness_->control<QPushButton>("BGRedUp");
+    auto* up = harness_->controls().BGRedUp;
     up->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), up);
     QSignalSpy clicks(up, &QPushButton::clicked);
@@ -297,14 +305,14 @@ void TestMainOpening::enterPressesTheFocusedButton() {
     QTest::keyClick(up, Qt::Key_Enter);
     QTest::keyClick(up, Qt::Key_Space);
     QCOMPARE(clicks.count(), 3);
-    QCOMPARE(harness_->box("BGRed")->text(), QStringLiteral("66"));  // FF, 00, 33, 66
+    QCOMPARE(harness_->controls().BGRed->text(), QStringLiteral("66"));  // FF, 00, 33, 66
 }
 
 // The "+" is wider than the face less its edges and margins; none of it may be cut off.
 void TestMainOpening::narrowCaptionsAreDrawnWhole() {
     harness_->open();
-    for (const char* name : {"BGRedUp", "TxtGreenUp", "BGBlueDown"}) {
-        auto* button = harness_->control<QPushButton>(name);
+    const MainWindowControls& controls = harness_->controls();
+    for (QPushButton* button : {controls.BGRedUp, controls.TxtGreenUp, controls.BGBlueDown}) {
         const QImage image = button->grab().toImage();
         const QColor lettering = button->palette().color(QPalette::ButtonText);
         const QColor face = button->palette().color(QPalette::Button);
@@ -326,8 +334,10 @@ void TestMainOpening::narrowCaptionsAreDrawnWhole() {
         }
         const int drawn = right - left + 1;
         const int whole = QFontMetrics(button->font()).tightBoundingRect(button->text()).width();
-        QVERIFY2(drawn >= whole - 1,
-                 qPrintable(QStringLiteral("%1: %2 of %3 pixels").arg(name).arg(drawn).arg(whole)));
+        QVERIFY2(drawn >= whole - 1, qPrintable(QStringLiteral("%1: %2 of %3 pixels")
+                                                    .arg(button->objectName())
+                                                    .arg(drawn)
+                                                    .arg(whole)));
     }
 }
 
@@ -357,7 +367,7 @@ void TestMainOpening::disabledLetteringIsDarkerThanTheFace() {
 // pixel down and to the right, so that each letter's lower right edge is lit.
 void TestMainOpening::disabledCaptionIsEngraved() {
     harness_->open();
-    auto* doit = harness_->control<QPushButton>("Doit");
+    auto* doit = harness_->controls().Doit;
     QVERIFY(!doit->isEnabled());
     const QColor lettering = corvella::DisabledCaptionColour(QColor("#008000"));
     const QImage image = doit->grab().toImage();
@@ -385,27 +395,28 @@ void TestMainOpening::disabledCaptionIsEngraved() {
 }
 
 void TestMainOpening::controlShowsItsBackground_data() {
-    QTest::addColumn<QString>("control");
+    QTest::addColumn<MainControl>("control");
     QTest::addColumn<QColor>("colour");
     const QColor teal("#00C0C0");
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    QTest::newRow("header band") << "Label1" << QColor("#0000FF");
-    QTest::newRow("transparent version on the band") << "Label6" << QColor("#0000FF");
-    QTest::newRow("title caption, button face") << "Label7" << buttonFace;
-    QTest::newRow("default-title note, button face") << "Label8" << buttonFace;
-    QTest::newRow("pattern option") << "Option2(1)" << teal;
-    QTest::newRow("letters option") << "Option1(0)" << teal;
-    QTest::newRow("None option") << "Option1(2)" << teal;
-    QTest::newRow("legend of no labels") << "Label12" << teal;
+    QTest::newRow("header band") << ControlOf(&Controls::Label1) << QColor("#0000FF");
+    QTest::newRow("transparent version on the band")
+        << ControlOf(&Controls::Label6) << QColor("#0000FF");
+    QTest::newRow("title caption, button face") << ControlOf(&Controls::Label7) << buttonFace;
+    QTest::newRow("default-title note, button face") << ControlOf(&Controls::Label8) << buttonFace;
+    QTest::newRow("pattern option") << OptionOf(&Controls::Option2, 1) << teal;
+    QTest::newRow("letters option") << OptionOf(&Controls::Option1, 0) << teal;
+    QTest::newRow("None option") << OptionOf(&Controls::Option1, 2) << teal;
+    QTest::newRow("legend of no labels") << ControlOf(&Controls::Label12) << teal;
 }
 
 // The bottom right corner of each control holds neither text nor indicator, only its
 // background.
 void TestMainOpening::controlShowsItsBackground() {
-    QFETCH(QString, control);
+    QFETCH(MainControl, control);
     QFETCH(QColor, colour);
     corvella::FrmMain* window = harness_->open();
-    QWidget* target = harness_->control<QWidget>(qPrintable(control));
+    QWidget* target = control(harness_->controls());
     const QImage image = window->grab().toImage();
     // The header band runs past the window's right edge.
     const QRect shown = QRect(target->mapTo(window, QPoint()), target->size()) & window->rect();
@@ -413,21 +424,22 @@ void TestMainOpening::controlShowsItsBackground() {
 }
 
 void TestMainOpening::garamondDigitsStandAsTallAsCapitals_data() {
-    QTest::addColumn<QString>("control");  // whose font is tested, or none for `font`
+    QTest::addColumn<MainControl>("control");  // whose font is tested, or none for `font`
     QTest::addColumn<QFont>("font");
-    QTest::newRow("number legend") << "Label11" << QFont();
-    QTest::newRow("bold") << QString() << corvella::DesignFont("Garamond", 12, true);
-    QTest::newRow("italic") << QString() << corvella::DesignFont("Garamond", 12, false, true);
-    QTest::newRow("bold italic") << QString() << corvella::DesignFont("Garamond", 18, true, true);
+    QTest::newRow("number legend") << ControlOf(&Controls::Label11) << QFont();
+    QTest::newRow("bold") << MainControl() << corvella::DesignFont("Garamond", 12, true);
+    QTest::newRow("italic") << MainControl() << corvella::DesignFont("Garamond", 12, false, true);
+    QTest::newRow("bold italic") << MainControl()
+                                 << corvella::DesignFont("Garamond", 18, true, true);
 }
 
 // Old-style figures reach only to the height of a small letter, so "1)" reads "I)".
 void TestMainOpening::garamondDigitsStandAsTallAsCapitals() {
-    QFETCH(QString, control);
+    QFETCH(MainControl, control);
     QFETCH(QFont, font);
-    if (!control.isEmpty()) {
+    if (control) {
         harness_->open();
-        font = harness_->control<QWidget>(control.toLatin1().constData())->font();
+        font = control(harness_->controls())->font();
     }
     const QFontMetricsF metrics(font);
     const qreal capital = metrics.tightBoundingRect(QStringLiteral("H")).height();

@@ -29,6 +29,7 @@
 using corvella::Format;
 using corvella::FormatRow;
 using corvella::FormatTable;
+using corvella::MainWindowControls;
 using corvella::RowOf;
 using corvella::testing::Answer;
 using corvella::testing::MainWindowHarness;
@@ -140,7 +141,7 @@ private:
         harness_->clickFile(name);
     }
     QString pathOf(const QString& name) const { return harness_->folder() + '/' + name; }
-    QPushButton* doit() const { return harness_->control<QPushButton>("Doit"); }
+    QPushButton* doit() const { return harness_->controls().Doit; }
 
     // Opens the menu by `opening`, a real event through the window system, as the window's
     // own events come.
@@ -245,11 +246,14 @@ void TestMainOutputMenu::eachEntryWritesWhatTheCoreWrites() {
     QFETCH(Format, format);
     const FormatRow& row = RowOf(format);
     chooseFile("week.txt", TwoQuestions);
-    QLineEdit* title = harness_->box("Text1");
+    QLineEdit* title = harness_->controls().Text1;
     title->selectAll();
     QTest::keyClicks(title, "Week 3 <b>Quiz</b>");
-    for (const char* button : {"BGRedDown", "BGGreenDown", "TxtBlueUp"}) harness_->click(button);
-    harness_->click("Option1(1)");  // numbers
+    const MainWindowControls& controls = harness_->controls();
+    for (QPushButton* button : {controls.BGRedDown, controls.BGGreenDown, controls.TxtBlueUp}) {
+        harness_->click(button);
+    }
+    harness_->click(harness_->controls().Option1->button(1));  // numbers
 
     // What the core writes for those choices, beside the window's files.
     corvella::ConversionRequest settings;
@@ -298,7 +302,7 @@ void TestMainOutputMenu::exportsOneAfterAnother() {
         written << "quiz" + Extension(row.format);
     }
     QVERIFY(written.size() >= 4);
-    harness_->click("Doit");
+    harness_->click(harness_->controls().Doit);
     QTRY_VERIFY(!harness_->windowAlive());
     written << "quiz.html";
     written.sort();
@@ -329,7 +333,10 @@ void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly() {
     QFETCH(bool, written);
     chooseFile("pale.txt", TwoQuestions);
     for (int step = 0; step < 4; ++step) {
-        for (const char* button : {"TxtRedUp", "TxtGreenUp", "TxtBlueUp"}) harness_->click(button);
+        const MainWindowControls& controls = harness_->controls();
+        for (QPushButton* button : {controls.TxtRedUp, controls.TxtGreenUp, controls.TxtBlueUp}) {
+            harness_->click(button);
+        }
     }
     const bool toPage = format < 0 || !RowOf(static_cast<Format>(format)).style.empty();
     const QString path = pathOf(
@@ -340,7 +347,7 @@ void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly() {
     });
     MessageBoxAnswerer report("OutputWritten", [](QMessageBox& box) { Answer(box, "Enter"); });
     if (format < 0) {
-        harness_->click("Doit");
+        harness_->click(harness_->controls().Doit);
     } else {
         choose(RowOf(static_cast<Format>(format)));
     }

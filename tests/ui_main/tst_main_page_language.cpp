@@ -90,7 +90,7 @@ private:
             used = true;
             use(menu);
         });
-        auto* button = harness_->control<QPushButton>("Doit");
+        auto* button = harness_->controls().Doit;
         button->setFocus(Qt::TabFocusReason);
         QTest::keyClick(harness_->window()->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
         QTRY_VERIFY(used);

@@ -73,7 +73,7 @@ private:
         harness_->clickFile(name);
     }
     QString pathOf(const QString& name) const { return harness_->folder() + '/' + name; }
-    QPushButton* doit() const { return harness_->control<QPushButton>("Doit"); }
+    QPushButton* doit() const { return harness_->controls().Doit; }
 
     // Opens the menu with Shift+F10 and hands it, shown, to `use`, which must close it.
     bool withMenu(const std::function<void(QMenu&)>& use) {

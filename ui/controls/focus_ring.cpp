@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/controls/ring_focus_style.h"
+
 namespace corvella {
 
 namespace {
@@ -37,7 +39,8 @@ QColor StandOutColour(const QList<QColor>& neighbours) {
     return worst(white) > worst(black) ? white : black;
 }
 
-FocusRing::FocusRing(QWidget* window) : QWidget(window) {
+FocusRing::FocusRing(QWidget* window) : QWidget(window), style_(new RingFocusStyle) {
+    style_->setParent(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -45,6 +48,8 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window) {
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget*, QWidget* focused) { follow(focused); });
 }
+
+void FocusRing::showFocusOf(QWidget* control) { control->setStyle(style_); }
 
 void FocusRing::follow(QWidget* focused) {
     QWidget* window = parentWidget();
@@ -88,18 +93,12 @@ int RingLinePixels(qreal devicePixelRatio) {
     return std::max(1, static_cast<int>(std::floor(devicePixelRatio)));
 }
 
-void FocusRing::drawRing() {
-    QWidget* window = parentWidget();
-    const QRect area(target_->mapTo(window, QPoint(0, 0)), target_->size());
-    // The window as it looks without the ring, in device pixels, painted at the same offsets as
-    // on screen so that every edge falls on the same pixel (a grab of a part of the window would
-    // shift them by a fraction at a ratio such as 1.25).
-    drawing_ = true;
-    const QImage shot = window->grab().toImage();
-    drawing_ = false;
+namespace {
+
+// The ring round the device pixels `control` of `shot`, the window as it looks without the ring;
+// `background` stands for the pixels beyond the window's edge.
+QImage RingPixels(const QImage& shot, const QRect& control, const QColor& background) {
     const qreal ratio = shot.devicePixelRatio();
-    const QRect control = DevicePixels(area, ratio);
-    const QColor background = window->palette().window().color();
     auto colourAt = [&](int x, int y) {
         const QPoint point = QPoint(x, y) + control.topLeft();
         return shot.rect().contains(point) ? shot.pixelColor(point) : background;
@@ -136,6 +135,22 @@ void FocusRing::drawRing() {
         }
     }
     ring.setDevicePixelRatio(ratio);
+    return ring;
+}
+
+}  // namespace
+
+void FocusRing::drawRing() {
+    QWidget* window = parentWidget();
+    const QRect area(target_->mapTo(window, QPoint(0, 0)), target_->size());
+    // The window as it looks without the ring, in device pixels, painted at the same offsets as
+    // on screen so that every edge falls on the same pixel (a grab of a part of the window would
+    // shift them by a fraction at a ratio such as 1.25).
+    drawing_ = true;
+    const QImage shot = window->grab().toImage();
+    drawing_ = false;
+    const QRect control = DevicePixels(area, shot.devicePixelRatio());
+    const QImage ring = RingPixels(shot, control, window->palette().window().color());
     // The ring's box reaches a pixel past the control, so that its clip surely holds every
     // device pixel of the control's edge whichever way a fractional ratio rounds it.
     const QRect box = area.adjusted(-1, -1, 1, 1);

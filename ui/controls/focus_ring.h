@@ -7,6 +7,8 @@
 
 namespace corvella {
 
+class RingFocusStyle;
+
 // The contrast ratio of two colours by their relative luminance, from 1 (the same) to 21 (black
 // and white).
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -36,6 +38,11 @@ public:
     // The control the ring is round, or null while the window has no focused control.
     QWidget* target() const { return target_; }
 
+    // Leaves showing the focus of `control` to the ring: the control is drawn in the ring's
+    // style, as without the focus (ui/controls/ring_focus_style.h). The ring owns that style and
+    // is made after the window's controls, so it is destroyed after them.
+    void showFocusOf(QWidget* control);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +51,7 @@ private:
     void follow(QWidget* focused);
     void drawRing();
 
+    RingFocusStyle* style_;
     QPointer<QWidget> target_;
     QImage ring_;
     QRect ringPixels_;  // where ring_ lies in the window's device pixels

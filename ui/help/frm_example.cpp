@@ -5,7 +5,6 @@
 #include <QShortcut>
 
 #include "ui/controls/picture_box.h"
-#include "ui/help/example_layout.h"
 #include "ui/layout_builder.h"
 #include "ui/window_manager_hints.h"
 #include "ui/window_placement.h"
@@ -28,15 +27,14 @@ FrmExample::FrmExample(WindowRegistry& windows, QWidget* parent)
     : QWidget(parent,
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       windows_(windows) {
-    ExampleWindowControls controls;
-    BuildWindow(this, ExampleWindowLayout(), controls);
+    BuildWindow(this, ExampleWindowLayout(), controls_);
     setWindowIcon(NoIcon());
     CentreOnScreen(this);
     KeepOffTheTaskbar(this);
 
-    controls.Picture1->setFocus();
+    controls_.Picture1->setFocus();
     const auto finishLooking = [this] { windows_.close(WindowId::Example); };
-    connect(controls.Command1, &QPushButton::clicked, this, finishLooking);
+    connect(controls_.Command1, &QPushButton::clicked, this, finishLooking);
     // A picture that is looked at and left: Escape leaves it as "Finished Looking" does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             finishLooking);

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "ui/help/example_layout.h"
+
 namespace corvella {
 
 class WindowRegistry;
@@ -12,8 +14,12 @@ class FrmExample : public QWidget {
 public:
     explicit FrmExample(WindowRegistry& windows, QWidget* parent = nullptr);
 
+    // Both controls of the window, as its layout made them; they live as long as the window.
+    const ExampleWindowControls& controls() const { return controls_; }
+
 private:
     WindowRegistry& windows_;
+    ExampleWindowControls controls_;
 };
 
 }  // namespace corvella

@@ -6,7 +6,6 @@
 
 #include "ui/controls/picture_box.h"
 #include "ui/help/click_alternation.h"
-#include "ui/help/instructions_layout.h"
 #include "ui/help/instructions_texts.h"
 #include "ui/layout_builder.h"
 #include "ui/program_icon.h"
@@ -28,31 +27,26 @@ FrmInstructions::FrmInstructions(WindowRegistry& windows, ConverterState& state,
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       windows_(windows),
       state_(state) {
-    InstructionsWindowControls controls;
-    BuildWindow(this, InstructionsWindowLayout(), controls);
+    BuildWindow(this, InstructionsWindowLayout(), controls_);
     setWindowIcon(ProgramIcon());
     PlaceFromScreenCorner(this, ClientLeft, ClientTop);
 
-    explanation_ = controls.Label2;
-    face_ = controls.Picture1;
-    plainFace_ = controls.Picture2;
-    disguisedFace_ = controls.Picture3;
     int line = 0;
-    for (QPushButton* button : LineButtons(controls)) {
+    for (QPushButton* button : LineButtons(controls_)) {
         connect(button, &QPushButton::clicked, this, [this, line = ++line] { explainLine(line); });
     }
-    controls.Command1->setFocus();
-    face_->setAccessibleDescription(QString::fromLatin1(FaceDescriptions[0]));
-    connect(controls.Command11, &QPushButton::clicked, this, &FrmInstructions::showExample);
-    connect(controls.Command12, &QPushButton::clicked, this, &FrmInstructions::finish);
+    controls_.Command1->setFocus();
+    controls_.Picture1->setAccessibleDescription(QString::fromLatin1(FaceDescriptions[0]));
+    connect(controls_.Command11, &QPushButton::clicked, this, &FrmInstructions::showExample);
+    connect(controls_.Command12, &QPushButton::clicked, this, &FrmInstructions::finish);
     // A window that is read and left: Escape leaves it as "Finished" does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             &FrmInstructions::finish);
-    connect(face_, &PictureBox::clicked, this, &FrmInstructions::swapFace);
+    connect(controls_.Picture1, &PictureBox::clicked, this, &FrmInstructions::swapFace);
 }
 
 void FrmInstructions::explainLine(int line) {
-    explanation_->setText(QString::fromLatin1(LineExplanations[line - 1]));
+    controls_.Label2->setText(QString::fromLatin1(LineExplanations[line - 1]));
 }
 
 void FrmInstructions::showExample() { windows_.open(WindowId::Example); }
@@ -66,8 +60,10 @@ void FrmInstructions::finish() {
 void FrmInstructions::swapFace() {
     ++state_.FaceClickCount;
     const bool second = ShowsSecondPicture(state_.FaceClickCount);
-    face_->showPicture((second ? disguisedFace_ : plainFace_)->pixmap());
-    face_->setAccessibleDescription(QString::fromLatin1(FaceDescriptions[second ? 1 : 0]));
+    // Picture3 holds the picture of odd counts, Picture2 that of even counts.
+    controls_.Picture1->showPicture((second ? controls_.Picture3 : controls_.Picture2)->pixmap());
+    controls_.Picture1->setAccessibleDescription(
+        QString::fromLatin1(FaceDescriptions[second ? 1 : 0]));
 }
 
 }  // namespace corvella

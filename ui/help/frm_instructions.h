@@ -3,12 +3,10 @@
 #include <QWidget>
 
 #include "app/converter_state.h"
-
-class QLabel;
+#include "ui/help/instructions_layout.h"
 
 namespace corvella {
 
-class PictureBox;
 class WindowRegistry;
 
 // Explains the quiz text format line by line on a ten-line sample, and leads to the picture of
@@ -18,6 +16,9 @@ class FrmInstructions : public QWidget {
 public:
     FrmInstructions(WindowRegistry& windows, ConverterState& state, QWidget* parent = nullptr);
 
+    // Every control of the window, as its layout made them; they live as long as the window.
+    const InstructionsWindowControls& controls() const { return controls_; }
+
 private:
     void explainLine(int line);
     void showExample();
@@ -26,10 +27,7 @@ private:
 
     WindowRegistry& windows_;
     ConverterState& state_;
-    QLabel* explanation_;
-    PictureBox* face_;
-    PictureBox* plainFace_;      // hidden, holds the picture of even counts
-    PictureBox* disguisedFace_;  // hidden, holds the picture of odd counts
+    InstructionsWindowControls controls_;
 };
 
 }  // namespace corvella

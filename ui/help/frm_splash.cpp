@@ -4,7 +4,6 @@
 
 #include "ui/controls/picture_box.h"
 #include "ui/help/click_alternation.h"
-#include "ui/help/splash_layout.h"
 #include "ui/layout_builder.h"
 #include "ui/program_icon.h"
 #include "ui/window_manager_hints.h"
@@ -17,8 +16,7 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     : QWidget(parent, Qt::SplashScreen | Qt::CustomizeWindowHint),
       windows_(windows),
       state_(state) {
-    SplashWindowControls controls;
-    BuildWindow(this, SplashWindowLayout(), controls);
+    BuildWindow(this, SplashWindowLayout(), controls_);
     setWindowIcon(ProgramIcon());
     CentreOnScreen(this);
     // Without a title bar there is nothing to move it by, and it has no taskbar button. Its
@@ -27,16 +25,13 @@ FrmSplash::FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* pa
     KeepOffTheTaskbar(this);
     OfferNoWindowActions(this);
 
-    logo_ = controls.picLogo;
-    plainLogo_ = controls.Picture2;
-    tongueLogo_ = controls.Picture1;
-    controls.Command2->setFocus();
-    logo_->setAccessibleDescription(QString::fromLatin1(LogoDescriptions[0]));
+    controls_.Command2->setFocus();
+    controls_.picLogo->setAccessibleDescription(QString::fromLatin1(LogoDescriptions[0]));
     setAccessibleName(QString::fromLatin1(SplashWindowAccessibleName));
 
-    connect(controls.Command1, &QPushButton::clicked, this, &FrmSplash::convertAFile);
-    connect(controls.Command2, &QPushButton::clicked, this, &FrmSplash::showInstructions);
-    connect(logo_, &PictureBox::clicked, this, &FrmSplash::swapLogo);
+    connect(controls_.Command1, &QPushButton::clicked, this, &FrmSplash::convertAFile);
+    connect(controls_.Command2, &QPushButton::clicked, this, &FrmSplash::showInstructions);
+    connect(controls_.picLogo, &PictureBox::clicked, this, &FrmSplash::swapLogo);
 }
 
 void FrmSplash::convertAFile() {
@@ -52,8 +47,10 @@ void FrmSplash::showInstructions() { windows_.open(WindowId::Instructions); }
 void FrmSplash::swapLogo() {
     state_.LogoClickCount = NextLogoClickCount(state_.LogoClickCount);
     const bool second = ShowsSecondPicture(state_.LogoClickCount);
-    logo_->showPicture((second ? tongueLogo_ : plainLogo_)->pixmap());
-    logo_->setAccessibleDescription(QString::fromLatin1(LogoDescriptions[second ? 1 : 0]));
+    // Picture1 holds the picture of odd counts, Picture2 that of even counts.
+    controls_.picLogo->showPicture((second ? controls_.Picture1 : controls_.Picture2)->pixmap());
+    controls_.picLogo->setAccessibleDescription(
+        QString::fromLatin1(LogoDescriptions[second ? 1 : 0]));
 }
 
 }  // namespace corvella

@@ -3,10 +3,10 @@
 #include <QWidget>
 
 #include "app/converter_state.h"
+#include "ui/help/splash_layout.h"
 
 namespace corvella {
 
-class PictureBox;
 class WindowRegistry;
 
 // The welcome window: product, maker and version around the logo, and the two ways on, to the
@@ -16,6 +16,9 @@ class FrmSplash : public QWidget {
 public:
     FrmSplash(WindowRegistry& windows, ConverterState& state, QWidget* parent = nullptr);
 
+    // Every control of the window, as its layout made them; they live as long as the window.
+    const SplashWindowControls& controls() const { return controls_; }
+
 private:
     void convertAFile();
     void showInstructions();
@@ -23,9 +26,7 @@ private:
 
     WindowRegistry& windows_;
     ConverterState& state_;
-    PictureBox* logo_;
-    PictureBox* plainLogo_;   // hidden, holds the picture of even counts
-    PictureBox* tongueLogo_;  // hidden, holds the picture of odd counts
+    SplashWindowControls controls_;
 };
 
 }  // namespace corvella

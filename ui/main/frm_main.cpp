@@ -75,42 +75,37 @@ FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
       state_(state),
       doc_(doc) {
     setAttribute(Qt::WA_DeleteOnClose);
-    MainWindowControls controls;
-    BuildWindow(this, MainWindowLayout(), controls);
+    BuildWindow(this, MainWindowLayout(), controls_);
     setWindowIcon(ProgramIcon());
     CentreOnScreen(this);
 
-    driveList_ = controls.Drive1;
-    folderList_ = controls.Dir1;
-    fileList_ = controls.File1;
-    titleBox_ = controls.Text1;
-    convertButton_ = controls.Doit;
-    colorChooser_ = new ColorChooser(controls, state_, this);
+    convertButton_ = controls_.Doit;
+    colorChooser_ = new ColorChooser(controls_, state_, this);
 
-    connect(controls.Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(controls_.Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(convertButton_, &QPushButton::clicked, this, [this] { convertTo(ClickRow()); });
     buildOutputMenu();
     pageLanguage_ = new PageLanguageMenu(outputMenu_);
-    connect(driveList_, &DriveList::driveChanged, this, &FrmMain::driveChanged);
-    connect(folderList_, &DirList::pathChanged, this, &FrmMain::folderChanged);
-    connect(folderList_, &DirList::openFailed, this, &FrmMain::folderOpenFailed);
-    connect(fileList_, &FileList::fileClicked, this, &FrmMain::fileClicked);
-    connect(controls.Option2, &QButtonGroup::idClicked, this, &FrmMain::patternClicked);
-    connect(controls.Option1, &QButtonGroup::idClicked, this, &FrmMain::answerLabelClicked);
+    connect(controls_.Drive1, &DriveList::driveChanged, this, &FrmMain::driveChanged);
+    connect(controls_.Dir1, &DirList::pathChanged, this, &FrmMain::folderChanged);
+    connect(controls_.Dir1, &DirList::openFailed, this, &FrmMain::folderOpenFailed);
+    connect(controls_.File1, &FileList::fileClicked, this, &FrmMain::fileClicked);
+    connect(controls_.Option2, &QButtonGroup::idClicked, this, &FrmMain::patternClicked);
+    connect(controls_.Option1, &QButtonGroup::idClicked, this, &FrmMain::answerLabelClicked);
 
     // The lists open on the working directory, where start-up writes the sample quiz. Its path is
     // taken as bytes: the name of a folder on the way need not be valid UTF-8.
     std::error_code noWorkingFolder;
     const std::string workingFolder = std::filesystem::current_path(noWorkingFolder).native();
-    if (!folderList_->setPathBytes(workingFolder)) folderList_->setPath(QDir::rootPath());
+    if (!controls_.Dir1->setPathBytes(workingFolder)) controls_.Dir1->setPath(QDir::rootPath());
 }
 
 void FrmMain::driveChanged() {
-    const QString drive = driveList_->drive();
+    const QString drive = controls_.Drive1->drive();
     const std::string folder = lastFolderOnDrive_.value(drive, NameBytes(drive));
     QString reason;
-    if (!folderList_->setPathBytes(folder, &reason)) {
-        driveList_->showDriveOf(folderList_->path());
+    if (!controls_.Dir1->setPathBytes(folder, &reason)) {
+        controls_.Drive1->showDriveOf(controls_.Dir1->path());
         ShowFailure(this, "DriveFailure",
                     QStringLiteral("The drive %1 cannot be read: %2.")
                         .arg(QuotedText(QDir::toNativeSeparators(drive)), reason));
@@ -118,10 +113,10 @@ void FrmMain::driveChanged() {
 }
 
 void FrmMain::folderChanged() {
-    const QString folder = folderList_->path();
-    driveList_->showDriveOf(folder);
-    lastFolderOnDrive_.insert(driveList_->driveOf(folder), folderList_->pathBytes());
-    fileList_->setFolderBytes(folderList_->pathBytes());
+    const QString folder = controls_.Dir1->path();
+    controls_.Drive1->showDriveOf(folder);
+    lastFolderOnDrive_.insert(controls_.Drive1->driveOf(folder), controls_.Dir1->pathBytes());
+    controls_.File1->setFolderBytes(controls_.Dir1->pathBytes());
 }
 
 void FrmMain::folderOpenFailed(const QString& folder, const QString& reason) {
@@ -132,13 +127,13 @@ void FrmMain::folderOpenFailed(const QString& folder, const QString& reason) {
 
 void FrmMain::patternClicked(int index) {
     if (index < 0 || index >= static_cast<int>(std::size(Patterns))) return;
-    fileList_->setPattern(QString::fromLatin1(Patterns[index]));
+    controls_.File1->setPattern(QString::fromLatin1(Patterns[index]));
 }
 
 void FrmMain::fileClicked() {
-    const std::string name = fileList_->fileNameBytes();
+    const std::string name = controls_.File1->fileNameBytes();
     if (name.empty()) return;
-    const SourceSelection selection = DeriveSourceSelection(fileList_->folderBytes(), name);
+    const SourceSelection selection = DeriveSourceSelection(controls_.File1->folderBytes(), name);
     transformedFileName_ = selection.transformedFileName;
     convertButton_->setText(selection.doitCaption);
     // The caption may have to shorten a long name; the tip shows the page's whole path.
@@ -148,8 +143,9 @@ void FrmMain::fileClicked() {
     convertButton_->setAccessibleDescription(
         ShownName(std::filesystem::path(selection.targetPath).filename().native()));
     convertButton_->setEnabled(true);
-    titleBox_->setText(selection.title);
-    titleBox_->home(false);  // a title too long for the box shows its start, as a name is read
+    controls_.Text1->setText(selection.title);
+    // A title too long for the box shows its start, as a name is read.
+    controls_.Text1->home(false);
     derivedTitle_ = {selection.title, selection.titleBytes};
     state_.SourcePath = selection.sourcePath;
     state_.TargetPath = selection.targetPath;
@@ -160,7 +156,7 @@ void FrmMain::answerLabelClicked(int index) { ApplyAnswerLabelOption(state_, ind
 // A name that is not valid UTF-8 shows U+FFFD in the title box; while the box still shows the
 // title the click gave, the page gets that title's own bytes.
 std::string FrmMain::titleBytes() const {
-    const QString shown = titleBox_->text();
+    const QString shown = controls_.Text1->text();
     return shown == derivedTitle_.shown ? derivedTitle_.bytes : ToBytes(shown);
 }
 
@@ -205,11 +201,19 @@ void FrmMain::showOutputMenu(const QPoint& at) {
 }
 
 void FrmMain::convertTo(const FormatRow& row) {
+    ConversionRequest request = requestFor(row);
+    if (!mayWriteTarget(request, row)) return;
+    const ConversionOutcome outcome = convert(request, row);
+    showOutcome(outcome, request, row);
+}
+
+// The request that the window's boxes, the shared state and `row` make.
+ConversionRequest FrmMain::requestFor(const FormatRow& row) {
     ConversionRequest request;
     request.sourcePath = state_.SourcePath;
     request.targetPath = OutputPathFor(state_.TargetPath, row.format);
     request.title = titleBytes();
-    request.titleIsFileName = titleBox_->text() == derivedTitle_.shown;
+    request.titleIsFileName = controls_.Text1->text() == derivedTitle_.shown;
     request.backgroundCode = colorChooser_->backgroundCode();
     request.textCode = colorChooser_->textCode();
     request.answerLabels = state_.AnswerLabels;
@@ -217,78 +221,78 @@ void FrmMain::convertTo(const FormatRow& row) {
     request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
     request.sourceFormat = readAs_->format();
     request.language = pageLanguage_->language();
-    const QString fileKind = FromView(row.fileKind);
-    // The questions the read left out are asked about before writing, so the report after it
-    // does not list them again.
-    std::size_t leftOutAsked = 0;
-    request.confirmLeftOut = [this, &request, &fileKind,
-                              &leftOutAsked](const std::vector<LineProblem>& leftOut) {
-        leftOutAsked = leftOut.size();
-        const std::string name = std::filesystem::path(request.sourcePath).filename().native();
+    // Asked before anything is written when the read left questions out. The request outlives
+    // this function, so the question takes its own copies of what it names.
+    leftOutTold_ = 0;
+    request.confirmLeftOut = [this, sourcePath = request.sourcePath,
+                              fileKind = FromView(row.fileKind)](
+                                 const std::vector<LineProblem>& leftOut) {
+        leftOutTold_ = leftOut.size();
+        const std::string name = std::filesystem::path(sourcePath).filename().native();
         QStringList lines;
         for (const LineProblem& problem : leftOut) {
             lines << FromBytes(FormatFindingLine(
                 name, {FormatFinding::Kind::Warning, problem.line, problem.line, problem.reason}));
         }
-        return AskToWriteWithoutLeftOut(this, FromBytes(request.sourcePath), fileKind, lines);
+        return AskToWriteWithoutLeftOut(this, FromBytes(sourcePath), fileKind, lines);
     };
+    request.sweptFolders = &sweptFolders_;
+    return request;
+}
 
+// Asks before writing what the user may not mean to: the quiz replaced by its own output, or a
+// page whose colours are hard to read apart.
+bool FrmMain::mayWriteTarget(const ConversionRequest& request, const FormatRow& row) {
     // A quiz saved under its page's name (listed with "*.*") would be replaced by its own page.
     if (IsSameFile(request.sourcePath, request.targetPath) &&
-        !AskToReplaceQuizFile(this, FromBytes(request.targetPath), fileKind)) {
-        return;
+        !AskToReplaceQuizFile(this, FromBytes(request.targetPath), FromView(row.fileKind))) {
+        return false;
     }
-    if (const auto lowContrast = LowContrastWarning(request);
-        lowContrast && !AskToWriteDespiteLowContrast(this, FromBytes(*lowContrast))) {
-        return;
-    }
+    const auto lowContrast = LowContrastWarning(request);
+    return !lowContrast || AskToWriteDespiteLowContrast(this, FromBytes(*lowContrast));
+}
 
-    const auto confirm = [this, &request, &row,
-                          &fileKind](const std::vector<GradingProblem>& problems) {
-        if (&row == &ClickRow()) {
-            return AskToWriteUngradablePage(this, FromBytes(request.sourcePath), problems);
-        }
-        QStringList warnings;
-        for (const GradingProblem& problem : problems) {
-            warnings << FromBytes(GradingWarningText(problem, row.format));
-        }
-        return AskToWriteDespiteGradingWarnings(this, FromBytes(request.sourcePath), fileKind,
-                                                warnings);
+// Converts, and once more with LF ending the lines if the user agrees that a quiz which failed
+// to read was typed on Linux or macOS.
+ConversionOutcome FrmMain::convert(ConversionRequest& request, const FormatRow& row) {
+    const auto confirm = [this, &request, &row](const std::vector<GradingProblem>& problems) {
+        return mayWriteDespite(problems, request, row);
     };
     ConversionOutcome outcome = ConvertQuiz(request, doc_, confirm);
-    // A quiz typed on Linux or macOS: the user may have it read again with LF ending lines.
     if (outcome.kind == ConversionOutcome::Kind::Failed && outcome.linesSeemToEndWithLf) {
-        if (!AskToReadLinesAtLf(this, FromBytes(outcome.reason))) return;
+        if (!AskToReadLinesAtLf(this, FromBytes(outcome.reason))) {
+            outcome.kind = ConversionOutcome::Kind::Cancelled;
+            return outcome;
+        }
         request.lineEnds = LineEnds::CrLfCrOrLf;
         outcome = ConvertQuiz(request, doc_, confirm);
     }
+    return outcome;
+}
 
+// The page asks about the questions it cannot grade; an export lists what it will not grade.
+bool FrmMain::mayWriteDespite(const std::vector<GradingProblem>& problems,
+                              const ConversionRequest& request, const FormatRow& row) {
+    if (&row == &ClickRow()) {
+        return AskToWriteUngradablePage(this, FromBytes(request.sourcePath), problems);
+    }
+    QStringList warnings;
+    for (const GradingProblem& problem : problems) {
+        warnings << FromBytes(GradingWarningText(problem, row.format));
+    }
+    return AskToWriteDespiteGradingWarnings(this, FromBytes(request.sourcePath),
+                                            FromView(row.fileKind), warnings);
+}
+
+void FrmMain::showOutcome(const ConversionOutcome& outcome, const ConversionRequest& request,
+                          const FormatRow& row) {
     switch (outcome.kind) {
         case ConversionOutcome::Kind::Empty:
-            titleBox_->setText(QString::fromLatin1(NoData));
+            controls_.Text1->setText(QString::fromLatin1(NoData));
             break;
-        case ConversionOutcome::Kind::Converted: {
-            // What the output holds otherwise than the quiz reads, such as a quiz read as
-            // Windows-1252 for a stray byte, is told before the window closes.
-            const std::vector<LineProblem> untold(outcome.warnings.begin() + leftOutAsked,
-                                                  outcome.warnings.end());
-            const QStringList warnings =
-                ProblemLines(untold, FormatFinding::Kind::Warning, request.sourcePath);
-            const QString written =
-                QStringLiteral("The %1 %2 was written, with %3.")
-                    .arg(fileKind,
-                         QuotedText(QDir::toNativeSeparators(FromBytes(request.targetPath))),
-                         Questions(outcome.questionCount));
-            // A style of the page ends the window's work as the click does; after an export the
-            // teacher may write the next one.
-            if (!row.style.empty()) {
-                if (!warnings.isEmpty()) ShowDone(this, "OutputWarnings", written, warnings);
-                close();
-            } else {
-                ShowDone(this, "OutputWritten", written, warnings);
-            }
+        case ConversionOutcome::Kind::Converted:
+            showWritten(outcome, request, row);
             break;
-        }
         case ConversionOutcome::Kind::Failed:
             ShowFailure(
                 this, "ConversionFailed", FromBytes(outcome.reason),
@@ -297,6 +301,30 @@ void FrmMain::convertTo(const FormatRow& row) {
             break;
         case ConversionOutcome::Kind::Cancelled:
             break;
+    }
+}
+
+void FrmMain::showWritten(const ConversionOutcome& outcome, const ConversionRequest& request,
+                          const FormatRow& row) {
+    // What the output holds otherwise than the quiz reads, such as a quiz read as Windows-1252
+    // for a stray byte, is told before the window closes. The questions the read left out come
+    // first among the warnings and were asked about already.
+    const std::vector<LineProblem> untold(
+        outcome.warnings.begin() + static_cast<std::ptrdiff_t>(leftOutTold_),
+        outcome.warnings.end());
+    const QStringList warnings = ProblemLines(untold, FormatFinding::Kind::Warning, request.sourcePath);
+    const QString written =
+        QStringLiteral("The %1 %2 was written, with %3.")
+            .arg(FromView(row.fileKind),
+                 QuotedText(QDir::toNativeSeparators(FromBytes(request.targetPath))),
+                 Questions(outcome.questionCount));
+    // A style of the page ends the window's work as the click does; after an export the teacher
+    // may write the next one.
+    if (!row.style.empty()) {
+        if (!warnings.isEmpty()) ShowDone(this, "OutputWarnings", written, warnings);
+        close();
+    } else {
+        ShowDone(this, "OutputWritten", written, warnings);
     }
 }
 

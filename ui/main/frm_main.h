@@ -3,23 +3,23 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <string>
 
 #include "app/converter_state.h"
+#include "quiz/convert.h"
 #include "quiz/formats/format_table.h"
+#include "quiz/io/swept_folders.h"
 #include "quiz/model/quiz_document.h"
+#include "ui/main/main_layout.h"
 
 class QAction;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 
 namespace corvella {
 
 class ColorChooser;
-class DirList;
-class DriveList;
-class FileList;
 class ReadAsEntries;
 class PageLanguageMenu;
 
@@ -38,6 +38,9 @@ public:
     // the shared state's fields (SourcePath, TargetPath), unlike the other member functions.
     QString TransformedFileName() const { return transformedFileName_; }
 
+    // Every control of the window, as its layout made them; they live as long as the window.
+    const MainWindowControls& controls() const { return controls_; }
+
 private:
     // File chooser.
     void driveChanged();
@@ -53,22 +56,30 @@ private:
     void buildOutputMenu();
     void showOutputMenu(const QPoint& at);
     void convertTo(const FormatRow& row);
+    ConversionRequest requestFor(const FormatRow& row);
+    bool mayWriteTarget(const ConversionRequest& request, const FormatRow& row);
+    ConversionOutcome convert(ConversionRequest& request, const FormatRow& row);
+    bool mayWriteDespite(const std::vector<GradingProblem>& problems,
+                         const ConversionRequest& request, const FormatRow& row);
+    void showOutcome(const ConversionOutcome& outcome, const ConversionRequest& request,
+                     const FormatRow& row);
+    void showWritten(const ConversionOutcome& outcome, const ConversionRequest& request,
+                     const FormatRow& row);
     std::string titleBytes() const;
 
     ConverterState& state_;
     QuizDocument& doc_;
+    MainWindowControls controls_;
     QString transformedFileName_;
     struct {
         QString shown;
         std::string bytes;
     } derivedTitle_;  // the title the last file click put into the title box
     QHash<QString, std::string> lastFolderOnDrive_;  // the folder's path as bytes
+    SweptFolders sweptFolders_;  // the folders the window's conversions cleared of leftovers
+    std::size_t leftOutTold_ = 0;  // the read's warnings the conversion asked about already
 
-    DriveList* driveList_;
-    DirList* folderList_;
-    FileList* fileList_;
-    QLineEdit* titleBox_;
-    QPushButton* convertButton_;
+    QPushButton* convertButton_;  // controls_.Doit, which carries the menu of outputs
     ColorChooser* colorChooser_;
     QMenu* outputMenu_;
     QHash<const QAction*, const FormatRow*> outputRows_;  // each entry's output

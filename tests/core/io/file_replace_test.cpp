@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "quiz/io/interrupt_cleanup.h"
+#include "quiz/io/swept_folders.h"
 #include "quiz/io/temporary_lock.h"
 #include "quiz/io/temporary_names.h"
 #include "tests/support/files.h"
@@ -374,6 +375,42 @@ TEST(ReplaceFileLeftovers, WhatIsNoRegularFileStays) {
     EXPECT_EQ(FolderEntries(folder.path()),
               (Entries{fifo, folderName, link, "other.txt", "page.html"}));
     EXPECT_EQ(ReadBytes(folder / "other.txt"), OldContent);
+}
+
+// A run that keeps the folders it has swept lists each folder once: a leftover that appears after
+// its first replace there stays for its later replaces, while a replace of a run that keeps none,
+// or of another run, still takes it. Another folder of the same run is swept on its own first
+// replace.
+TEST(ReplaceFileLeftovers, ARunThatKeepsItsSweptFoldersListsEachFolderOnce) {
+    fixtures::TemporaryFolder folder;
+    fixtures::TemporaryFolder otherFolder;
+    const std::string leftover = TemporaryFileName(EndedProcess(), 0x0000abcd);
+    SweptFolders run;
+    const auto replaceIn = [](const fixtures::TemporaryFolder& where, SweptFolders* swept) {
+        const FileWriteResult result = ReplaceFile(where / "page.html", "page", Writes(NewContent),
+                                                   TemporaryFile::UnnamedWhereSupported, swept);
+        EXPECT_TRUE(result.written) << result.reason;
+    };
+
+    replaceIn(folder, &run);
+    WriteBytes(folder / leftover, OldContent);
+    replaceIn(folder, &run);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{leftover, "page.html"}))
+        << "a folder this run has swept is not listed again";
+
+    WriteBytes(otherFolder / leftover, OldContent);
+    replaceIn(otherFolder, &run);
+    EXPECT_EQ(FolderEntries(otherFolder.path()), (Entries{"page.html"}))
+        << "the run's first replace in another folder sweeps it";
+
+    SweptFolders nextRun;
+    replaceIn(folder, &nextRun);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"})) << "a new run sweeps again";
+
+    WriteBytes(folder / leftover, OldContent);
+    replaceIn(folder, nullptr);
+    EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"}))
+        << "a replace that keeps no swept folders sweeps every time";
 }
 
 // A run writing a named temporary file holds its lock the whole time, so that no other run's

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "app/startup.h"
+#include "ui/controls/dir_list.h"
 #include "ui/controls/file_list.h"
 
 namespace corvella::testing {
@@ -74,27 +75,25 @@ QByteArray MainWindowHarness::readNamed(const std::string& path) {
     return QByteArray::fromStdString(bytes);
 }
 
-QLineEdit* MainWindowHarness::box(const char* name) const { return control<QLineEdit>(name); }
-
-void MainWindowHarness::click(const char* buttonName) const {
-    QTest::mouseClick(control<QAbstractButton>(buttonName), Qt::LeftButton);
+void MainWindowHarness::click(QAbstractButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 void MainWindowHarness::clickFile(const QString& listedName) const {
-    const int row = control<FileList>("File1")->fileNames().indexOf(listedName);
+    const int row = controls().File1->fileNames().indexOf(listedName);
     if (row < 0) qFatal("\"%s\" is not listed", qPrintable(listedName));
     clickFileAt(row);
 }
 
 void MainWindowHarness::clickFileAt(int row) const {
-    auto* list = control<FileList>("File1");
+    FileList* list = controls().File1;
     const QModelIndex index = list->model()->index(row, 0);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
 }
 
 void MainWindowHarness::doubleClickFolder(const QString& shownName) const {
-    auto* list = control<QListWidget>("Dir1");
+    DirList* list = controls().Dir1;
     const QList<QListWidgetItem*> found = list->findItems(shownName, Qt::MatchExactly);
     if (found.isEmpty()) qFatal("no folder \"%s\" in Dir1", qPrintable(shownName));
     list->scrollToItem(found.last());

@@ -1,18 +1,27 @@
 #pragma once
 
+#include <QButtonGroup>
 #include <QByteArray>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMetaType>
 #include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/converter_state.h"
 #include "quiz/model/quiz_document.h"
+#include "ui/controls/dir_list.h"
+#include "ui/controls/drive_list.h"
+#include "ui/controls/file_list.h"
+#include "ui/controls/line_widget.h"
 #include "ui/main/frm_main.h"
-
-class QAbstractButton;
-class QLineEdit;
 
 namespace corvella::testing {
 
@@ -40,14 +49,11 @@ public:
     std::string writeNamed(const std::string& relativePath, const QByteArray& bytes) const;
     static QByteArray readNamed(const std::string& path);
 
-    template <typename Widget>
-    Widget* control(const char* name) const {
-        return window_->findChild<Widget*>(QString::fromLatin1(name));
-    }
-    QLineEdit* box(const char* name) const;
+    // The window's controls, as its layout made them.
+    const MainWindowControls& controls() const { return window_->controls(); }
 
     // Real mouse clicks.
-    void click(const char* buttonName) const;
+    static void click(QAbstractButton* button);
     void clickFile(const QString& listedName) const;
     void clickFileAt(int row) const;
     void doubleClickFolder(const QString& shownName) const;
@@ -68,4 +74,29 @@ private:
 // The page the sample quiz gives with the window's defaults, as checked in beside the tests.
 QByteArray SamplePage();
 
+// Controls of the window as columns of a table of cases.
+using MainButton = QPushButton* MainWindowControls::*;
+using MainBox = QLineEdit* MainWindowControls::*;
+using MainButtons = QList<MainButton>;
+
+// Any control of the window, as a column of a table of cases: ControlOf(&MainWindowControls::X),
+// or OptionOf(&MainWindowControls::Option1, index) for an option button.
+using MainControl = std::function<QWidget*(const MainWindowControls&)>;
+
+template <typename Control>
+MainControl ControlOf(Control* MainWindowControls::*member) {
+    return [member](const MainWindowControls& controls) -> QWidget* { return controls.*member; };
+}
+
+inline MainControl OptionOf(QButtonGroup* MainWindowControls::*group, int index) {
+    return [group, index](const MainWindowControls& controls) -> QWidget* {
+        return (controls.*group)->button(index);
+    };
+}
+
 }  // namespace corvella::testing
+
+Q_DECLARE_METATYPE(corvella::testing::MainButton)
+Q_DECLARE_METATYPE(corvella::testing::MainBox)
+Q_DECLARE_METATYPE(corvella::testing::MainButtons)
+Q_DECLARE_METATYPE(corvella::testing::MainControl)
