@@ -1,6 +1,7 @@
 // The steps every export takes through each text, one at a time, in bytes per second: the
 // UTF-8 check (beside the C library's decoder, the yardstick it replaced), the whole quiz made
-// UTF-8, XML's character check, the escapes, and the zip stream of the QTI packages, on many
+// UTF-8, XML's character check, the check that lets a plain text skip HTML's reading (beside
+// reading it, as every text of the packages once was), the escapes, and the zip stream of the QTI packages, on many
 // small files as QTI 2.1 writes them and on one large file as QTI 1.2 does.
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "quiz/formats/qti/html_text.h"
+#include "quiz/formats/qti/plain_html.h"
 #include "quiz/formats/text_escaping.h"
 #include "quiz/formats/utf8_quiz.h"
 #include "quiz/formats/xml_text.h"
@@ -94,6 +97,26 @@ void BM_XmlCharacterCheck(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_XmlCharacterCheck)->Arg(0)->Arg(1);
+
+void BM_PlainHtmlCheck(benchmark::State& state) {
+    const std::string text = SampleText(state.range(0) != 0);
+    for (auto _ : state) benchmark::DoNotOptimize(IsPlainHtmlText(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_PlainHtmlCheck)->Arg(0)->Arg(1);
+
+// The yardstick: a plain text of 10 kB read by HTML's parser and written back as QTI 1.2 does.
+void BM_PlainTextReadAsHtml(benchmark::State& state) {
+    const std::string text = SampleText(state.range(0) != 0).substr(0, 10'000);
+    HtmlReader reader;
+    for (auto _ : state) {
+        HtmlReview review;
+        const HtmlNodes nodes = reader.read(text, review);
+        benchmark::DoNotOptimize(AsQti12Html(nodes, review));
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_PlainTextReadAsHtml)->Arg(0)->Arg(1);
 
 // The escapes, into a writer whose blocks go to /dev/null.
 template <typename Escape>

@@ -28,8 +28,12 @@
 #include "quiz/formats/gift_writer.h"
 #include "quiz/formats/moodle_xml_writer.h"
 #include "quiz/formats/page_writer.h"
+#include "quiz/formats/qti/html_safety.h"
+#include "quiz/formats/qti/html_text.h"
+#include "quiz/formats/qti/plain_html.h"
 #include "quiz/formats/qti/qti12_writer.h"
 #include "quiz/formats/qti/qti21_writer.h"
+#include "quiz/formats/qti/xhtml_text.h"
 #include "quiz/formats/quiz_reader.h"
 #include "quiz/formats/quiz_text_writer.h"
 #include "quiz/formats/utf8_quiz.h"
@@ -355,10 +359,34 @@ bool WellFormed(const std::string& xml) {
     return parsed != nullptr;
 }
 
+// A text the packages take for plain, and write without reading it, comes out as reading it
+// would write it, in both versions.
+void CheckPlainTexts(const QuizDocument& doc) {
+    HtmlReader reader;
+    auto check = [&reader](const std::string& text) {
+        if (!IsPlainHtmlText(text)) return;
+        std::string shortWay = text;
+        EscapePlainHtmlText(shortWay);
+        HtmlReview review;
+        HtmlNodes nodes = reader.read(text, review);
+        RemoveWhatRuns(nodes, review);
+        Check(AsQti12Html(nodes, review) == shortWay, "a plain text is written as QTI 1.2 reads it");
+        ItemIds ids;
+        const Qti21Text xhtml = AsQti21Xhtml(std::move(nodes), ids, review);
+        Check(xhtml.xhtml == shortWay && !xhtml.hasBlocks,
+              "a plain text is written as QTI 2.1 reads it");
+    };
+    for (int q = 1; q <= doc.QuestionCount; ++q) {
+        check(doc.QuestionText[q]);
+        for (int a = 1; a <= doc.AnswerCount[q]; ++a) check(doc.AnswerText[q][a]);
+    }
+}
+
 // What the QTI packages promise for a quiz that reads: every text that QTI 2.1 takes, whatever
 // HTML it holds, is prepared as well-formed XHTML, and a quiz that either version takes is
 // written whole. Preparing rewrites the texts: QTI 2.1 prepares a copy in `scratch`.
 void CheckQtiPackages(QuizDocument& doc, QuizDocument& scratch) {
+    CheckPlainTexts(doc);
     QtiSettings settings{"Fuzzed quiz", "quiz"};
     scratch = doc;
     const QtiReview qti21 = PrepareForQti21(scratch, settings);

@@ -5,6 +5,7 @@
 #include "quiz/formats/qti/html_safety.h"
 #include "quiz/formats/qti/html_text.h"
 #include "quiz/formats/qti/html_tree.h"
+#include "quiz/formats/qti/plain_html.h"
 
 namespace corvella {
 
@@ -74,6 +75,11 @@ QtiReview PrepareForQti12(QuizDocument& doc, QtiSettings& settings) {
     if (!review.errors.empty()) return review;
     HtmlReader reader;
     auto convert = [&](std::string& text, int q, int a) {
+        // Most texts are plain: reading them would give them back as they are.
+        if (IsPlainHtmlText(text)) {
+            EscapePlainHtmlText(text);
+            return;
+        }
         HtmlReview found;
         HtmlNodes nodes = reader.read(text, found);
         RemoveWhatRuns(nodes, found);

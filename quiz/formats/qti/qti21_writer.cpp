@@ -4,6 +4,7 @@
 
 #include "quiz/formats/qti/html_safety.h"
 #include "quiz/formats/qti/html_tree.h"
+#include "quiz/formats/qti/plain_html.h"
 #include "quiz/formats/qti/xhtml_text.h"
 
 namespace corvella {
@@ -151,6 +152,11 @@ QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
     for (int q = 1; q <= doc.QuestionCount; ++q) {
         ItemIds ids;
         auto convert = [&](std::string& text, int a) {
+            // Most texts are plain: reading them would give them back as they are.
+            if (IsPlainHtmlText(text)) {
+                EscapePlainHtmlText(text);
+                return false;
+            }
             HtmlReview found;
             HtmlNodes nodes = reader.read(text, found);
             RemoveWhatRuns(nodes, found);
