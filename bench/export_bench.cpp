@@ -53,7 +53,7 @@ ConversionRequest GiftRequest(const fs::path& source) {
     ConversionRequest request;
     request.sourcePath = source.string();
     request.targetPath = source.string() + ".gift.txt";
-    request.outputFormat = Format::Gift;
+    request.output = &RowOf(Format::Gift);
     return request;
 }
 
@@ -142,8 +142,11 @@ void BM_PeakMemoryOnA100MbAnswer(benchmark::State& state, const FormatRow* row) 
         file << "\r\nno\r\n";
     }
     const double input = static_cast<double>(fs::file_size(quiz));
-    const std::vector<std::string> arguments{CORVELLA_CONVERT, "--to", std::string(row->name),
-                                             "--output", (folder / "out").string(), quiz.string()};
+    // A style of the page has no name after --to and is asked for by --style.
+    const bool style = row->name.empty();
+    const std::vector<std::string> arguments{
+        CORVELLA_CONVERT, style ? "--style" : "--to", std::string(style ? row->style : row->name),
+        "--output",       (folder / "out").string(),  quiz.string()};
     long peak = 0;
     for (auto _ : state) {
         peak = PeakBytesOf(arguments);
@@ -168,7 +171,8 @@ int main(int argc, char** argv) {
     for (const corvella::FormatRow& row : corvella::FormatTable()) {
         if (!row.write) continue;
         benchmark::RegisterBenchmark(
-            ("BM_PeakMemoryOnA100MbAnswer/" + std::string(row.name)).c_str(),
+            ("BM_PeakMemoryOnA100MbAnswer/" + std::string(row.name.empty() ? row.style : row.name))
+                .c_str(),
             corvella::BM_PeakMemoryOnA100MbAnswer, &row)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);

@@ -46,7 +46,7 @@ int CheckSourceFiles(const std::vector<std::string>& files, Format format, LineE
             continue;
         }
         const SourceRead read = row.read(file, *doc, lineEnds);
-        for (const LineProblem& warning : read.warnings) {
+        for (const Finding& warning : read.warnings) {
             report.addProblem(finding(Kind::Warning, warning.line, warning.reason));
         }
         if (read.read) {
@@ -61,7 +61,7 @@ int CheckSourceFiles(const std::vector<std::string>& files, Format format, LineE
             out << report.finishWith(finding(Kind::Error, 0, read.reason));
             continue;
         }
-        for (const LineProblem& problem : read.problems) {
+        for (const Finding& problem : read.problems) {
             report.addProblem(finding(Kind::Error, problem.line, problem.reason));
         }
         report.addProblemsLeftOut(read.problemsLeftOut);

@@ -2,6 +2,7 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <iterator>
@@ -44,14 +45,13 @@ struct OptionRow {
 
 constexpr OptionRow Options[] = {
     {Option::Title, "title", "TEXT",
-     "the page title (one file only); also the title of\nmoodle-xml, qti and qti21"},
+     "the page title (one file only), or the title of an\noutput that takes one"},
     {Option::Background, "background", "RRGGBB",
      "the background color, six hexadecimal digits (FFFFFF)"},
     {Option::Text, "text", "RRGGBB", "the text color, six hexadecimal digits (000000)"},
     {Option::Labels, "labels", "STYLE", "answer labels: letters (A), numbers (1) or none (--)"},
     {Option::Style, "style", "STYLE",
-     "the page's style: classic (the default) or accessible\n(HTML5 in UTF-8 for phones, keyboards "
-     "and screen\nreaders), written as the same NAME.html"},
+     "the page's style, one of the formats below, written as\nthe same NAME.html"},
     {Option::Lang, "lang", "TAG",
      "the accessible page's language, a tag such as en (the\ndefault), fr or pt-BR"},
     {Option::Words, "words", "FILE",
@@ -59,14 +59,10 @@ constexpr OptionRow Options[] = {
     {Option::Output, "output", "PATH",
      "where to write the page or the {to} output (one file\nonly); - for standard output"},
     {Option::To, "to", "FORMAT",
-     "write FORMAT instead of the page: gift, aiken,\nmoodle-xml (for Moodle), qti (QTI 1.2, for "
-     "Canvas),\nqti21 (QTI 2.1, for Blackboard and Brightspace), all\nin UTF-8, or quiz "
-     "(Corvella's quiz text); named like\nthe page but NAME.gift.txt, NAME.aiken.txt, NAME.xml,\n"
-     "NAME.qti.zip, NAME.qti21.zip, NAME.quiz.txt"},
+     "write FORMAT, one of the formats below, instead of the\npage, named like the page with "
+     "the format's ending"},
     {Option::From, "from", "FORMAT",
-     "read each FILE as FORMAT instead of quiz text: aiken\n(Moodle's Aiken format), gift "
-     "(Moodle's GIFT) or\nnumbered (numbered questions and lettered answers, as\ntext or a Word "
-     "document)"},
+     "read each FILE as FORMAT, one of the formats below,\ninstead of the default"},
     {Option::Lf, "lf", nullptr,
      "end lines at LF alone too, as files from Linux or macOS\neditors have them (without it "
      "only CR LF and CR do)"},
@@ -122,11 +118,11 @@ std::optional<AnswerLabelStyle> LabelStyle(const std::string& value) {
 
 // The formats --to or --from may name: those the table of formats writes, or reads. The
 // default comes first, then the others in the table's order.
-std::vector<const FormatRow*> FormatChoices(Format byDefault, bool toRead) {
-    std::vector<const FormatRow*> choices{&corvella::RowOf(byDefault)};
+std::vector<const FormatRow*> FormatChoices(const FormatRow& byDefault, bool toRead) {
+    std::vector<const FormatRow*> choices{&byDefault};
     for (const FormatRow& row : FormatTable()) {
         // A style of the page that has no name of its own for --to is chosen by --style.
-        if (row.format != byDefault && !row.name.empty() &&
+        if (&row != &byDefault && !row.name.empty() &&
             (toRead ? row.read != nullptr : row.write != nullptr)) {
             choices.push_back(&row);
         }
@@ -137,9 +133,9 @@ std::vector<const FormatRow*> FormatChoices(Format byDefault, bool toRead) {
 // The styles of the page that --style may name: the classic page first, then the others in
 // the table's order.
 std::vector<const FormatRow*> StyleChoices() {
-    std::vector<const FormatRow*> choices{&corvella::RowOf(Format::Page)};
+    std::vector<const FormatRow*> choices{&DefaultOutput()};
     for (const FormatRow& row : FormatTable()) {
-        if (row.format != Format::Page && !row.style.empty()) choices.push_back(&row);
+        if (&row != &DefaultOutput() && !row.style.empty()) choices.push_back(&row);
     }
     return choices;
 }
@@ -170,7 +166,7 @@ std::string Apply(CommandLine& line, Option option, const std::string& value) {
         slot = std::move(parsed);
         return {};
     };
-    auto choose = [&](Format byDefault, bool toRead, auto& slot) -> std::string {
+    auto choose = [&](const FormatRow& byDefault, bool toRead, auto& slot) -> std::string {
         const auto choices = FormatChoices(byDefault, toRead);
         for (const FormatRow* row : choices) {
             if (value == row->name) return once(slot, row->format);
@@ -184,9 +180,9 @@ std::string Apply(CommandLine& line, Option option, const std::string& value) {
             if (value.empty()) return name + " needs a file name";
             return once(line.outputPath, value);
         case Option::To:
-            return choose(Format::Page, false, line.outputFormat);
+            return choose(DefaultOutput(), false, line.outputFormat);
         case Option::From:
-            return choose(Format::QuizText, true, line.sourceFormat);
+            return choose(DefaultSource(), true, line.sourceFormat);
         case Option::Style: {
             const auto choices = StyleChoices();
             for (const FormatRow* row : choices) {
@@ -319,11 +315,79 @@ std::string Refused(const std::string& argument, int refusedOption, bool valueMi
     return "unknown option " + EscapedText(name);
 }
 
+constexpr std::size_t HelpColumn = 23;  // where every help text starts
+constexpr std::size_t HelpWidth = 79;   // where it wraps
+
+// `text` as lines that start at the help column, the first after `left`, or below it when `left`
+// reaches the column; words wrap at the help width.
+std::string HelpLines(std::string left, const std::string& text) {
+    if (left.size() >= HelpColumn - 1) left += "\n" + std::string(HelpColumn, ' ');
+    left.resize(std::max(left.size(), HelpColumn), ' ');
+    std::string lines = left;
+    std::size_t column = HelpColumn;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::size_t length = end - start;
+        if (column > HelpColumn && column + 1 + length > HelpWidth) {
+            lines += "\n" + std::string(HelpColumn, ' ');
+            column = HelpColumn;
+        } else if (column > HelpColumn) {
+            lines += ' ';
+            ++column;
+        }
+        lines += text.substr(start, length);
+        column += length;
+        start = end + 1;
+    }
+    return lines + "\n";
+}
+
+// "--to gift, --from gift": every way the command line names a format.
+std::string Spellings(const FormatRow& row) {
+    std::string spellings;
+    auto add = [&spellings](const std::string& spelling) {
+        spellings += (spellings.empty() ? "" : ", ") + spelling;
+    };
+    if (row.write && !row.name.empty()) add(Dashed(Option::To) + " " + std::string(row.name));
+    if (row.write && !row.style.empty()) add(Dashed(Option::Style) + " " + std::string(row.style));
+    if (row.read) add(Dashed(Option::From) + " " + std::string(row.name));
+    return spellings;
+}
+
+// What a format is, the ending of what is written in it and the options it takes.
+std::string FormatHelp(const FormatRow& row) {
+    std::string help(row.helpLine);
+    if (row.write) help += ", NAME" + std::string(row.extension);
+    std::string options;
+    auto take = [&options](bool used, Option option) {
+        if (used) options += " " + Dashed(option);
+    };
+    take(row.uses.title, Option::Title);
+    take(row.uses.colours, Option::Background);
+    take(row.uses.colours, Option::Text);
+    take(row.uses.labels, Option::Labels);
+    take(row.uses.language, Option::Lang);
+    take(row.uses.language, Option::Words);
+    return options.empty() ? help : help + "; takes" + options;
+}
+
+// The list of formats, one row of the table of formats each.
+std::string FormatsHelp() {
+    std::string formats;
+    for (const FormatRow& row : FormatTable()) {
+        formats += HelpLines("  " + Spellings(row), FormatHelp(row));
+    }
+    return formats;
+}
+
 }  // namespace
 
 Format OutputFormatOf(const CommandLine& line) {
-    const Format output = line.outputFormat.value_or(Format::Page);
-    return output == Format::Page ? line.pageStyle.value_or(Format::Page) : output;
+    const Format page = DefaultOutput().format;
+    const Format output = line.outputFormat.value_or(page);
+    return output == page ? line.pageStyle.value_or(page) : output;
 }
 
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
@@ -418,6 +482,9 @@ std::string UsageText() {
            "first \".\" in lower case with \".html\", titled with that name in upper case.\n"
            "\n" +
            options +
+           "\n"
+           "Formats:\n" +
+           FormatsHelp() +
            "\n"
            "Exit status: 0 when every file was converted (or checked without error), 1 when\n"
            "any was not, 2 for a usage error.\n";

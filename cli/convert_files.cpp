@@ -9,7 +9,6 @@
 #include "cli/standard_output.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
-#include "quiz/formats/moodle_xml_writer.h"
 #include "quiz/formats/output_names.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/same_file.h"
@@ -55,9 +54,8 @@ ConversionRequest RequestFor(const CommandLine& line, const std::string& file,
     request.titleIsFileName = !line.title;
     request.lineEnds = line.lineEnds;
     request.toStandardOutput = line.outputPath == StandardOutputPath;
-    request.sourceFormat = line.sourceFormat.value_or(Format::QuizText);
-    request.outputFormat = format;
-    request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
+    request.source = &RowOf(line.sourceFormat.value_or(DefaultSource().format));
+    request.output = &RowOf(format);
     if (line.language) request.language = *line.language;
     request.words = line.words;
     return request;
@@ -82,7 +80,7 @@ std::string Refusal(const ConversionRequest& request, const std::string& target,
                     const OutputsWritten& written) {
     if (request.toStandardOutput) return StandardOutputRefusal(request);
     const std::string named =
-        "its " + std::string(FileKind(request.outputFormat)) + " " + QuotedText(request.targetPath);
+        "its " + std::string(request.output->fileKind) + " " + QuotedText(request.targetPath);
     // A batch over a folder's every file would otherwise turn an earlier page into a page of
     // itself, or let two quizzes of one base name overwrite each other's page.
     if (IsSameFile(request.sourcePath, request.targetPath)) {
@@ -95,24 +93,31 @@ std::string Refusal(const ConversionRequest& request, const std::string& target,
     return {};
 }
 
+// A finding about the whole quiz file of `request`, as the terminal shows it.
+std::string FileFinding(const ConversionRequest& request, Severity severity, std::string reason) {
+    return FindingLine({0, std::move(reason), severity, 0, 0, request.sourcePath});
+}
+
+std::string FileWarning(const ConversionRequest& request, std::string reason) {
+    return FileFinding(request, Severity::Warning, std::move(reason));
+}
+
 // Converts as `request` asks, adding to `report` the warnings of the grading and of the output.
 ConversionOutcome ConvertWarning(const ConversionRequest& request, QuizDocument& doc,
                                  FileReport& report) {
     const ConversionOutcome outcome =
         ConvertQuiz(request, doc, [&](const std::vector<GradingProblem>& problems) {
             for (const GradingProblem& problem : problems) {
-                report.addProblem(report.prefix() +
-                                  " warning: " + GradingWarningText(problem, request.outputFormat));
+                report.addProblem(
+                    FileWarning(request, GradingWarningText(problem, *request.output)));
             }
             return true;
         });
-    for (const LineProblem& warning : outcome.warnings) {
-        report.addProblem(report.prefix(warning.line) + " warning: " + warning.reason);
-    }
+    for (const Finding& warning : outcome.warnings) report.addProblem(FindingLine(warning));
     if (outcome.kind != Kind::Converted) return outcome;
     // The output is written all the same: the colours are the teacher's choice.
-    if (const auto lowContrast = LowContrastWarning(request)) {
-        report.addProblem(report.prefix() + " warning: " + *lowContrast);
+    if (const auto lowContrast = SettingsWarning(request)) {
+        report.addProblem(FileWarning(request, *lowContrast));
     }
     return outcome;
 }
@@ -129,16 +134,17 @@ std::string ConvertedLine(const std::string& file, const ConversionRequest& requ
 std::string FailureReport(FileReport& report, const ConversionOutcome& outcome,
                           const ConversionRequest& request) {
     if (outcome.kind == Kind::Empty) {
-        return report.finishWith(report.prefix() + " error: the file contains no data; no " +
-                                 std::string(FileKind(request.outputFormat)) + " was written");
+        return report.finishWith(FileFinding(request, Severity::Error,
+                                             "the file contains no data; no " +
+                                                 std::string(request.output->fileKind) +
+                                                 " was written"));
     }
     // Failed; Cancelled never comes, as ConvertWarning's confirmation never declines.
-    for (const LineProblem& problem : outcome.problems) {
-        report.addProblem(report.prefix(problem.line) + " error: " + problem.reason);
-    }
+    for (const Finding& problem : outcome.problems) report.addProblem(FindingLine(problem));
     report.addProblemsLeftOut(outcome.problemsLeftOut);
-    return report.finishWith(report.prefix() + " error: " + outcome.reason +
-                             (outcome.linesSeemToEndWithLf ? LfOptionHint() : ""));
+    return report.finishWith(
+        FileFinding(request, Severity::Error,
+                    outcome.reason + (outcome.linesSeemToEndWithLf ? LfOptionHint() : "")));
 }
 
 }  // namespace

@@ -21,13 +21,17 @@ int Run(const CommandLine& line) {
         case CommandLine::Mode::Version:
             std::cout << "corvella-convert " CORVELLA_VERSION "\n";
             return 0;
-        case CommandLine::Mode::Check:
-            // Corvella's own quiz text gets its report of every line; other formats their findings.
-            if (line.sourceFormat && *line.sourceFormat != corvella::Format::QuizText) {
-                return corvella::CheckSourceFiles(line.files, *line.sourceFormat, line.lineEnds,
+        case CommandLine::Mode::Check: {
+            // A format checked line by line gets its report of every line; the others their
+            // reader's findings.
+            const corvella::FormatRow& source =
+                corvella::RowOf(line.sourceFormat.value_or(corvella::DefaultSource().format));
+            if (!source.checksEveryLine) {
+                return corvella::CheckSourceFiles(line.files, source.format, line.lineEnds,
                                                   std::cout);
             }
             return corvella::CheckFiles(line.files, line.lineEnds, std::cout);
+        }
         case CommandLine::Mode::Convert:
             break;
     }

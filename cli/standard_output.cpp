@@ -26,10 +26,10 @@ bool IsZipPackage(const FormatRow& row) {
 }  // namespace
 
 std::string StandardOutputRefusal(const ConversionRequest& request) {
-    const FormatRow& row = RowOf(request.outputFormat);
+    const FormatRow& row = *request.output;
     const std::string kind(row.fileKind);
     if (IsSourceItself(request.sourcePath)) {
-        return "standard output is the " + std::string(RowOf(request.sourceFormat).sourceKind) +
+        return "standard output is the " + std::string(request.source->sourceKind) +
                " itself, which its " + kind + " would overwrite; nothing was written";
     }
     if (IsZipPackage(row) && ::isatty(STDOUT_FILENO) == 1) {

@@ -10,7 +10,6 @@
 #include <new>
 #include <system_error>
 
-#include "quiz/formats/color_contrast.h"
 #include "quiz/io/file_replace.h"
 #include "quiz/io/heap_kept.h"
 #include "quiz/io/quoted_text.h"
@@ -39,7 +38,7 @@ ConversionOutcome Failed(std::string reason) {
 }
 
 // What messages call the file a conversion reads.
-std::string SourceKind(Format format) { return std::string(RowOf(format).sourceKind); }
+std::string SourceKind(const FormatRow& row) { return std::string(row.sourceKind); }
 
 // Whether the source holds anything, or why that is unknown.
 struct SourceContent {
@@ -50,7 +49,7 @@ struct SourceContent {
 SourceContent Unknown(std::string reason) { return {false, std::move(reason)}; }
 
 // Opens the source and closes it again at once to learn whether it holds anything.
-SourceContent MeasureSource(const std::string& path, Format format) {
+SourceContent MeasureSource(const std::string& path, const FormatRow& format) {
     const std::string quoted = QuotedText(path);
     const std::string kind = SourceKind(format);
     std::error_code error;
@@ -89,13 +88,25 @@ SourceContent MeasureSource(const std::string& path, Format format) {
     return {got == 1, {}};
 }
 
-// Where each of `problems` stands in the source.
-std::vector<LineProblem> OnTheirLines(const ExportProblems& problems, const SourceLines& lines) {
-    std::vector<LineProblem> placed;
+// Each of `problems` as a finding of `severity` in the file at `path`, at its line of the source.
+std::vector<Finding> OnTheirLines(const ExportProblems& problems, const SourceLines& lines,
+                                  Severity severity, const std::string& path) {
+    std::vector<Finding> placed;
     for (const ExportProblem& problem : problems) {
-        placed.push_back({lines.lineOf(problem.question, problem.answer), problem.reason});
+        placed.push_back({lines.lineOf(problem.question, problem.answer), problem.reason, severity,
+                          problem.question, problem.answer, path});
     }
     return placed;
+}
+
+// The findings of a read as findings of `severity` in the file at `path`.
+std::vector<Finding> InFile(std::vector<Finding> findings, Severity severity,
+                            const std::string& path) {
+    for (Finding& finding : findings) {
+        finding.severity = severity;
+        finding.file = path;
+    }
+    return findings;
 }
 
 // The base name of the quiz file at `path`, as its page is named after it.
@@ -108,112 +119,170 @@ std::string QuizBaseName(const std::string& path) {
 // Reads the source in its format into `doc`, noting where each text stands in it.
 ConversionOutcome ReadSource(const ConversionRequest& request, QuizDocument& doc,
                              SourceLines& lines) {
-    SourceRead read = RowOf(request.sourceFormat).read(request.sourcePath, doc, request.lineEnds);
+    SourceRead read = request.source->read(request.sourcePath, doc, request.lineEnds);
     if (!read.read) {
         ConversionOutcome failed = Failed(std::move(read.reason));
-        failed.problems = std::move(read.problems);
+        failed.problems = InFile(std::move(read.problems), Severity::Error, request.sourcePath);
         failed.problemsLeftOut = read.problemsLeftOut;
         failed.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
-        failed.warnings = std::move(read.warnings);
+        failed.warnings = InFile(std::move(read.warnings), Severity::Warning, request.sourcePath);
         return failed;
     }
     lines = std::move(read.lines);
     ConversionOutcome outcome = Outcome(Kind::Converted);
-    outcome.warnings = std::move(read.warnings);
+    outcome.warnings = InFile(std::move(read.warnings), Severity::Warning, request.sourcePath);
     return outcome;
 }
 
 // The warnings of the read first, then those of the output, in the order of the source.
-std::vector<LineProblem> Joined(std::vector<LineProblem> readWarnings,
-                                std::vector<LineProblem> outputWarnings) {
+std::vector<Finding> Joined(std::vector<Finding> readWarnings,
+                            std::vector<Finding> outputWarnings) {
     readWarnings.insert(readWarnings.end(), std::make_move_iterator(outputWarnings.begin()),
                         std::make_move_iterator(outputWarnings.end()));
     return readWarnings;
 }
 
-ConversionOutcome Convert(const ConversionRequest& request, QuizDocument& doc,
-                          const ConfirmUngradablePage& confirm) {
-    if (!RowOf(request.sourceFormat).read) {
-        return Failed("Corvella reads no quiz from " +
-                      std::string(RowOf(request.sourceFormat).sentenceName) + ".");
-    }
-    if (!RowOf(request.outputFormat).write) {
-        return Failed("Corvella writes no quiz as " +
-                      std::string(RowOf(request.outputFormat).sentenceName) + ".");
-    }
-    const SourceContent content = MeasureSource(request.sourcePath, request.sourceFormat);
-    if (!content.failure.empty()) return Failed(content.failure);
-    if (!content.holdsData) return Outcome(Kind::Empty);
-
-    SourceLines lines;
-    ConversionOutcome read = ReadSource(request, doc, lines);
-    if (read.kind == Kind::Failed) return read;
-    if (!read.warnings.empty() && request.confirmLeftOut &&
-        !request.confirmLeftOut(read.warnings)) {
-        return Outcome(Kind::Cancelled);
-    }
-
+// What the output's row is given of `request`.
+OutputSettings SettingsOf(const ConversionRequest& request) {
     OutputSettings settings{{request.title, request.backgroundCode, request.textCode,
                              request.answerLabels, request.titleIsFileName},
-                            request.answerNumbering,
                             request.language,
                             QuizBaseName(request.sourcePath)};
     settings.words = request.words;
-    const FormatRow& format = RowOf(request.outputFormat);
-    ExportProblems warnings;
-    const ExportProblems cannot = PrepareToWrite(format, doc, settings, warnings);
-    if (!cannot.empty()) {
+    return settings;
+}
+
+// One conversion, front to back: the rows' steps in turn, each of which either lets the
+// conversion go on or ends it with its outcome.
+class Conversion {
+public:
+    Conversion(const ConversionRequest& request, QuizDocument& doc,
+               const ConfirmUngradablePage& confirm)
+        : request_(request),
+          source_(*request.source),
+          output_(*request.output),
+          doc_(doc),
+          confirm_(confirm),
+          settings_(SettingsOf(request)) {}
+
+    ConversionOutcome run() {
+        using Step = Ending (Conversion::*)();
+        for (Step step : {&Conversion::checkRows, &Conversion::measure, &Conversion::read,
+                          &Conversion::prepare, &Conversion::confirmGrading, &Conversion::write}) {
+            if (Ending ended = (this->*step)()) return std::move(*ended);
+        }
+        ConversionOutcome converted = Outcome(Kind::Converted, doc_.QuestionCount);
+        converted.warnings = warnings();
+        return converted;
+    }
+
+private:
+    using Ending = std::optional<ConversionOutcome>;
+
+    Ending checkRows() {
+        if (!source_.read) {
+            return Failed("Corvella reads no quiz from " + std::string(source_.sentenceName) + ".");
+        }
+        if (!output_.write) {
+            return Failed("Corvella writes no quiz as " + std::string(output_.sentenceName) + ".");
+        }
+        return std::nullopt;
+    }
+
+    Ending measure() {
+        const SourceContent content = MeasureSource(request_.sourcePath, source_);
+        if (!content.failure.empty()) return Failed(content.failure);
+        if (!content.holdsData) return Outcome(Kind::Empty);
+        return std::nullopt;
+    }
+
+    // The source row's reader, and the question about what it left out.
+    Ending read() {
+        ConversionOutcome read = ReadSource(request_, doc_, lines_);
+        if (read.kind == Kind::Failed) return read;
+        readWarnings_ = std::move(read.warnings);
+        if (!readWarnings_.empty() && request_.confirmLeftOut &&
+            !request_.confirmLeftOut(readWarnings_)) {
+            return Outcome(Kind::Cancelled);
+        }
+        return std::nullopt;
+    }
+
+    // The output row's checks and preparation.
+    Ending prepare() {
+        const ExportProblems cannot = PrepareToWrite(output_, doc_, settings_, outputWarnings_);
+        if (cannot.empty()) return std::nullopt;
         ConversionOutcome refused =
-            Failed("The " + SourceKind(request.sourceFormat) + " " +
-                   QuotedText(request.sourcePath) + " was not written as " +
-                   std::string(format.sentenceName) + ", which cannot hold it as it stands (" +
-                   ProblemCount(cannot.size()) + "). Nothing was changed.");
-        refused.problems = OnTheirLines(cannot, lines);
-        refused.warnings = Joined(std::move(read.warnings), OnTheirLines(warnings, lines));
+            Failed("The " + SourceKind(source_) + " " + QuotedText(request_.sourcePath) +
+                   " was not written as " + std::string(output_.sentenceName) +
+                   ", which cannot hold it as it stands (" + ProblemCount(cannot.size()) +
+                   "). Nothing was changed.");
+        refused.problems = OnTheirLines(cannot, lines_, Severity::Error, request_.sourcePath);
+        refused.warnings = warnings();
         return refused;
     }
+
     // A format that holds only multiple-choice questions has refused every question the page
     // could not grade by now; what is left to confirm is the page's, or what a page made from
     // the output will not grade.
-    const std::vector<GradingProblem> problems = FindGradingProblems(doc);
-    if (!problems.empty() && confirm && !confirm(problems)) return Outcome(Kind::Cancelled);
-
-    // The source is closed by now, so the output may replace the very file it was read from.
-    const WriteContents writeOutput = [&](OutputWriter& out) { format.write(out, doc, settings); };
-    const FileWriteResult written =
-        request.toStandardOutput
-            ? WriteToDescriptor(STDOUT_FILENO, format.fileKind, "standard output", writeOutput)
-            : ReplaceFile(request.targetPath, format.fileKind, writeOutput,
-                          TemporaryFile::UnnamedWhereSupported, request.sweptFolders);
-    // Standard output may have taken part of the output before it failed.
-    if (!written.written) {
-        return Failed(request.toStandardOutput ? written.reason
-                                               : written.reason + " Nothing was changed.");
+    Ending confirmGrading() {
+        const std::vector<GradingProblem> problems = FindGradingProblems(doc_);
+        if (!problems.empty() && confirm_ && !confirm_(problems)) return Outcome(Kind::Cancelled);
+        return std::nullopt;
     }
-    ConversionOutcome converted = Outcome(Kind::Converted, doc.QuestionCount);
-    converted.warnings = Joined(std::move(read.warnings), OnTheirLines(warnings, lines));
-    return converted;
-}
+
+    // The output row's writer. The source is closed by now, so the output may replace the very
+    // file it was read from.
+    Ending write() {
+        const WriteContents writeOutput = [this](OutputWriter& out) {
+            output_.write(out, doc_, settings_);
+        };
+        const FileWriteResult written =
+            request_.toStandardOutput
+                ? WriteToDescriptor(STDOUT_FILENO, output_.fileKind, "standard output", writeOutput)
+                : ReplaceFile(request_.targetPath, output_.fileKind, writeOutput,
+                              TemporaryFile::UnnamedWhereSupported, request_.sweptFolders);
+        if (written.written) return std::nullopt;
+        // Standard output may have taken part of the output before it failed.
+        return Failed(request_.toStandardOutput ? written.reason
+                                                : written.reason + " Nothing was changed.");
+    }
+
+    // The warnings of the read first, then those of the output, in the order of the source.
+    std::vector<Finding> warnings() const {
+        return Joined(readWarnings_, OnTheirLines(outputWarnings_, lines_, Severity::Warning,
+                                                  request_.sourcePath));
+    }
+
+    const ConversionRequest& request_;
+    const FormatRow& source_;
+    const FormatRow& output_;
+    QuizDocument& doc_;
+    const ConfirmUngradablePage& confirm_;
+    OutputSettings settings_;
+    SourceLines lines_;
+    std::vector<Finding> readWarnings_;
+    ExportProblems outputWarnings_;
+};
 
 }  // namespace
 
-std::optional<std::string> LowContrastWarning(const ConversionRequest& request) {
-    if (request.outputFormat != Format::AccessiblePage) return std::nullopt;
-    return LowContrastWarning(request.textCode, request.backgroundCode);
+std::optional<std::string> SettingsWarning(const ConversionRequest& request) {
+    if (!request.output->warn) return std::nullopt;
+    return request.output->warn(SettingsOf(request));
 }
 
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm) {
     const HeapKept heapKept;
     try {
-        return Convert(request, doc, confirm);
+        return Conversion(request, doc, confirm).run();
     } catch (const std::bad_alloc&) {
         // Reading a large quiz can run out of memory as well as writing its page; the page has
         // not been touched either way.
         doc.QuestionCount = 0;
-        return Failed("There is not enough memory to convert the " +
-                      SourceKind(request.sourceFormat) + " " + QuotedText(request.sourcePath) +
-                      ". Nothing was changed.");
+        return Failed("There is not enough memory to convert the " + SourceKind(*request.source) +
+                      " " + QuotedText(request.sourcePath) + ". Nothing was changed.");
     }
 }
 

@@ -25,15 +25,16 @@ struct ConversionRequest {
     AnswerLabelSet answerLabels;
     bool toStandardOutput = false;  // write the page to standard output instead of targetPath
     LineEnds lineEnds = LineEnds::CrLfOrCr;
-    Format sourceFormat = Format::QuizText;  // a format the table reads
-    Format outputFormat = Format::Page;      // a format the table writes
-    std::string answerNumbering = "ABCD";    // Moodle XML's name for the answer labels
+    // The rows of the format the quiz is read in and of the output; the conversion reads,
+    // checks and writes by their steps.
+    const FormatRow* source = &DefaultSource();  // a row the table reads
+    const FormatRow* output = &DefaultOutput();  // a row the table writes
     std::string language = "en";             // the accessible page's language tag
     bool titleIsFileName = false;            // the title was made from the quiz's name, not typed
     // Asked before anything is written when the read left part of the quiz out (a question of
     // a type the quiz cannot hold, a picture), with what it left out at its lines; true to write
     // the rest. Without it the rest is written.
-    std::function<bool(const std::vector<LineProblem>&)> confirmLeftOut = nullptr;
+    std::function<bool(const std::vector<Finding>&)> confirmLeftOut = nullptr;
     WordList words = {};                     // the accessible page's words the teacher gives
     SweptFolders* sweptFolders = nullptr;    // the folders this run has cleared of leftovers
 };
@@ -55,12 +56,14 @@ struct ConversionOutcome {
     // For Failed: the lines of the source that do not fit its format, or whose texts the output
     // format cannot hold; `reason` then sums them up. An Aiken file's are the first
     // ProblemsShownPerFile of them, and `problemsLeftOut` counts the others.
-    std::vector<LineProblem> problems;
+    std::vector<Finding> problems;
     std::size_t problemsLeftOut = 0;
     // For Converted and Failed: what the read left out of the quiz, then each text that the
     // output holds otherwise than it was typed (a QTI 2.1 package drops the tags it does not
     // allow), at its line.
-    std::vector<LineProblem> warnings;
+    // Each of `problems` (errors) and `warnings` names the source file, its line and, for a text
+    // of the quiz the output holds otherwise or not at all, its question and answer.
+    std::vector<Finding> warnings;
 };
 
 // Asked before a page is written whose grading will not work, or a quiz text whose page's
@@ -75,10 +78,10 @@ using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProble
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm);
 
-// Why the output `request` asks for would be hard to read, to be told before or as it is
-// written: for the accessible page, text and background colours that contrast less than 4.5:1,
-// naming both and the ratio. Nothing for colours that contrast enough, and for every other
-// output (the classic page keeps the colours it is given without a word).
-std::optional<std::string> LowContrastWarning(const ConversionRequest& request);
+// Why the settings of `request` would make its output hard to use, to be told before or as it
+// is written, as the output's row warns of them: for the accessible page, text and background
+// colours that contrast less than 4.5:1, naming both and the ratio. Nothing for settings that
+// suit the output.
+std::optional<std::string> SettingsWarning(const ConversionRequest& request);
 
 }  // namespace corvella

@@ -104,9 +104,10 @@ bool FormatReport::hasErrors() const {
                        [](const FormatFinding& f) { return f.kind == Kind::Error; });
 }
 
-std::string GradingWarningText(const GradingProblem& problem, Format output) {
+std::string GradingWarningText(const GradingProblem& problem, const FormatRow& output) {
     const std::string question = "question " + std::to_string(problem.questionNumber);
-    if (output == Format::AccessiblePage) {
+    const FormatRow& row = output;
+    if (row.grading == GradingWords::EveryQuestion) {
         if (problem.questionNumber == 0) {
             return "the quiz has no questions, so the accessible page scores 0 for everyone";
         }
@@ -115,9 +116,9 @@ std::string GradingWarningText(const GradingProblem& problem, Format output) {
         }
         return question + " counts as wrong for everyone on the accessible page: " + problem.reason;
     }
-    const std::string page = output == Format::Page
+    const std::string page = row.grading == GradingWords::ItsOwn
                                  ? "the page"
-                                 : "a page made from the " + std::string(RowOf(output).fileKind);
+                                 : "a page made from the " + std::string(row.fileKind);
     if (problem.questionNumber == 0) return page + " cannot grade anything: " + problem.reason;
     return page + " cannot grade " + question + ": " + problem.reason;
 }
@@ -203,12 +204,10 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc, LineEnds 
 }
 
 std::string FormatFindingLine(const std::string& name, const FormatFinding& finding) {
-    std::string line = EscapedText(name) + ":";
-    if (finding.line > 0) line += std::to_string(finding.line) + ":";
-    line += " ";
-    if (finding.kind == Kind::Warning) line += "warning: ";
-    if (finding.kind == Kind::Error) line += "error: ";
-    return line + finding.text;
+    const Severity severity = finding.kind == Kind::Error     ? Severity::Error
+                              : finding.kind == Kind::Warning ? Severity::Warning
+                                                              : Severity::Note;
+    return FindingLine(name, {finding.line, finding.text, severity});
 }
 
 }  // namespace corvella

@@ -46,7 +46,8 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc,
 // the conversion into `output` words it. For another file than a page it speaks of a page made
 // from that file. The accessible page grades every question, so its warning says how: "question
 // 3 counts as wrong for everyone on the accessible page: it has no answers".
-std::string GradingWarningText(const GradingProblem& problem, Format output = Format::Page);
+std::string GradingWarningText(const GradingProblem& problem,
+                               const FormatRow& output = DefaultOutput());
 
 // "NAME:LINE: text", "NAME:LINE: warning: text" or "NAME:LINE: error: text", the form that
 // editors and terminals turn into a link to the line. The name is escaped as EscapedText does.

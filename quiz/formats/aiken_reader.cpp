@@ -95,11 +95,11 @@ private:
     // ProblemsShownPerFile are kept.
     void problem(int line, std::string reason) {
         ++result_.problemCount;
-        std::vector<LineProblem>& kept = result_.problems;
+        std::vector<Finding>& kept = result_.problems;
         if (kept.size() == ProblemsShownPerFile && line >= kept.back().line) return;
-        const auto place = std::upper_bound(
-            kept.begin(), kept.end(), line,
-            [](int line, const LineProblem& problem) { return line < problem.line; });
+        const auto place =
+            std::upper_bound(kept.begin(), kept.end(), line,
+                             [](int line, const Finding& problem) { return line < problem.line; });
         kept.insert(place, {line, std::move(reason)});
         if (kept.size() > ProblemsShownPerFile) kept.pop_back();
     }

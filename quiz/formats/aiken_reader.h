@@ -14,7 +14,7 @@ namespace corvella {
 
 struct AikenReadResult {
     // The problems of the file in line order, the first ProblemsShownPerFile of them.
-    std::vector<LineProblem> problems;
+    std::vector<Finding> problems;
     std::size_t problemCount = 0;  // all of them, kept or not
     SourceLines lines;                  // where each question and answer was read
     bool readFailed = false;            // the file could not be opened or read to its end

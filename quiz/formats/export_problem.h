@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "quiz/formats/finding.h"
+
 namespace corvella {
 
 // A text of the quiz that an export format cannot hold as it stands.
@@ -14,12 +16,6 @@ struct ExportProblem {
 };
 
 using ExportProblems = std::vector<ExportProblem>;
-
-// A line of a source file, and why it does not fit or cannot go into the chosen output.
-struct LineProblem {
-    int line = 0;  // counted from 1; 0 when the problem concerns no one line (the title)
-    std::string reason;
-};
 
 // The problems of one file that a report shows: as many as a person reads. A file of millions of
 // broken lines would otherwise fill the memory and the terminal.

@@ -7,6 +7,7 @@
 #include "quiz/formats/accessible_page_writer.h"
 #include "quiz/formats/aiken_reader.h"
 #include "quiz/formats/aiken_writer.h"
+#include "quiz/formats/color_contrast.h"
 #include "quiz/formats/gift_reader.h"
 #include "quiz/formats/gift_writer.h"
 #include "quiz/formats/moodle_xml_writer.h"
@@ -79,6 +80,12 @@ void WriteAccessible(OutputWriter& out, const QuizDocument& doc, const OutputSet
     WriteAccessiblePage(out, doc, AccessibleSettings(settings));
 }
 
+// The accessible page promises text that everyone can read; the classic page keeps the colours
+// it is given without a word.
+std::optional<std::string> WarnOfLowContrast(const OutputSettings& settings) {
+    return LowContrastWarning(settings.page.textCode, settings.page.backgroundCode);
+}
+
 void WriteGiftFile(OutputWriter& out, const QuizDocument& doc, const OutputSettings&) {
     WriteGift(out, doc);
 }
@@ -89,7 +96,8 @@ void WriteAikenFile(OutputWriter& out, const QuizDocument& doc, const OutputSett
 
 void WriteMoodleXmlFile(OutputWriter& out, const QuizDocument& doc,
                         const OutputSettings& settings) {
-    WriteMoodleXml(out, doc, {settings.page.title, settings.answerNumbering});
+    WriteMoodleXml(out, doc,
+                   {settings.page.title, MoodleAnswerNumbering(settings.page.answerLabels)});
 }
 
 void WriteQuizTextFile(OutputWriter& out, const QuizDocument& doc, const OutputSettings&) {
@@ -104,33 +112,40 @@ constexpr UsedSettings TitleOnly{true, false, false};
 
 constexpr FormatRow Rows[] = {
     {Format::Page, "page", "classic", "page", "", "the page", "Convert to the classic page",
-     ".html", PageSettingsOnly, QuizNeeds::Anything, nullptr, nullptr, WritePage},
+     ".html", PageSettingsOnly, QuizNeeds::Anything, nullptr, nullptr, WritePage, "",
+     "the self-grading page (the default)", GradingWords::ItsOwn},
     // Written where the classic page would be, so that the teacher hands out one page.
     {Format::AccessiblePage, "", "accessible", "accessible page", "", "the accessible page",
      "Convert to an accessible page (phones, screen readers)", ".html", PageSettingsAndLanguage,
-     QuizNeeds::Anything, nullptr, PrepareAccessible, WriteAccessible},
+     QuizNeeds::Anything, nullptr, PrepareAccessible, WriteAccessible, "",
+     "the page as HTML5 in UTF-8 for phones, keyboards and screen readers",
+     GradingWords::EveryQuestion, WarnOfLowContrast},
     {Format::Gift, "gift", "", "GIFT file", "GIFT file", "GIFT", "Export for Moodle as GIFT",
      ".gift.txt", None, QuizNeeds::ChoiceQuestions, ReadGiftSource, PrepareUtf8<FindGiftProblems>,
-     WriteGiftFile, "Read as GIFT"},
+     WriteGiftFile, "Read as GIFT", "Moodle's GIFT, in UTF-8"},
     {Format::Aiken, "aiken", "", "Aiken file", "Aiken file", "Aiken", "Export for Moodle as Aiken",
      ".aiken.txt", None, QuizNeeds::ChoiceQuestions, ReadAikenSource,
-     PrepareUtf8<FindAikenProblems>, WriteAikenFile, "Read as Aiken"},
+     PrepareUtf8<FindAikenProblems>, WriteAikenFile, "Read as Aiken",
+     "Moodle's Aiken format, in UTF-8"},
     // Only read: the numbered quizzes teachers type, as text or in a Word document.
     {Format::Numbered, "numbered", "", "", "numbered quiz file", "a numbered quiz", "", "", None,
      QuizNeeds::Anything, ReadNumberedSource, nullptr, nullptr,
-     "Read as a numbered quiz (text or Word)"},
+     "Read as a numbered quiz (text or Word)",
+     "numbered questions and lettered answers, as text or a Word document"},
     {Format::MoodleXml, "moodle-xml", "", "Moodle XML file", "", "Moodle XML",
      "Export for Moodle as Moodle XML", ".xml", TitleAndLabels, QuizNeeds::ChoiceQuestions, nullptr,
-     PrepareMoodleXml, WriteMoodleXmlFile},
+     PrepareMoodleXml, WriteMoodleXmlFile, "", "Moodle XML, for Moodle, in UTF-8"},
     {Format::QuizText, "quiz", "", "quiz text file", "quiz file", "Corvella's quiz text", "",
      ".quiz.txt", None, QuizNeeds::Questions, ReadQuizTextSource, nullptr, WriteQuizTextFile,
-     "Read as Corvella's quiz text"},
+     "Read as Corvella's quiz text", "Corvella's quiz text (read by default)",
+     GradingWords::PageMadeFromIt, nullptr, true},
     {Format::Qti12, "qti", "", "QTI 1.2 package", "", "QTI 1.2", "Export for Canvas (QTI 1.2)",
      ".qti.zip", TitleOnly, QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti12>,
-     WriteQti<WriteQti12Package>},
+     WriteQti<WriteQti12Package>, "", "QTI 1.2, for Canvas, in UTF-8"},
     {Format::Qti21, "qti21", "", "QTI 2.1 package", "", "QTI 2.1",
      "Export for Blackboard, Brightspace (QTI 2.1)", ".qti21.zip", TitleOnly,
-     QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti21>, WriteQti<WriteQti21Package>},
+     QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti21>, WriteQti<WriteQti21Package>,
+     "", "QTI 2.1, for Blackboard and Brightspace, in UTF-8"},
 };
 
 }  // namespace
@@ -155,6 +170,10 @@ ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSet
         });
     return problems;
 }
+
+const FormatRow& DefaultSource() { return RowOf(Format::QuizText); }
+
+const FormatRow& DefaultOutput() { return RowOf(Format::Page); }
 
 const FormatRow& RowOf(Format format) {
     for (const FormatRow& row : Rows) {

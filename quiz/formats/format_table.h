@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,6 @@ enum class Format {
 
 struct OutputSettings {
     PageSettings page;            // the page's; Moodle XML takes the title as its category
-    std::string answerNumbering;  // Moodle XML's answer labels: "ABCD", "123" or "none"
     std::string language = "en";  // the accessible page's lang, a language tag
     std::string baseName;         // the quiz's base name, which the QTI packages' names come from
     WordList words = {};          // the teacher's words for the accessible page
@@ -43,6 +43,16 @@ using PrepareFormat = ExportProblems (*)(QuizDocument& doc, OutputSettings& sett
                                          ExportProblems& warnings);
 using WriteFormat = void (*)(OutputWriter& out, const QuizDocument& doc,
                              const OutputSettings& settings);
+// Why `settings` would make the output hard to use, to be told before it is written; nothing
+// when they suit it.
+using WarnOfSettings = std::optional<std::string> (*)(const OutputSettings& settings);
+
+// How the warnings of the questions a page cannot grade speak of a format's output.
+enum class GradingWords {
+    PageMadeFromIt,  // "a page made from the GIFT file cannot grade question 3: ..."
+    ItsOwn,          // "the page cannot grade question 3: ...": it is the page that grades
+    EveryQuestion,   // it grades every question, and says how it grades the doubtful ones
+};
 
 // Which of the page's settings a format writes; the command line refuses the others rather
 // than drop them unseen.
@@ -78,7 +88,13 @@ struct FormatRow {
     WriteFormat write;      // nullptr for a format that is only read
     // What the window's menu offers for reading the chosen file in it: "Read as GIFT"; empty
     // for a format that is only written.
-    std::string_view readLabel = {};
+    std::string_view readLabel;
+    // Its line in the command line's list of formats, after its name: "Moodle's GIFT".
+    std::string_view helpLine;
+    GradingWords grading = GradingWords::PageMadeFromIt;
+    WarnOfSettings warn = nullptr;  // nullptr for a format any settings suit
+    // --check reports what each line reads as, not only its problems.
+    bool checksEveryLine = false;
 };
 
 // The table's rows, in the order the command line lists them after its default:
@@ -91,6 +107,11 @@ public:
 
 // The row of `format`.
 const FormatRow& RowOf(Format format);
+
+// What is read when no format is named: Corvella's quiz text.
+const FormatRow& DefaultSource();
+// What is written when no format is named: the classic page.
+const FormatRow& DefaultOutput();
 
 // Makes `doc` and `settings` ready to be written as `row`: the checks of the quiz's shape
 // that the row's `needs` asks for, then the row's own preparation. Returns every problem

@@ -9,7 +9,7 @@ void LineProblemList::add(int line, std::string reason) {
     if (kept_.size() == ProblemsShownPerFile && line >= kept_.back().line) return;
     const auto place =
         std::upper_bound(kept_.begin(), kept_.end(), line,
-                         [](int line, const LineProblem& problem) { return line < problem.line; });
+                         [](int line, const Finding& problem) { return line < problem.line; });
     kept_.insert(place, {line, std::move(reason)});
     if (kept_.size() > ProblemsShownPerFile) kept_.pop_back();
 }

@@ -18,10 +18,10 @@ public:
     bool empty() const { return count_ == 0; }
     std::size_t count() const { return count_; }
     std::size_t leftOut() const { return count_ - kept_.size(); }
-    std::vector<LineProblem> take() { return std::move(kept_); }
+    std::vector<Finding> take() { return std::move(kept_); }
 
 private:
-    std::vector<LineProblem> kept_;
+    std::vector<Finding> kept_;
     std::size_t count_ = 0;
 };
 

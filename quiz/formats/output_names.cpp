@@ -5,7 +5,7 @@
 namespace corvella {
 
 std::string OutputPathFor(const std::string& pagePath, Format format) {
-    const std::string_view page = FormatExtension(Format::Page);
+    const std::string_view page = DefaultOutput().extension;
     std::string path = pagePath;
     if (path.size() >= page.size() &&
         path.compare(path.size() - page.size(), page.size(), page) == 0) {

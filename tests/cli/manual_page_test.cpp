@@ -99,5 +99,60 @@ TEST(ManualPage, DescribesEveryOptionOfTheHelpAndNoOther) {
     EXPECT_EQ(OptionsIn(manualOptions), OptionsIn(UsageText()));
 }
 
+// "--to gift", "--from gift", "--style accessible": how the help's list of formats names each.
+std::set<std::string> HelpFormats() {
+    std::istringstream usage(UsageText());
+    std::set<std::string> formats;
+    std::string line;
+    while (std::getline(usage, line) && line != "Formats:") {
+    }
+    while (std::getline(usage, line) && !line.empty()) {
+        if (line.rfind("  --", 0) != 0) continue;  // a later line of a format's help
+        std::istringstream words(line);
+        std::string option, name;
+        while (words >> option && option.rfind("--", 0) == 0 && words >> name) {
+            if (!name.empty() && name.back() == ',') name.pop_back();
+            formats.insert(option + " " + name);
+        }
+    }
+    return formats;
+}
+
+// The same of the manual page: the list under --to, the styles of --style and every bold
+// "--from NAME".
+std::set<std::string> ManualFormats() {
+    std::istringstream source(ManualPageSource());
+    std::set<std::string> formats;
+    std::string line;
+    bool inToList = false;
+    while (std::getline(source, line)) {
+        const std::string words = RoffWords(line);
+        if (line.rfind(".BI \\-\\-style ", 0) == 0) {
+            std::istringstream styles(words.substr(words.find(' ') + 1));
+            for (std::string style; std::getline(styles, style, '|');) {
+                formats.insert("--style " + style.substr(style.find_first_not_of(' ')));
+            }
+        }
+        if (line.rfind(".BI \\-\\-to ", 0) == 0) inToList = true;
+        if (inToList && line == ".RE") inToList = false;
+        if (inToList && line.rfind(".B ", 0) == 0) formats.insert("--to " + words);
+        for (auto at = line.find("\\fB\\-\\-from "); at != std::string::npos;
+             at = line.find("\\fB\\-\\-from ", at + 1)) {
+            const std::size_t start = at + 12;
+            formats.insert("--from " + line.substr(start, line.find("\\fR", start) - start));
+        }
+    }
+    return formats;
+}
+
+// Both lists come from the table of formats in --help; the manual page is written by hand.
+TEST(ManualPage, ListsTheFormatsOfTheHelp) {
+    const std::set<std::string> help = HelpFormats();
+    EXPECT_TRUE(help.count("--to gift") == 1 && help.count("--from gift") == 1 &&
+                help.count("--style accessible") == 1)
+        << "the help's list of formats did not parse";
+    EXPECT_EQ(ManualFormats(), help);
+}
+
 }  // namespace
 }  // namespace corvella::test

@@ -22,7 +22,7 @@ const std::string EssayAndChoice = "Explain.{}\n\nPick?{=a ~b}\n";
 
 struct LeftOutRun {
     ConversionOutcome outcome;
-    std::vector<std::vector<LineProblem>> asked;  // what each confirmation was shown
+    std::vector<std::vector<Finding>> asked;  // what each confirmation was shown
     bool written = false;
 };
 
@@ -32,11 +32,11 @@ LeftOutRun ConvertGift(std::optional<bool> answer) {
     ConversionRequest request;
     request.sourcePath = folder / "week.txt";
     request.targetPath = folder / "week.quiz.txt";
-    request.sourceFormat = Format::Gift;
-    request.outputFormat = Format::QuizText;
+    request.source = &RowOf(Format::Gift);
+    request.output = &RowOf(Format::QuizText);
     LeftOutRun run;
     if (answer) {
-        request.confirmLeftOut = [&run, answer](const std::vector<LineProblem>& leftOut) {
+        request.confirmLeftOut = [&run, answer](const std::vector<Finding>& leftOut) {
             run.asked.push_back(leftOut);
             return *answer;
         };

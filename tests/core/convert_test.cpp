@@ -291,7 +291,7 @@ TEST_F(ConvertQuizTest, AnAikenSourceThatCannotBeReadIsNamedAsAnAikenFile) {
     std::filesystem::create_directory(folder.path() / "a folder");
     for (const char* source : {"missing.txt", "a folder"}) {
         ConversionRequest request = Request(folder / source, folder / "quiz.html");
-        request.sourceFormat = Format::Aiken;
+        request.source = &RowOf(Format::Aiken);
 
         const ConversionOutcome outcome = Convert(request);
 
@@ -361,10 +361,10 @@ TEST_F(ConvertQuizTest, AQtiPackageIsTheWritersOwnAndItsWarningsStandAtTheirLine
 
     ConversionRequest request = Request(folder / "Week 1.txt", folder / "week 1.qti.zip");
     request.title = "Caf\xE9";  // Windows-1252
-    request.outputFormat = Format::Qti12;
+    request.output = &RowOf(Format::Qti12);
     const ConversionOutcome qti12 = Convert(request);
     request.targetPath = folder / "week 1.qti21.zip";
-    request.outputFormat = Format::Qti21;
+    request.output = &RowOf(Format::Qti21);
     const ConversionOutcome qti21 = Convert(request);
 
     ASSERT_EQ(qti12.kind, ConversionOutcome::Kind::Converted) << qti12.reason;
@@ -374,7 +374,7 @@ TEST_F(ConvertQuizTest, AQtiPackageIsTheWritersOwnAndItsWarningsStandAtTheirLine
     ASSERT_EQ(qti21.kind, ConversionOutcome::Kind::Converted) << qti21.reason;
     EXPECT_EQ(ReadBytes(folder / "week 1.qti21.zip"),
               Written([&](OutputWriter& out) { WriteQti21Package(out, *expected21, settings); }));
-    EXPECT_THAT(qti21.warnings, ElementsAre(Field(&LineProblem::line, 1)));
+    EXPECT_THAT(qti21.warnings, ElementsAre(Field(&Finding::line, 1)));
     EXPECT_THAT(qti21.warnings[0].reason, HasSubstr("question 1 holds <u>"));
     EXPECT_EQ(ReadBytes(folder / "Week 1.txt"), quiz);
 }

@@ -336,7 +336,8 @@ void CheckExports(QuizDocument& doc, QuizDocument& scratch) {
     Check(ReadQuiz(quizText, scratch).status == ReadStatus::Complete, "quiz text reads back");
     CheckSameDocument(doc, scratch);
 
-    if (FindQuizShapeProblems(doc, RowOf(Format::Aiken).needs, "Aiken").empty() &&
+    const FormatRow& aikenRow = RowOf(Format::Aiken);
+    if (FindQuizShapeProblems(doc, aikenRow.needs, aikenRow.sentenceName).empty() &&
         FindAikenProblems(doc).empty()) {
         std::istringstream aiken(Written([&](OutputWriter& out) { WriteAiken(out, doc); }));
         Check(ReadAiken(aiken, scratch).problems.empty(), "Aiken it holds reads back cleanly");
@@ -349,6 +350,26 @@ void CheckExports(QuizDocument& doc, QuizDocument& scratch) {
     Written([&](OutputWriter& out) { WriteGift(out, doc); });
     FindMoodleXmlProblems(doc, "Fuzzed quiz");
     Written([&](OutputWriter& out) { WriteMoodleXml(out, doc, {"Fuzzed quiz", "ABCD"}); });
+}
+
+// Every format of the table that writes, a new one included: prepared from a copy of `doc` in
+// `scratch`, a quiz it takes is written whole, and a refused one names its problems.
+void CheckEveryWriter(const QuizDocument& doc, QuizDocument& scratch) {
+    for (const FormatRow& row : FormatTable()) {
+        if (!row.write) continue;
+        scratch = doc;
+        OutputSettings settings{FuzzPageSettings(), "en", "quiz"};
+        ExportProblems warnings;
+        const ExportProblems problems = PrepareToWrite(row, scratch, settings, warnings);
+        for (const ExportProblem& problem : problems) {
+            Check(!problem.reason.empty(), "a refusal says why");
+        }
+        if (!problems.empty()) continue;
+        std::string bytes;
+        OutputWriter out(bytes);
+        row.write(out, scratch, settings);
+        Check(!out.failed(), "a format that takes the quiz writes it whole");
+    }
 }
 
 // `xml` is well-formed XML.
@@ -416,7 +437,7 @@ void CheckAikenReading(const std::string& input, QuizDocument& doc, QuizDocument
     std::istringstream in(input);
     const AikenReadResult result = ReadAiken(in, doc);
     int line = 1;
-    for (const LineProblem& problem : result.problems) {
+    for (const Finding& problem : result.problems) {
         Check(problem.line >= line, "Aiken problems come in line order", line, problem.line);
         line = problem.line;
     }
@@ -468,6 +489,7 @@ void CheckOneInput(const std::string& input) {
     CheckFileConversion(input, result.status == ReadStatus::Complete, page, docs->crLf);
     // Last, as it turns the document into UTF-8.
     if (result.status == ReadStatus::Complete) {
+        CheckEveryWriter(docs->asGiven, docs->crLf);
         CheckExports(docs->asGiven, docs->crLf);
         CheckQtiPackages(docs->asGiven, docs->crLf);
     }

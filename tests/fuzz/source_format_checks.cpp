@@ -44,7 +44,7 @@ std::string QuizTextOf(const QuizDocument& doc) {
 void CheckFindings(ReaderFindings& findings, const QuizDocument& doc) {
     for (LineProblemList* list : {&findings.problems, &findings.warnings}) {
         const std::size_t count = list->count();
-        const std::vector<LineProblem> kept = list->take();
+        const std::vector<Finding> kept = list->take();
         Check(kept.size() <= ProblemsShownPerFile && kept.size() <= count, "findings are bounded");
         for (std::size_t i = 1; i < kept.size(); ++i) {
             Check(kept[i - 1].line <= kept[i].line, "findings come in line order");

@@ -49,7 +49,7 @@ ConversionRequest Request(const fixtures::TemporaryFolder& folder, Format format
                               "FFFFFF",
                               "000000",
                               AnswerLabelsFor(AnswerLabelStyle::Letters)};
-    request.outputFormat = format;
+    request.output = &RowOf(format);
     return request;
 }
 
@@ -106,8 +106,10 @@ int ConvertInChild(const fixtures::TemporaryFolder& folder, const long* headroom
 
 // Sweeps the headroom from nothing to 12 MB: every run writes `output` in `format` whole or
 // leaves the old one, and the sweep crosses the line between the two.
-void ExpectWholeOrNothing(Format format, const std::string& output) {
-    const Conversion convert = ConvertTo(format, output);
+void ExpectWholeOrNothing(const FormatRow& row) {
+    SCOPED_TRACE(std::string(row.fileKind));
+    const std::string output = "quiz" + std::string(row.extension);
+    const Conversion convert = ConvertTo(row.format, output);
     fixtures::TemporaryFolder folder;
     const std::string quiz = QuizText();
     WriteBytes(folder / "quiz.txt", quiz);
@@ -143,7 +145,7 @@ TEST(MemoryLimit, EachRunWritesTheWholePageOrLeavesTheOldOne) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
 #endif
-    ExpectWholeOrNothing(Format::Page, "quiz.html");
+    ExpectWholeOrNothing(DefaultOutput());
 }
 
 // The packages go through libxml2's parser and minizip's zip writer, both of which call
@@ -152,8 +154,12 @@ TEST(MemoryLimit, EachRunWritesTheWholeQtiPackageOrLeavesTheOldOne) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
 #endif
-    ExpectWholeOrNothing(Format::Qti12, "quiz.qti.zip");
-    ExpectWholeOrNothing(Format::Qti21, "quiz.qti21.zip");
+    for (const FormatRow& row : FormatTable()) {
+        const std::string_view ending = row.extension;
+        if (ending.size() >= 4 && ending.substr(ending.size() - 4) == ".zip") {
+            ExpectWholeOrNothing(row);
+        }
+    }
 }
 
 // --check reads the whole quiz as a conversion does. Under the same sweep every run prints the

@@ -263,8 +263,7 @@ void TestMainOutputMenu::eachEntryWritesWhatTheCoreWrites() {
     settings.backgroundCode = "CCCCFF";
     settings.textCode = "000033";
     settings.answerLabels = corvella::AnswerLabelsFor(corvella::AnswerLabelStyle::Numbers);
-    settings.outputFormat = format;
-    settings.answerNumbering = "123";
+    settings.output = &corvella::RowOf(format);
     corvella::QuizDocument doc;
     QCOMPARE(corvella::ConvertQuiz(settings, doc, {}).kind,
              corvella::ConversionOutcome::Kind::Converted);

@@ -17,7 +17,6 @@
 #include "app/answer_label_option.h"
 #include "quiz/convert.h"
 #include "quiz/format_check.h"
-#include "quiz/formats/moodle_xml_writer.h"
 #include "quiz/formats/output_names.h"
 #include "quiz/io/same_file.h"
 #include "ui/controls/dir_list.h"
@@ -26,6 +25,7 @@
 #include "ui/controls/file_name_bytes.h"
 #include "ui/layout_builder.h"
 #include "ui/main/color_chooser.h"
+#include "ui/main/finding_text.h"
 #include "ui/main/main_layout.h"
 #include "ui/main/messages.h"
 #include "ui/main/read_as_entries.h"
@@ -44,7 +44,7 @@ constexpr const char* Patterns[] = {"*.txt", "*.*"};
 constexpr const char* NoData = "<FILE CONTAINS NO DATA>";
 
 // The click's output, and the menu's default.
-const FormatRow& ClickRow() { return RowOf(Format::Page); }
+const FormatRow& ClickRow() { return DefaultOutput(); }
 
 QString Questions(int count) {
     return count == 1 ? QStringLiteral("1 question") : QStringLiteral("%1 questions").arg(count);
@@ -52,19 +52,6 @@ QString Questions(int count) {
 
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The lines of the quiz that a failure or a warning names, as "NAME:LINE: error: ...", as the
-// command line words them.
-QStringList ProblemLines(const std::vector<LineProblem>& problems, FormatFinding::Kind kind,
-                         const std::string& sourcePath) {
-    const std::string name = std::filesystem::path(sourcePath).filename().native();
-    QStringList lines;
-    for (const LineProblem& problem : problems) {
-        lines << FromBytes(
-            FormatFindingLine(name, {kind, problem.line, problem.line, problem.reason}));
-    }
-    return lines;
 }
 
 }  // namespace
@@ -217,24 +204,18 @@ ConversionRequest FrmMain::requestFor(const FormatRow& row) {
     request.backgroundCode = colorChooser_->backgroundCode();
     request.textCode = colorChooser_->textCode();
     request.answerLabels = state_.AnswerLabels;
-    request.outputFormat = row.format;
-    request.answerNumbering = MoodleAnswerNumbering(request.answerLabels);
-    request.sourceFormat = readAs_->format();
+    request.output = &row;
+    request.source = &RowOf(readAs_->format());
     request.language = pageLanguage_->language();
     // Asked before anything is written when the read left questions out. The request outlives
     // this function, so the question takes its own copies of what it names.
     leftOutTold_ = 0;
     request.confirmLeftOut = [this, sourcePath = request.sourcePath,
                               fileKind = FromView(row.fileKind)](
-                                 const std::vector<LineProblem>& leftOut) {
+                                 const std::vector<Finding>& leftOut) {
         leftOutTold_ = leftOut.size();
-        const std::string name = std::filesystem::path(sourcePath).filename().native();
-        QStringList lines;
-        for (const LineProblem& problem : leftOut) {
-            lines << FromBytes(FormatFindingLine(
-                name, {FormatFinding::Kind::Warning, problem.line, problem.line, problem.reason}));
-        }
-        return AskToWriteWithoutLeftOut(this, FromBytes(sourcePath), fileKind, lines);
+        return AskToWriteWithoutLeftOut(this, FromBytes(sourcePath), fileKind,
+                                        FindingTexts(leftOut));
     };
     request.sweptFolders = &sweptFolders_;
     return request;
@@ -248,7 +229,7 @@ bool FrmMain::mayWriteTarget(const ConversionRequest& request, const FormatRow& 
         !AskToReplaceQuizFile(this, FromBytes(request.targetPath), FromView(row.fileKind))) {
         return false;
     }
-    const auto lowContrast = LowContrastWarning(request);
+    const auto lowContrast = SettingsWarning(request);
     return !lowContrast || AskToWriteDespiteLowContrast(this, FromBytes(*lowContrast));
 }
 
@@ -278,7 +259,7 @@ bool FrmMain::mayWriteDespite(const std::vector<GradingProblem>& problems,
     }
     QStringList warnings;
     for (const GradingProblem& problem : problems) {
-        warnings << FromBytes(GradingWarningText(problem, row.format));
+        warnings << FromBytes(GradingWarningText(problem, row));
     }
     return AskToWriteDespiteGradingWarnings(this, FromBytes(request.sourcePath),
                                             FromView(row.fileKind), warnings);
@@ -294,10 +275,8 @@ void FrmMain::showOutcome(const ConversionOutcome& outcome, const ConversionRequ
             showWritten(outcome, request, row);
             break;
         case ConversionOutcome::Kind::Failed:
-            ShowFailure(
-                this, "ConversionFailed", FromBytes(outcome.reason),
-                ProblemLines(outcome.problems, FormatFinding::Kind::Error, request.sourcePath),
-                outcome.problemsLeftOut);
+            ShowFailure(this, "ConversionFailed", FromBytes(outcome.reason),
+                        FindingTexts(outcome.problems), outcome.problemsLeftOut);
             break;
         case ConversionOutcome::Kind::Cancelled:
             break;
@@ -309,10 +288,10 @@ void FrmMain::showWritten(const ConversionOutcome& outcome, const ConversionRequ
     // What the output holds otherwise than the quiz reads, such as a quiz read as Windows-1252
     // for a stray byte, is told before the window closes. The questions the read left out come
     // first among the warnings and were asked about already.
-    const std::vector<LineProblem> untold(
+    const std::vector<Finding> untold(
         outcome.warnings.begin() + static_cast<std::ptrdiff_t>(leftOutTold_),
         outcome.warnings.end());
-    const QStringList warnings = ProblemLines(untold, FormatFinding::Kind::Warning, request.sourcePath);
+    const QStringList warnings = FindingTexts(untold);
     const QString written =
         QStringLiteral("The %1 %2 was written, with %3.")
             .arg(FromView(row.fileKind),

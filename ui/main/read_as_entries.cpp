@@ -8,9 +8,6 @@ namespace corvella {
 
 namespace {
 
-// The designed reading, and the entry chosen when the window opens.
-constexpr Format DefaultSource = Format::QuizText;
-
 QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -25,18 +22,19 @@ ReadAsEntries::ReadAsEntries(QMenu* menu, QObject* parent)
         // Its label is what a screen reader reads of it, as for the outputs.
         QAction* action = menu->addAction(FromView(row.readLabel));
         action->setCheckable(true);
-        action->setChecked(row.format == DefaultSource);
+        action->setChecked(&row == &DefaultSource());
         group_->addAction(action);
         formats_.insert(action, row.format);
     };
-    add(RowOf(DefaultSource));
+    // The default reading comes first and is chosen when the window opens.
+    add(DefaultSource());
     for (const FormatRow& row : FormatTable()) {
-        if (row.read != nullptr && !row.readLabel.empty() && row.format != DefaultSource) add(row);
+        if (row.read != nullptr && !row.readLabel.empty() && &row != &DefaultSource()) add(row);
     }
 }
 
 Format ReadAsEntries::format() const {
-    return formats_.value(group_->checkedAction(), DefaultSource);
+    return formats_.value(group_->checkedAction(), DefaultSource().format);
 }
 
 }  // namespace corvella

@@ -25,7 +25,7 @@ AikenReadResult ReadAikenText(const std::string& text, QuizDocument& doc) {
 // Every problem of a read as "LINE: reason", in the order reported.
 std::vector<std::string> ProblemLines(const AikenReadResult& result) {
     std::vector<std::string> lines;
-    for (const LineProblem& problem : result.problems) {
+    for (const Finding& problem : result.problems) {
         lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
     }
     return lines;

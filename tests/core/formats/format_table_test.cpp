@@ -59,6 +59,25 @@ TEST(FormatTable, NamesTheFilesOfEveryFormatItReadsOrWrites) {
     }
 }
 
+// What each kind of row needs so that the command line's help, --check and the window can offer
+// it without knowing it: a help line for every row, a window entry for every read format, a
+// style's place in the page's files, and at least one row for each default.
+TEST(FormatTable, GivesEachRowWhatItsKindNeeds) {
+    for (const FormatRow& row : FormatTable()) {
+        SCOPED_TRACE(std::string(row.name) + std::string(row.style));
+        EXPECT_FALSE(row.helpLine.empty()) << "a row without its line in --help";
+        EXPECT_EQ(row.readLabel.empty(), row.read == nullptr)
+            << "the window's Read as entries offer every format read, and only those";
+        EXPECT_FALSE(!row.style.empty() && !row.write) << "a style of the page that is not written";
+        EXPECT_FALSE(row.checksEveryLine && !row.read)
+            << "a line-by-line check of what is not read";
+        EXPECT_FALSE(row.warn && !row.write) << "a warning of settings for what is not written";
+    }
+    EXPECT_NE(DefaultSource().read, nullptr);
+    EXPECT_NE(DefaultOutput().write, nullptr);
+    EXPECT_FALSE(DefaultOutput().menuLabel.empty()) << "the window's click writes the default";
+}
+
 using fixtures::MakeDocument;
 using fixtures::QuestionFixture;
 

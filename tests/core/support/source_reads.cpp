@@ -10,9 +10,9 @@ namespace corvella::fixtures {
 
 namespace {
 
-std::vector<std::string> Numbered(const std::vector<LineProblem>& problems) {
+std::vector<std::string> Numbered(const std::vector<Finding>& problems) {
     std::vector<std::string> lines;
-    for (const LineProblem& problem : problems) {
+    for (const Finding& problem : problems) {
         lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
     }
     return lines;
