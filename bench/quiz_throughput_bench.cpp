@@ -89,7 +89,7 @@ double Seconds(Clock::duration duration) { return std::chrono::duration<double>(
 // Reads the quiz file and replaces the page beside it, as the convert button does, and next to
 // it, in the same iteration, the baseline: the same input bytes read, as many bytes as the page
 // written to a new file, synced and renamed. The time reported is the conversion's; "ratio" is
-// the conversion's time over the baseline's, the figure the README quotes.
+// the conversion's time over the baseline's, the figure docs/performance.md quotes.
 void BM_ConvertQuizFile(benchmark::State& state) {
     const fs::path folder = fs::temp_directory_path() / "corvella-bench-convert";
     fs::create_directories(folder);

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs Debian's lintian on the package that cli.debian_package made. Errors and warnings fail;
-# the informational tags that are there on purpose are listed in the README. Without lintian
+# the informational tags that are there on purpose are listed in docs/installing.md. Without lintian
 # the test is skipped, saying so.
 set -u
 deb="$1"

@@ -1,6 +1,6 @@
 # Fails when a source file includes a header its room may not use: a project header of another
 # room, or a header of a library the room does not link. The rooms and what each may include are
-# the table below, the same as the README's "Project layout".
+# the table below, the same as docs/project-layout.md.
 #
 # Every include is read as the compiler reads it: spaces before and after the "#" ("  #  include"),
 # both quote forms, and a quoted name found beside the including file before the include path
