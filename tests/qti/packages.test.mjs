@@ -1,5 +1,5 @@
 // Reads Corvella's QTI packages as the learning platforms would. Every package the test makes
-// is valid against IMS's schemas (schemas/): each QTI 2.1 item and test against the QTI 2.1
+// is valid against IMS's schemas (ims-schemas.tar.gz): each QTI 2.1 item and test against the QTI 2.1
 // XSD, the QTI 1.2 assessment against the QTI 1.2.1 DTD, every manifest against the content
 // package XSD. QTI 2.1: Cito's qti-convert turns each package into QTI 3 without error, one item
 // per question, and Cito's qti-components render every item in Debian's chromium, where
@@ -116,7 +116,10 @@ function writePackage(format, name, questions) {
   return target;
 }
 
-const SCHEMAS = path.join(here, 'schemas');
+// IMS's schemas, kept compressed as published (ims-schemas.md), unpacked beside the packages.
+const SCHEMAS = path.join(folder, 'schemas');
+fs.mkdirSync(SCHEMAS);
+execFileSync('tar', ['-xzf', path.join(here, 'ims-schemas.tar.gz'), '-C', SCHEMAS]);
 
 // Checks every file of the package `zip` against IMS's schemas with xmllint, offline.
 function validate(zip, format) {
