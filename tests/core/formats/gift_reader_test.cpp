@@ -22,13 +22,7 @@ namespace {
 using fixtures::CrLfLines;
 using fixtures::ReadAs;
 
-struct ReadCase {
-    const char* name;
-    std::string text;
-    std::vector<std::string> quiz;  // the quiz text it reads as, line by line
-};
-
-void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+using ReadCase = fixtures::SourceReadCase;
 
 class GiftReads : public ::testing::TestWithParam<ReadCase> {};
 

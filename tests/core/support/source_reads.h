@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@ struct SourceReadOutcome {
     std::vector<std::string> warnings;  // likewise
     std::string reason;                 // when not read
 };
+
+// A row of a reader's table: a file's text and the quiz text it reads as, line by line.
+struct SourceReadCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> quiz;
+};
+
+inline void PrintTo(const SourceReadCase& c, std::ostream* out) { *out << c.name; }
 
 // Writes `bytes` to a file named `name` in a fresh folder and reads it as `format`.
 SourceReadOutcome ReadAs(Format format, const std::string& bytes,
