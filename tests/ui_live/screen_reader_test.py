@@ -319,10 +319,17 @@ def check_output_menu(folder, main_window):
     check(any(name.endswith(".gift.txt") for name in os.listdir(folder)),
           "no GIFT file in %s" % os.listdir(folder))
 
-    # Text as light as the background: the accessible page asks first.
-    for _ in range(5):
-        for colour in ("red", "green", "blue"):
+    # Text as light as the background: the accessible page asks first. A pressed button clicks
+    # a moment later, and a second press within that moment makes one click of the two, so
+    # each press waits for its level to move.
+    for colour in ("red", "green", "blue"):
+        level = control(main_window, "Text %s level" % colour)
+        for _ in range(5):
+            before = text_of(level)
             press(control(main_window, "Text %s up" % colour))
+            wait_for(lambda: text_of(level) != before, "the text's %s level up from %s"
+                     % (colour, before))
+        check(text_of(level) == "FF", "the text's %s level is %s" % (colour, text_of(level)))
     focus(convert)
     focused_after(["shift+F10"], "menu item")
     key("Down", "Return")
