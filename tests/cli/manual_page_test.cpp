@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "quiz/formats/format_table.h"
 
 namespace corvella::test {
 namespace {
@@ -145,13 +146,25 @@ std::set<std::string> ManualFormats() {
     return formats;
 }
 
-// Both lists come from the table of formats in --help; the manual page is written by hand.
+// --help lists the table of formats, and the manual page's list under --to is filled in from it;
+// the page's --style and --from are written in its template.
 TEST(ManualPage, ListsTheFormatsOfTheHelp) {
     const std::set<std::string> help = HelpFormats();
     EXPECT_TRUE(help.count("--to gift") == 1 && help.count("--from gift") == 1 &&
                 help.count("--style accessible") == 1)
         << "the help's list of formats did not parse";
     EXPECT_EQ(ManualFormats(), help);
+}
+
+// Each format under --to is described by what its own row says, under its name.
+TEST(ManualPage, DescribesEachFormatOfToByItsRow) {
+    const std::string page = ManualPageSource();
+    for (const FormatRow& row : FormatTable()) {
+        if (!row.write || row.name.empty()) continue;
+        const std::string entry =
+            ".TP\n.B " + std::string(row.name) + "\n" + std::string(row.manualEntry);
+        EXPECT_NE(page.find(entry), std::string::npos) << row.name;
+    }
 }
 
 }  // namespace
