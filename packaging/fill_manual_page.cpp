@@ -3,11 +3,13 @@
 //
 // Usage: fill_manual_page TEMPLATE PAGE
 // The template's line "@TO_FORMATS@" becomes one entry per format: ".TP", its name in bold,
-// then what its row says of it, ended with ";" and the last with ".".
+// then what its row says of it, ended with ";" and the last with "."; "@OPTION_FORMATS@" within
+// a line becomes the sentence that says which formats take which of the page's settings.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quiz/formats/format_table.h"
@@ -40,6 +42,44 @@ std::string ToFormatEntries() {
     return entries;
 }
 
+// "the page, moodle-xml, qti and qti21": the formats that take a setting, as the manual names
+// them: "the page" when every style of the page takes it, else the styles that do, then the
+// names --to gives the other formats, in the table's order.
+std::string TakersOf(bool corvella::UsedSettings::*setting) {
+    std::vector<std::string> takers;
+    std::vector<std::string> styles;
+    bool everyStyle = true;
+    for (const FormatRow& row : corvella::FormatTable()) {
+        if (!row.write) continue;
+        const bool takes = row.uses.*setting;
+        if (!row.style.empty()) {
+            everyStyle = everyStyle && takes;
+            if (takes) styles.emplace_back(row.sentenceName);
+        } else if (takes) {
+            takers.emplace_back(row.name);
+        }
+    }
+    if (everyStyle) styles = {std::string(corvella::DefaultOutput().sentenceName)};
+    takers.insert(takers.begin(), styles.begin(), styles.end());
+    std::string listed;
+    for (std::size_t i = 0; i < takers.size(); ++i) {
+        listed += (i == 0 ? "" : i + 1 == takers.size() ? " and " : ", ") + takers[i];
+    }
+    return listed;
+}
+
+constexpr std::string_view OptionFormatsMark = "@OPTION_FORMATS@";
+
+// Which formats take which of the page's settings, as one sentence.
+std::string OptionFormats() {
+    using corvella::UsedSettings;
+    return "\\-\\-title goes with " + TakersOf(&UsedSettings::title) + " only,\n" +
+           "\\-\\-labels with " + TakersOf(&UsedSettings::labels) + " only, " +
+           "\\-\\-background and \\-\\-text\nwith " + TakersOf(&UsedSettings::colours) +
+           " only, \\-\\-style with the page only and \\-\\-lang and \\-\\-words\nwith " +
+           TakersOf(&UsedSettings::language) + " only.";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,17 +89,22 @@ int main(int argc, char** argv) {
     }
     std::ifstream in(argv[1], std::ios::binary);
     std::ostringstream page;
-    bool filled = false;
+    int filled = 0;
     for (std::string line; std::getline(in, line);) {
         if (line == "@TO_FORMATS@") {
             page << ToFormatEntries();
-            filled = true;
+            ++filled;
+        } else if (const auto at = line.find(OptionFormatsMark); at != std::string::npos) {
+            page << line.replace(at, OptionFormatsMark.size(), OptionFormats()) << '\n';
+            ++filled;
         } else {
             page << line << '\n';
         }
     }
-    if (in.bad() || !filled) {
-        std::fprintf(stderr, "fill_manual_page: %s holds no @TO_FORMATS@ line or cannot be read\n",
+    if (in.bad() || filled != 2) {
+        std::fprintf(stderr,
+                     "fill_manual_page: %s cannot be read or lacks the @TO_FORMATS@ and "
+                     "@OPTION_FORMATS@ lines\n",
                      argv[1]);
         return 1;
     }
