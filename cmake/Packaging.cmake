@@ -21,8 +21,9 @@ function(corvella_compress source compressed)
   set(CORVELLA_COMPRESSED ${CORVELLA_COMPRESSED} ${compressed} PARENT_SCOPE)
 endfunction()
 corvella_compress(${PROJECT_SOURCE_DIR}/packaging/corvella.1 ${PROJECT_BINARY_DIR}/corvella.1.gz)
-# corvella-convert's page lists --to's formats from the table of formats: a small program linked
-# with the table fills them into the page's template.
+# corvella-convert's page takes its list of --to's formats, and which of them take which of the
+# page's settings, from the table of formats: a small program linked with the table fills them
+# into the page's template.
 add_executable(corvella_fill_manual_page packaging/fill_manual_page.cpp)
 target_link_libraries(corvella_fill_manual_page PRIVATE corvella_formats)
 corvella_strict_warnings(corvella_fill_manual_page)
