@@ -53,7 +53,7 @@ ConversionRequest GiftRequest(const fs::path& source) {
     ConversionRequest request;
     request.sourcePath = source.string();
     request.targetPath = source.string() + ".gift.txt";
-    request.output = &RowOf(Format::Gift);
+    request.output = RowNamed("gift");
     return request;
 }
 

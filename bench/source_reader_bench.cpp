@@ -46,7 +46,7 @@ std::string Text(int q, int a, std::size_t length) {
 // One source file of the quiz, and how many bytes of text its reader parses.
 struct Source {
     std::string label;
-    Format format;
+    std::string_view format;  // its name after --from
     fs::path path;
     std::size_t parsedBytes = 0;
 };
@@ -66,7 +66,7 @@ Source AikenFile(const fs::path& folder, std::size_t length) {
         text += "ANSWER: B\r\n\r\n";
     }
     WriteFile(folder / "quiz.aiken.txt", text);
-    return {"aiken", Format::Aiken, folder / "quiz.aiken.txt", text.size()};
+    return {"aiken", "aiken", folder / "quiz.aiken.txt", text.size()};
 }
 
 Source NumberedFile(const fs::path& folder, std::size_t length) {
@@ -80,7 +80,7 @@ Source NumberedFile(const fs::path& folder, std::size_t length) {
         text += "\r\n";
     }
     WriteFile(folder / "quiz.numbered.txt", text);
-    return {"numbered", Format::Numbered, folder / "quiz.numbered.txt", text.size()};
+    return {"numbered", "numbered", folder / "quiz.numbered.txt", text.size()};
 }
 
 Source GiftFile(const fs::path& folder, std::size_t length) {
@@ -93,7 +93,7 @@ Source GiftFile(const fs::path& folder, std::size_t length) {
         text += "}\r\n\r\n";
     }
     WriteFile(folder / "quiz.gift.txt", text);
-    return {"gift", Format::Gift, folder / "quiz.gift.txt", text.size()};
+    return {"gift", "gift", folder / "quiz.gift.txt", text.size()};
 }
 
 // A Word document of the quiz in Word's own numbered lists, every run of text in a run of its
@@ -122,7 +122,7 @@ Source WordFile(const fs::path& folder, std::size_t length) {
     zipWriteInFileInZip(zip, xml.data(), static_cast<unsigned>(xml.size()));
     zipCloseFileInZip(zip);
     zipClose(zip, nullptr);
-    return {"word", Format::Numbered, path, xml.size()};
+    return {"word", "numbered", path, xml.size()};
 }
 
 std::vector<Source> WriteSources(std::size_t length) {
@@ -136,7 +136,7 @@ std::vector<Source> WriteSources(std::size_t length) {
 double ReadSeconds(const Source& source, QuizDocument& doc) {
     const Clock::time_point start = Clock::now();
     const SourceRead read =
-        RowOf(source.format).read(source.path.string(), doc, LineEnds::CrLfOrCr);
+        RowNamed(source.format)->read(source.path.string(), doc, LineEnds::CrLfOrCr);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     return read.read && doc.QuestionCount == Questions ? seconds : -1;
 }
@@ -176,8 +176,7 @@ void BM_ReadersOverAiken(benchmark::State& state) {
 // process's current size, which trimming the heap keeps small.
 long PeakBytes(const Source& source) {
     std::vector<std::string> arguments{CORVELLA_CONVERT, "--check", "--from",
-                                       std::string(RowOf(source.format).name),
-                                       source.path.string()};
+                                       std::string(source.format), source.path.string()};
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -21,8 +21,19 @@ function(corvella_compress source compressed)
   set(CORVELLA_COMPRESSED ${CORVELLA_COMPRESSED} ${compressed} PARENT_SCOPE)
 endfunction()
 corvella_compress(${PROJECT_SOURCE_DIR}/packaging/corvella.1 ${PROJECT_BINARY_DIR}/corvella.1.gz)
-corvella_compress(${PROJECT_SOURCE_DIR}/packaging/corvella-convert.1
-                  ${PROJECT_BINARY_DIR}/corvella-convert.1.gz)
+# corvella-convert's page takes its list of --to's formats, and which of them take which of the
+# page's settings, from the table of formats: a small program linked with the table fills them
+# into the page's template.
+add_executable(corvella_fill_manual_page packaging/fill_manual_page.cpp)
+target_link_libraries(corvella_fill_manual_page PRIVATE corvella_formats)
+corvella_strict_warnings(corvella_fill_manual_page)
+set(CORVELLA_CONVERT_MANUAL_PAGE ${PROJECT_BINARY_DIR}/corvella-convert.1)
+add_custom_command(OUTPUT ${CORVELLA_CONVERT_MANUAL_PAGE}
+  COMMAND corvella_fill_manual_page ${PROJECT_SOURCE_DIR}/packaging/corvella-convert.1.in
+          ${CORVELLA_CONVERT_MANUAL_PAGE}
+  DEPENDS corvella_fill_manual_page ${PROJECT_SOURCE_DIR}/packaging/corvella-convert.1.in
+  VERBATIM)
+corvella_compress(${CORVELLA_CONVERT_MANUAL_PAGE} ${PROJECT_BINARY_DIR}/corvella-convert.1.gz)
 corvella_compress(${PROJECT_SOURCE_DIR}/packaging/changelog ${PROJECT_BINARY_DIR}/changelog.gz)
 add_custom_target(corvella_compressed_docs ALL DEPENDS ${CORVELLA_COMPRESSED})
 install(FILES ${PROJECT_BINARY_DIR}/corvella.1.gz ${PROJECT_BINARY_DIR}/corvella-convert.1.gz

@@ -20,6 +20,19 @@
 
 namespace corvella {
 
+// The formats' names, known here only: the rest of the program reaches a format by its row.
+enum class Format : unsigned char {
+    Page,
+    AccessiblePage,
+    Gift,
+    Aiken,
+    MoodleXml,
+    QuizText,
+    Qti12,
+    Qti21,
+    Numbered
+};
+
 namespace {
 
 // The learning platforms' formats are UTF-8; the page and the quiz text keep the bytes.
@@ -104,6 +117,45 @@ void WriteQuizTextFile(OutputWriter& out, const QuizDocument& doc, const OutputS
     WriteQuizText(out, doc);
 }
 
+// What the manual page says of each format --to writes, as roff lines.
+constexpr std::string_view PageManual = "the self-grading page, NAME.html (the default)";
+constexpr std::string_view GiftManual =
+    R"roff(Moodle's GIFT, NAME.gift.txt: one multiple-choice question per question, named
+"Question N", the correct answer after "=", the others after "~", GIFT's special
+characters ~ = # { } : and the backslash escaped, a line feed written as \en, an
+answer's \-> written as \-&gt; (which shows the same) so that no reader takes it
+for a matching pair, white space at a text's ends that GIFT's readers trim (tab,
+U+00A0, U+2028, U+3000 and the rest of JavaScript's trim()) written as character
+references such as &#9; so that it comes back, and the quiz's HTML kept as HTML
+([html]))roff";
+constexpr std::string_view AikenManual =
+    R"roff(Moodle's Aiken, NAME.aiken.txt: the question on one line, its answers as
+"A. ...", then "ANSWER: X", a blank line between questions)roff";
+constexpr std::string_view MoodleXmlManual =
+    R"roff(Moodle XML, NAME.xml: the title (\-\-title, or the derived one) as the category,
+one single-answer multichoice question per question with fraction 100 on the
+correct answer and 0 on the others, texts in CDATA with format html, the answers
+in the quiz's order, \-\-labels as Moodle's answer numbering)roff";
+constexpr std::string_view QuizTextManual =
+    R"roff(Corvella's own quiz text, NAME.quiz.txt, in canonical form: CR LF line ends,
+scoring codes written as "N C", no spaces around texts. It never replaces the
+quiz it is made from)roff";
+constexpr std::string_view Qti12Manual =
+    R"roff(a QTI 1.2 package, NAME.qti.zip, as Canvas imports it (also Sakai and
+Schoology): a zip holding imsmanifest.xml and one assessment, titled with the
+title (\-\-title, or the derived one), of one single-choice item per question
+with the answers in the quiz's order, SCORE 100 for the correct one and 0 for the
+others, and the texts as HTML, as typed)roff";
+constexpr std::string_view Qti21Manual =
+    R"roff(a QTI 2.1 package, NAME.qti21.zip, for Blackboard, Brightspace, TAO and other
+platforms that import QTI 2.1: a zip holding imsmanifest.xml, one test, titled
+with the title, and one item per question, a single choice of the answers in the
+quiz's order scored by the standard match_correct processing. Each text is read
+as HTML and written as XHTML: an element QTI 2.1 does not allow (u, font,
+center, ...) keeps its text and loses its tag, an attribute it does not allow
+(style, align, ...) is left out, each with a warning at its line,
+\fIFILE\fR:\fILINE\fR: warning: ...)roff";
+
 constexpr UsedSettings None{};
 constexpr UsedSettings PageSettingsOnly{true, true, true};
 constexpr UsedSettings PageSettingsAndLanguage{true, true, true, true};
@@ -113,20 +165,20 @@ constexpr UsedSettings TitleOnly{true, false, false};
 constexpr FormatRow Rows[] = {
     {Format::Page, "page", "classic", "page", "", "the page", "Convert to the classic page",
      ".html", PageSettingsOnly, QuizNeeds::Anything, nullptr, nullptr, WritePage, "",
-     "the self-grading page (the default)", GradingWords::ItsOwn},
+     "the self-grading page (the default)", PageManual, GradingWords::ItsOwn},
     // Written where the classic page would be, so that the teacher hands out one page.
     {Format::AccessiblePage, "", "accessible", "accessible page", "", "the accessible page",
      "Convert to an accessible page (phones, screen readers)", ".html", PageSettingsAndLanguage,
      QuizNeeds::Anything, nullptr, PrepareAccessible, WriteAccessible, "",
-     "the page as HTML5 in UTF-8 for phones, keyboards and screen readers",
+     "the page as HTML5 in UTF-8 for phones, keyboards and screen readers", "",
      GradingWords::EveryQuestion, WarnOfLowContrast},
     {Format::Gift, "gift", "", "GIFT file", "GIFT file", "GIFT", "Export for Moodle as GIFT",
      ".gift.txt", None, QuizNeeds::ChoiceQuestions, ReadGiftSource, PrepareUtf8<FindGiftProblems>,
-     WriteGiftFile, "Read as GIFT", "Moodle's GIFT, in UTF-8"},
+     WriteGiftFile, "Read as GIFT", "Moodle's GIFT, in UTF-8", GiftManual},
     {Format::Aiken, "aiken", "", "Aiken file", "Aiken file", "Aiken", "Export for Moodle as Aiken",
      ".aiken.txt", None, QuizNeeds::ChoiceQuestions, ReadAikenSource,
      PrepareUtf8<FindAikenProblems>, WriteAikenFile, "Read as Aiken",
-     "Moodle's Aiken format, in UTF-8"},
+     "Moodle's Aiken format, in UTF-8", AikenManual},
     // Only read: the numbered quizzes teachers type, as text or in a Word document.
     {Format::Numbered, "numbered", "", "", "numbered quiz file", "a numbered quiz", "", "", None,
      QuizNeeds::Anything, ReadNumberedSource, nullptr, nullptr,
@@ -134,18 +186,18 @@ constexpr FormatRow Rows[] = {
      "numbered questions and lettered answers, as text or a Word document"},
     {Format::MoodleXml, "moodle-xml", "", "Moodle XML file", "", "Moodle XML",
      "Export for Moodle as Moodle XML", ".xml", TitleAndLabels, QuizNeeds::ChoiceQuestions, nullptr,
-     PrepareMoodleXml, WriteMoodleXmlFile, "", "Moodle XML, for Moodle, in UTF-8"},
+     PrepareMoodleXml, WriteMoodleXmlFile, "", "Moodle XML, for Moodle, in UTF-8", MoodleXmlManual},
     {Format::QuizText, "quiz", "", "quiz text file", "quiz file", "Corvella's quiz text", "",
      ".quiz.txt", None, QuizNeeds::Questions, ReadQuizTextSource, nullptr, WriteQuizTextFile,
-     "Read as Corvella's quiz text", "Corvella's quiz text (read by default)",
+     "Read as Corvella's quiz text", "Corvella's quiz text (read by default)", QuizTextManual,
      GradingWords::PageMadeFromIt, nullptr, true},
     {Format::Qti12, "qti", "", "QTI 1.2 package", "", "QTI 1.2", "Export for Canvas (QTI 1.2)",
      ".qti.zip", TitleOnly, QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti12>,
-     WriteQti<WriteQti12Package>, "", "QTI 1.2, for Canvas, in UTF-8"},
+     WriteQti<WriteQti12Package>, "", "QTI 1.2, for Canvas, in UTF-8", Qti12Manual},
     {Format::Qti21, "qti21", "", "QTI 2.1 package", "", "QTI 2.1",
      "Export for Blackboard, Brightspace (QTI 2.1)", ".qti21.zip", TitleOnly,
      QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti21>, WriteQti<WriteQti21Package>,
-     "", "QTI 2.1, for Blackboard and Brightspace, in UTF-8"},
+     "", "QTI 2.1, for Blackboard and Brightspace, in UTF-8", Qti21Manual},
 };
 
 }  // namespace
@@ -174,6 +226,15 @@ ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSet
 const FormatRow& DefaultSource() { return RowOf(Format::QuizText); }
 
 const FormatRow& DefaultOutput() { return RowOf(Format::Page); }
+
+const FormatRow* RowNamed(std::string_view name) {
+    for (const FormatRow& row : Rows) {
+        if ((!row.name.empty() && row.name == name) || (!row.style.empty() && row.style == name)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
 
 const FormatRow& RowOf(Format format) {
     for (const FormatRow& row : Rows) {

@@ -15,18 +15,10 @@
 
 namespace corvella {
 
-// Every format a quiz is read from or written as; each has one row in the table of formats.
-enum class Format {
-    Page,
-    AccessiblePage,
-    Gift,
-    Aiken,
-    MoodleXml,
-    QuizText,
-    Qti12,
-    Qti21,
-    Numbered
-};
+// Which of the table's formats a quiz is read from or written as: the value the command line
+// and the window carry. Only the table names its formats, so that a format is its row; other
+// code asks the row (RowOf, RowNamed) for what differs by format.
+enum class Format : unsigned char;
 
 struct OutputSettings {
     PageSettings page;            // the page's; Moodle XML takes the title as its category
@@ -91,6 +83,9 @@ struct FormatRow {
     std::string_view readLabel;
     // Its line in the command line's list of formats, after its name: "Moodle's GIFT".
     std::string_view helpLine;
+    // What the manual page says of it in the list of --to's formats, in roff, without the ";"
+    // or "." the list ends it with; empty for a format --to does not name.
+    std::string_view manualEntry = {};
     GradingWords grading = GradingWords::PageMadeFromIt;
     WarnOfSettings warn = nullptr;  // nullptr for a format any settings suit
     // --check reports what each line reads as, not only its problems.
@@ -107,6 +102,10 @@ public:
 
 // The row of `format`.
 const FormatRow& RowOf(Format format);
+
+// The row that --to, --from or --style calls `name` ("gift", "classic", "accessible"); nullptr
+// when none does.
+const FormatRow* RowNamed(std::string_view name);
 
 // What is read when no format is named: Corvella's quiz text.
 const FormatRow& DefaultSource();

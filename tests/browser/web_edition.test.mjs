@@ -276,15 +276,13 @@ describe('the one file', () => {
 });
 
 // Every entry of the page's output menu, and the command line's arguments for the same output.
-const OUTPUT_MENU = [
-  ['Convert to the classic page', []],
-  ['Convert to an accessible page (phones, screen readers)', ['--style', 'accessible']],
-  ['Export for Moodle as GIFT', ['--to', 'gift']],
-  ['Export for Moodle as Aiken', ['--to', 'aiken']],
-  ['Export for Moodle as Moodle XML', ['--to', 'moodle-xml']],
-  ['Export for Canvas (QTI 1.2)', ['--to', 'qti']],
-  ['Export for Blackboard, Brightspace (QTI 2.1)', ['--to', 'qti21']],
-];
+// The menu of outputs the table of formats offers, in its order: each entry's label and how the
+// command line asks for the same output.
+async function outputMenu() {
+  const rows = await page.evaluate(() => window.corvella.formats());
+  return rows.filter((row) => row.menuLabel !== '')
+    .map((row) => [row.menuLabel, row.style !== '' ? ['--style', row.style] : ['--to', row.name]]);
+}
 
 async function freshPage(viewport = { width: 1280, height: 900 }) {
   await page.setViewportSize(viewport);
@@ -312,10 +310,12 @@ async function findings() {
 describe("the teacher's page", () => {
   test('each output of the menu downloads the file the command line writes', async () => {
     await freshPage();
+    const menu = await outputMenu();
+    assert.ok(menu.length > 0, 'the table of formats reached the page');
     const labels = await page.locator('#output-format option').allTextContents();
-    assert.deepEqual(labels, OUTPUT_MENU.map(([label]) => label));
+    assert.deepEqual(labels, menu.map(([label]) => label));
     await chooseFiles(QUIZZES.sample);
-    for (const [label, args] of OUTPUT_MENU) {
+    for (const [label, args] of menu) {
       await page.selectOption('#output-format', { label });
       const got = await downloaded();
       const native = await runNative([...args, 'sample.txt'], QUIZZES.sample);

@@ -2,6 +2,7 @@
 // the same options.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <set>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "quiz/formats/format_table.h"
+#include "support/files.h"
+#include "support/process.h"
 
 namespace corvella::test {
 namespace {
@@ -145,7 +149,8 @@ std::set<std::string> ManualFormats() {
     return formats;
 }
 
-// Both lists come from the table of formats in --help; the manual page is written by hand.
+// --help lists the table of formats, and the manual page's list under --to is filled in from it;
+// the page's --style and --from are written in its template.
 TEST(ManualPage, ListsTheFormatsOfTheHelp) {
     const std::set<std::string> help = HelpFormats();
     EXPECT_TRUE(help.count("--to gift") == 1 && help.count("--from gift") == 1 &&
@@ -153,6 +158,77 @@ TEST(ManualPage, ListsTheFormatsOfTheHelp) {
         << "the help's list of formats did not parse";
     EXPECT_EQ(ManualFormats(), help);
 }
+
+// Each format under --to is described by what its own row says, under its name.
+TEST(ManualPage, DescribesEachFormatOfToByItsRow) {
+    const std::string page = ManualPageSource();
+    for (const FormatRow& row : FormatTable()) {
+        if (!row.write || row.name.empty()) continue;
+        const std::string entry =
+            ".TP\n.B " + std::string(row.name) + "\n" + std::string(row.manualEntry);
+        EXPECT_NE(page.find(entry), std::string::npos) << row.name;
+    }
+}
+
+// The formats the manual page's sentence "--title goes with the page, moodle-xml, ... only" names
+// for `option`, as plain words; the sentence goes on "--labels with ..." for the later options.
+std::set<std::string> FormatsTheManualGives(const std::string& option) {
+    std::string source = ManualPageSource();
+    std::replace(source.begin(), source.end(), '\n', ' ');
+    std::string words = RoffWords(source);
+    for (const std::string separator : {", ", " and "}) {
+        for (std::size_t at; (at = words.find(separator)) != std::string::npos;) {
+            words.replace(at, separator.size(), "|");
+        }
+    }
+    const std::string lead = words.find(option + " goes with ") != std::string::npos
+                                 ? option + " goes with "
+                                 : option + " with ";
+    const std::size_t start = words.find(lead) + lead.size();
+    std::istringstream listed(words.substr(start, words.find(" only", start) - start));
+    std::set<std::string> formats;
+    for (std::string format; std::getline(listed, format, '|');) formats.insert(format);
+    return formats;
+}
+
+struct SettingCase {
+    const char* option;
+    std::string value;
+};
+
+void PrintTo(const SettingCase& c, std::ostream* out) { *out << c.option; }
+
+class ManualPageSetting : public testing::TestWithParam<SettingCase> {};
+
+// What the manual page says a format takes is what the program takes: each format --to names
+// runs with the option when the page names it, and refuses it as a usage error when not.
+TEST_P(ManualPageSetting, NamesTheFormatsThatTakeIt) {
+    const SettingCase& c = GetParam();
+    const std::set<std::string> named = FormatsTheManualGives(c.option);
+    ASSERT_EQ(named.count("the page"), 1u) << "the sentence did not parse";
+    for (const FormatRow& row : FormatTable()) {
+        if (!row.write || row.name.empty() || !row.style.empty()) continue;
+        SCOPED_TRACE(std::string(row.name));
+        TemporaryFolder folder;
+        WriteBytes(folder / "quiz.txt", SampleQuizText());
+        const ProcessResult run = RunConverter(
+            {"--to", std::string(row.name), c.option, c.value, "quiz.txt"}, folder.path());
+        if (named.count(std::string(row.name)) == 1) {
+            EXPECT_EQ(run.exitStatus, 0) << run.err;
+        } else {
+            EXPECT_EQ(run.exitStatus, 2);
+            EXPECT_NE(run.err.find(c.option + std::string(" is not used by --to ")),
+                      std::string::npos)
+                << run.err;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ManualPageSetting,
+                         testing::Values(SettingCase{"--title", "T"},
+                                         SettingCase{"--labels", "numbers"},
+                                         SettingCase{"--text", "000000"}),
+                         [](const auto& info) { return std::string(info.param.option + 2); });
 
 }  // namespace
 }  // namespace corvella::test

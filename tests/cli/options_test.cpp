@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "quiz/formats/format_table.h"
 #include "support/files.h"
 #include "support/process.h"
 #include "support/reference_page.h"
@@ -104,6 +106,31 @@ TEST(OutputOption, AFileAfterDoubleDashIsAFileEvenWhenItLooksLikeAnOption) {
     EXPECT_EQ(run.out, "--labels.txt -> --labels.html: 2 questions\n");
 }
 
+// "page, gift or quiz": the names --to or --from chooses from, as a usage error lists them, the
+// default first and then the table's other formats in its order.
+std::string ChoicesOf(const FormatRow& byDefault, bool toRead) {
+    std::vector<std::string_view> names{byDefault.name};
+    for (const FormatRow& row : FormatTable()) {
+        if (&row != &byDefault && !row.name.empty() && (toRead ? row.read != nullptr : row.write != nullptr)) {
+            names.push_back(row.name);
+        }
+    }
+    std::string listed;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        listed += std::string(i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") +
+                  std::string(names[i]);
+    }
+    return listed;
+}
+
+// What --to's and --from's usage errors say of the value `typed` (as quoted).
+std::string NotAnOutput(const std::string& typed) {
+    return "--to needs " + ChoicesOf(DefaultOutput(), false) + ", not " + typed;
+}
+std::string NotASource(const std::string& typed) {
+    return "--from needs " + ChoicesOf(DefaultSource(), true) + ", not " + typed;
+}
+
 struct UsageCase {
     const char* name;
     std::vector<std::string> arguments;
@@ -185,10 +212,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "--check converts nothing and takes no conversion options"},
         UsageCase{"unknown_output_format",
                   {"--to", "qti12", "a.txt"},
-                  "--to needs page, gift, aiken, moodle-xml, quiz, qti or qti21, not \"qti12\""},
+                  NotAnOutput("\"qti12\"")},
         UsageCase{"unknown_source_format",
                   {"--from=moodle-xml", "a.txt"},
-                  "--from needs quiz, gift, aiken or numbered, not \"moodle-xml\""},
+                  NotASource("\"moodle-xml\"")},
         UsageCase{"output_format_given_twice",
                   {"--to", "gift", "--to", "aiken", "a.txt"},
                   "--to is given more than once"},
@@ -213,10 +240,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"unknown_page_style",
                   {"--style", "large", "a.txt"},
                   "--style needs classic or accessible, not \"large\""},
-        UsageCase{
-            "style_is_no_output_format",
-            {"--to", "accessible", "a.txt"},
-            "--to needs page, gift, aiken, moodle-xml, quiz, qti or qti21, not \"accessible\""},
+        UsageCase{"style_is_no_output_format",
+                  {"--to", "accessible", "a.txt"},
+                  NotAnOutput("\"accessible\"")},
         UsageCase{"style_for_an_export",
                   {"--style", "accessible", "--to", "gift", "a.txt"},
                   "--style is not used by --to gift"},
@@ -276,11 +302,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "--lang needs a language tag such as en or pt-BR, not \"e\\tn\""},
         UsageCase{"output_format_with_a_title_escape",
                   {"--to", "gift\x1b]0;owned\x07", "a.txt"},
-                  "--to needs page, gift, aiken, moodle-xml, quiz, qti or qti21, not "
-                  "\"gift\\x1B]0;owned\\x07\""},
+                  NotAnOutput("\"gift\\x1B]0;owned\\x07\"")},
         UsageCase{"source_format_with_a_line_feed",
                   {"--from", "aiken\n", "a.txt"},
-                  "--from needs quiz, gift, aiken or numbered, not \"aiken\\n\""},
+                  NotASource("\"aiken\\n\"")},
         UsageCase{
             "unknown_option_with_an_escape", {"--\x1b[2Jx", "a.txt"}, "unknown option --\\x1B[2Jx"},
         UsageCase{"unknown_option_with_a_line_feed_and_a_value",

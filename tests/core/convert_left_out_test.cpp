@@ -32,8 +32,8 @@ LeftOutRun ConvertGift(std::optional<bool> answer) {
     ConversionRequest request;
     request.sourcePath = folder / "week.txt";
     request.targetPath = folder / "week.quiz.txt";
-    request.source = &RowOf(Format::Gift);
-    request.output = &RowOf(Format::QuizText);
+    request.source = RowNamed("gift");
+    request.output = RowNamed("quiz");
     LeftOutRun run;
     if (answer) {
         request.confirmLeftOut = [&run, answer](const std::vector<Finding>& leftOut) {

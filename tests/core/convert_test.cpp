@@ -291,7 +291,7 @@ TEST_F(ConvertQuizTest, AnAikenSourceThatCannotBeReadIsNamedAsAnAikenFile) {
     std::filesystem::create_directory(folder.path() / "a folder");
     for (const char* source : {"missing.txt", "a folder"}) {
         ConversionRequest request = Request(folder / source, folder / "quiz.html");
-        request.source = &RowOf(Format::Aiken);
+        request.source = RowNamed("aiken");
 
         const ConversionOutcome outcome = Convert(request);
 
@@ -361,10 +361,10 @@ TEST_F(ConvertQuizTest, AQtiPackageIsTheWritersOwnAndItsWarningsStandAtTheirLine
 
     ConversionRequest request = Request(folder / "Week 1.txt", folder / "week 1.qti.zip");
     request.title = "Caf\xE9";  // Windows-1252
-    request.output = &RowOf(Format::Qti12);
+    request.output = RowNamed("qti");
     const ConversionOutcome qti12 = Convert(request);
     request.targetPath = folder / "week 1.qti21.zip";
-    request.output = &RowOf(Format::Qti21);
+    request.output = RowNamed("qti21");
     const ConversionOutcome qti21 = Convert(request);
 
     ASSERT_EQ(qti12.kind, ConversionOutcome::Kind::Converted) << qti12.reason;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "quiz/convert.h"
 #include "tests/support/files.h"
@@ -17,14 +18,14 @@ using fixtures::WriteBytes;
 
 // A quiz in canonical quiz text for each such format, holding what its writer must escape or
 // spell out so that its reader takes it back as typed.
-const std::map<Format, std::string> RoundTripQuizzes = {
-    {Format::Gift,
+const std::map<std::string_view, std::string> RoundTripQuizzes = {
+    {"gift",
      "Is 1 = 1 {really}?\r\n3 2\r\nno ~ never\r\nyes: it is\r\n#maybe\r\n"
      "Which <b>one</b> -> here?\r\n2 1\r\na\\b\r\nc\r\n"},
-    {Format::Aiken,
+    {"aiken",
      "Capital of France?\r\n3 3\r\nBerlin\r\nMadrid\r\nParis\r\n"
      "Two and two?\r\n2 1\r\nfour\r\nfive\r\n"},
-    {Format::QuizText, "Which?\r\n3 3\r\nred\r\ngreen\r\nblue\r\nOnly one?\r\n1 1\r\nyes\r\n"},
+    {"quiz", "Which?\r\n3 3\r\nred\r\ngreen\r\nblue\r\nOnly one?\r\n1 1\r\nyes\r\n"},
 };
 
 ConversionOutcome Convert(const std::string& from, const FormatRow& source, const std::string& to,
@@ -42,7 +43,7 @@ TEST(FormatRoundTrip, EveryFormatWrittenAndReadGivesBackItsQuiz) {
     for (const FormatRow& row : FormatTable()) {
         if (!row.read || !row.write) continue;
         SCOPED_TRACE(std::string(row.name));
-        const auto quiz = RoundTripQuizzes.find(row.format);
+        const auto quiz = RoundTripQuizzes.find(row.name);
         ASSERT_NE(quiz, RoundTripQuizzes.end())
             << row.sentenceName << " is written and read but has no round-trip quiz here";
         TemporaryFolder folder;
@@ -51,7 +52,7 @@ TEST(FormatRoundTrip, EveryFormatWrittenAndReadGivesBackItsQuiz) {
         ASSERT_EQ(Convert(folder / "quiz.txt", DefaultSource(), written, row).kind,
                   ConversionOutcome::Kind::Converted);
         const ConversionOutcome back =
-            Convert(written, row, folder / "back.quiz.txt", RowOf(Format::QuizText));
+            Convert(written, row, folder / "back.quiz.txt", *RowNamed("quiz"));
         ASSERT_EQ(back.kind, ConversionOutcome::Kind::Converted) << back.reason;
         EXPECT_TRUE(back.warnings.empty());
         EXPECT_EQ(ReadBytes(folder / "back.quiz.txt"), quiz->second);

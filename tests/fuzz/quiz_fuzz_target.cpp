@@ -336,7 +336,7 @@ void CheckExports(QuizDocument& doc, QuizDocument& scratch) {
     Check(ReadQuiz(quizText, scratch).status == ReadStatus::Complete, "quiz text reads back");
     CheckSameDocument(doc, scratch);
 
-    const FormatRow& aikenRow = RowOf(Format::Aiken);
+    const FormatRow& aikenRow = *RowNamed("aiken");
     if (FindQuizShapeProblems(doc, aikenRow.needs, aikenRow.sentenceName).empty() &&
         FindAikenProblems(doc).empty()) {
         std::istringstream aiken(Written([&](OutputWriter& out) { WriteAiken(out, doc); }));

@@ -30,6 +30,7 @@ using corvella::Format;
 using corvella::FormatRow;
 using corvella::FormatTable;
 using corvella::MainWindowControls;
+using corvella::RowNamed;
 using corvella::RowOf;
 using corvella::testing::Answer;
 using corvella::testing::MainWindowHarness;
@@ -309,25 +310,24 @@ void TestMainOutputMenu::exportsOneAfterAnother() {
 }
 
 void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly_data() {
-    QTest::addColumn<int>("format");      // -1: the plain click
+    QTest::addColumn<QString>("format");  // the row's name; empty: the plain click
     QTest::addColumn<QString>("answer");  // empty: no question may come up
     QTest::addColumn<bool>("written");
 
-    QTest::newRow("click: no question") << -1 << QString() << true;
-    QTest::newRow("classic page entry: no question")
-        << static_cast<int>(Format::Page) << QString() << true;
-    QTest::newRow("GIFT: no question") << static_cast<int>(Format::Gift) << QString() << true;
-    QTest::newRow("accessible page: Enter cancels")
-        << static_cast<int>(Format::AccessiblePage) << "Enter" << false;
-    QTest::newRow("accessible page: Escape cancels")
-        << static_cast<int>(Format::AccessiblePage) << "Escape" << false;
-    QTest::newRow("accessible page: written anyway")
-        << static_cast<int>(Format::AccessiblePage) << "Write it anyway" << true;
+    QTest::newRow("click: no question") << QString() << QString() << true;
+    QTest::newRow("classic page entry: no question") << "classic" << QString() << true;
+    QTest::newRow("GIFT: no question") << "gift" << QString() << true;
+    QTest::newRow("accessible page: Enter cancels") << "accessible"
+                                                    << "Enter" << false;
+    QTest::newRow("accessible page: Escape cancels") << "accessible"
+                                                     << "Escape" << false;
+    QTest::newRow("accessible page: written anyway") << "accessible"
+                                                     << "Write it anyway" << true;
 }
 
 // Light grey text on white contrasts 1.6:1.
 void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly() {
-    QFETCH(int, format);
+    QFETCH(QString, format);
     QFETCH(QString, answer);
     QFETCH(bool, written);
     chooseFile("pale.txt", TwoQuestions);
@@ -337,18 +337,19 @@ void TestMainOutputMenu::lowContrastAskedForTheAccessiblePageOnly() {
             harness_->click(button);
         }
     }
-    const bool toPage = format < 0 || !RowOf(static_cast<Format>(format)).style.empty();
-    const QString path = pathOf(
-        "pale" + (format < 0 ? QStringLiteral(".html") : Extension(static_cast<Format>(format))));
+    const FormatRow* row = format.isEmpty() ? nullptr : RowNamed(format.toStdString());
+    const bool toPage = row == nullptr || !row->style.empty();
+    const QString path =
+        pathOf("pale" + (row == nullptr ? QStringLiteral(".html") : Extension(row->format)));
 
     MessageBoxAnswerer question("LowContrast", [&answer](QMessageBox& box) {
         if (!answer.isEmpty()) Answer(box, answer);
     });
     MessageBoxAnswerer report("OutputWritten", [](QMessageBox& box) { Answer(box, "Enter"); });
-    if (format < 0) {
+    if (row == nullptr) {
         harness_->click(harness_->controls().Doit);
     } else {
-        choose(RowOf(static_cast<Format>(format)));
+        choose(*row);
     }
     QTest::qWait(50);
     QCOMPARE(question.answered(), !answer.isEmpty());
@@ -369,7 +370,7 @@ void TestMainOutputMenu::gradingWarningsWordedForTheOutput() {
     MessageBoxAnswerer question("GradingWarnings",
                                 [](QMessageBox& box) { Answer(box, "Write it anyway"); });
     MessageBoxAnswerer classic("UngradablePage", [](QMessageBox& box) { Answer(box, "Escape"); });
-    choose(RowOf(Format::AccessiblePage));
+    choose(*RowNamed("accessible"));
     QTRY_VERIFY(question.answered());
     QVERIFY(!classic.answered());
     QVERIFY2(question.shownText().contains(
@@ -386,7 +387,7 @@ void TestMainOutputMenu::gradingWarningsWordedForTheOutput() {
 void TestMainOutputMenu::exportRefusalNamesTheLines() {
     chooseFile("risky.txt", Ungradable);
     MessageBoxAnswerer failure("ConversionFailed", [](QMessageBox& box) { Answer(box, "Enter"); });
-    choose(RowOf(Format::Gift));
+    choose(*RowNamed("gift"));
     QTRY_VERIFY(failure.answered());
     QVERIFY2(failure.shownText().contains("was not written as GIFT"),
              qPrintable(failure.shownText()));
@@ -406,7 +407,7 @@ void TestMainOutputMenu::strayByteOfAUtf8QuizIsTold() {
         "quiz that holds UTF-8: the whole quiz was read as Windows-1252");
 
     MessageBoxAnswerer report("OutputWritten", [](QMessageBox& box) { Answer(box, "Enter"); });
-    choose(RowOf(Format::Gift));
+    choose(*RowNamed("gift"));
     QTRY_VERIFY(report.answered());
     QVERIFY2(report.shownText().contains("was written, with 1 question."),
              qPrintable(report.shownText()));
@@ -414,7 +415,7 @@ void TestMainOutputMenu::strayByteOfAUtf8QuizIsTold() {
     QVERIFY(harness_->windowAlive());
 
     MessageBoxAnswerer warned("OutputWarnings", [](QMessageBox& box) { Answer(box, "Enter"); });
-    choose(RowOf(Format::AccessiblePage));
+    choose(*RowNamed("accessible"));
     QTRY_VERIFY(warned.answered());
     QVERIFY2(warned.shownText().contains(warning), qPrintable(warned.shownText()));
     QTRY_VERIFY(!harness_->windowAlive());
@@ -427,7 +428,7 @@ void TestMainOutputMenu::exportWarningsNameTheLines() {
     chooseFile("lab.txt",
                "One<script>go()</script>?\r\n2 1\r\n<table><tr><td>yes</table>\r\nno &#1;\r\n");
     MessageBoxAnswerer report("OutputWritten", [](QMessageBox& box) { Answer(box, "Enter"); });
-    choose(RowOf(Format::Qti21));
+    choose(*RowNamed("qti21"));
     QTRY_VERIFY(report.answered());
     const QString shown = report.shownText();
     QVERIFY2(shown.contains("lab.qti21.zip\" was written, with 1 question."), qPrintable(shown));
@@ -447,7 +448,7 @@ void TestMainOutputMenu::exportWarningsNameTheLines() {
 void TestMainOutputMenu::exportOverItsOwnQuizAsksFirst() {
     chooseFile("week.aiken.txt", TwoQuestions);
     MessageBoxAnswerer question("ReplaceQuizFile", [](QMessageBox& box) { Answer(box, "Enter"); });
-    choose(RowOf(Format::Aiken));
+    choose(*RowNamed("aiken"));
     QTRY_VERIFY(question.answered());
     QVERIFY2(question.shownText().startsWith("The Aiken file would replace the quiz file"),
              qPrintable(question.shownText()));

@@ -18,10 +18,9 @@
 #include "quiz/formats/format_table.h"
 #include "ui/fonts.h"
 
-using corvella::Format;
+using corvella::DefaultSource;
 using corvella::FormatRow;
 using corvella::FormatTable;
-using corvella::RowOf;
 using corvella::testing::Answer;
 using corvella::testing::MainWindowHarness;
 using corvella::testing::MessageBoxAnswerer;
@@ -126,7 +125,7 @@ void TestMainReadAs::offersEveryReadableFormatQuizTextChosen() {
     chooseFile("quiz.txt", "One?\r\n2 1\r\nyes\r\nno\r\n");
     QList<QPair<QString, bool>> expected{{"Read as Corvella's quiz text", true}};
     for (const FormatRow& row : FormatTable()) {
-        if (row.read != nullptr && row.format != Format::QuizText) {
+        if (row.read != nullptr && &row != &DefaultSource()) {
             expected << qMakePair(QString::fromUtf8(row.readLabel.data(),
                                                     static_cast<qsizetype>(row.readLabel.size())),
                                   false);

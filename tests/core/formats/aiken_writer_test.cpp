@@ -127,8 +127,9 @@ TEST(AikenWriter, ReportsEveryProblemOfTheQuizAtOnce) {
     OutputSettings settings;
     ExportProblems warnings;
     const ExportProblems problems = PrepareToWrite(
-        RowOf(Format::Aiken), *MakeDocument({{"?", 0, {"", "b\nc"}}, {"Fine", 0, {"a", "b"}}, {"Q", 0, {"x"}}}),
-        settings, warnings);
+        *RowNamed("aiken"),
+        *MakeDocument({{"?", 0, {"", "b\nc"}}, {"Fine", 0, {"a", "b"}}, {"Q", 0, {"x"}}}), settings,
+        warnings);
     std::vector<std::pair<int, int>> where;
     for (const ExportProblem& problem : problems)
         where.emplace_back(problem.question, problem.answer);

@@ -51,7 +51,7 @@ TEST(ConversionFindings, NameTheFileTheLineTheQuestionAndTheAnswer) {
     ConversionRequest request;
     request.sourcePath = folder / "week.txt";
     request.targetPath = folder / "week.gift.txt";
-    request.output = &RowOf(Format::Gift);
+    request.output = RowNamed("gift");
     auto doc = std::make_unique<QuizDocument>();
     const ConversionOutcome outcome = ConvertQuiz(request, *doc, {});
     ASSERT_EQ(outcome.kind, ConversionOutcome::Kind::Failed);
@@ -71,8 +71,8 @@ TEST(ConversionFindings, MarkWhatTheReadLeftOutAsWarningsOfTheFile) {
     ConversionRequest request;
     request.sourcePath = folder / "week.gift";
     request.targetPath = folder / "week.quiz.txt";
-    request.source = &RowOf(Format::Gift);
-    request.output = &RowOf(Format::QuizText);
+    request.source = RowNamed("gift");
+    request.output = RowNamed("quiz");
     auto doc = std::make_unique<QuizDocument>();
     const ConversionOutcome outcome = ConvertQuiz(request, *doc, {});
     ASSERT_EQ(outcome.kind, ConversionOutcome::Kind::Converted) << outcome.reason;

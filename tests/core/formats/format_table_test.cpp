@@ -25,7 +25,7 @@ TEST(FormatTable, GivesEachFormatOneRowOfItsOwnNameAndExtension) {
         }
         if (!row.style.empty()) {
             EXPECT_TRUE(styles.insert(row.style).second) << row.style;
-            EXPECT_EQ(row.extension, RowOf(Format::Page).extension) << row.style;
+            EXPECT_EQ(row.extension, RowNamed("page")->extension) << row.style;
         } else if (row.write) {
             EXPECT_TRUE(extensions.insert(row.extension).second) << row.extension;
         }
@@ -40,8 +40,8 @@ TEST(FormatTable, LabelsEveryOutputTheWindowOffersOnce) {
         EXPECT_TRUE(row.write) << row.menuLabel << " is offered but never written";
         EXPECT_TRUE(labels.insert(row.menuLabel).second) << row.menuLabel;
     }
-    EXPECT_EQ(RowOf(Format::Page).menuLabel, "Convert to the classic page");
-    EXPECT_EQ(RowOf(Format::AccessiblePage).menuLabel,
+    EXPECT_EQ(RowNamed("page")->menuLabel, "Convert to the classic page");
+    EXPECT_EQ(RowNamed("accessible")->menuLabel,
               "Convert to an accessible page (phones, screen readers)");
 }
 
@@ -59,13 +59,16 @@ TEST(FormatTable, NamesTheFilesOfEveryFormatItReadsOrWrites) {
     }
 }
 
-// What each kind of row needs so that the command line's help, --check and the window can offer
-// it without knowing it: a help line for every row, a window entry for every read format, a
-// style's place in the page's files, and at least one row for each default.
+// What each kind of row needs so that the command line's help, --check, the manual page and the
+// window can offer it without knowing it: a help line for every row, a manual entry for every
+// format --to names, a window entry for every read format, a style's place in the page's files,
+// and at least one row for each default.
 TEST(FormatTable, GivesEachRowWhatItsKindNeeds) {
     for (const FormatRow& row : FormatTable()) {
         SCOPED_TRACE(std::string(row.name) + std::string(row.style));
         EXPECT_FALSE(row.helpLine.empty()) << "a row without its line in --help";
+        EXPECT_EQ(row.manualEntry.empty(), !row.write || row.name.empty())
+            << "the manual page describes every format --to names, and only those";
         EXPECT_EQ(row.readLabel.empty(), row.read == nullptr)
             << "the window's Read as entries offer every format read, and only those";
         EXPECT_FALSE(!row.style.empty() && !row.write) << "a style of the page that is not written";

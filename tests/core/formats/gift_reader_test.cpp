@@ -28,7 +28,7 @@ class GiftReads : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(GiftReads, AsMoodleReadsTheQuestions) {
     const ReadCase& c = GetParam();
-    const auto outcome = ReadAs(Format::Gift, c.text);
+    const auto outcome = ReadAs("gift", c.text);
     ASSERT_TRUE(outcome.read) << outcome.reason << "\n" << testing::PrintToString(outcome.problems);
     EXPECT_EQ(outcome.warnings, std::vector<std::string>{});
     EXPECT_EQ(outcome.quizText, CrLfLines(c.quiz));
@@ -91,7 +91,7 @@ class GiftSkips : public ::testing::TestWithParam<FindingCase> {};
 // Each is skipped with a warning at its first line, and the question after it is read.
 TEST_P(GiftSkips, QuestionsOfOtherTypes) {
     const FindingCase& c = GetParam();
-    const auto outcome = ReadAs(Format::Gift, "// first\n" + c.text + "\n\nLast?{=y ~n}\n");
+    const auto outcome = ReadAs("gift", "// first\n" + c.text + "\n\nLast?{=y ~n}\n");
     ASSERT_TRUE(outcome.read) << testing::PrintToString(outcome.problems);
     EXPECT_EQ(outcome.warnings, c.findings);
     EXPECT_EQ(outcome.quizText, CrLfLines({"Last?", "2 1", "y", "n"}));
@@ -125,7 +125,7 @@ class GiftErrors : public ::testing::TestWithParam<FindingCase> {};
 
 TEST_P(GiftErrors, AreNamedAtTheirLineAndNothingIsRead) {
     const FindingCase& c = GetParam();
-    const auto outcome = ReadAs(Format::Gift, c.text);
+    const auto outcome = ReadAs("gift", c.text);
     EXPECT_FALSE(outcome.read);
     EXPECT_EQ(outcome.problems, c.findings);
     EXPECT_EQ(outcome.reason.rfind("The GIFT file ", 0), 0u) << outcome.reason;
@@ -198,7 +198,7 @@ TEST(GiftReader, ReadsBackWhatTheGiftWriterWrote) {
         }
         OutputSettings settings;
         ExportProblems warnings;
-        if (!PrepareToWrite(RowOf(Format::Gift), *doc, settings, warnings).empty()) continue;
+        if (!PrepareToWrite(*RowNamed("gift"), *doc, settings, warnings).empty()) continue;
         std::string gift;
         OutputWriter out(gift);
         WriteGift(out, *doc);

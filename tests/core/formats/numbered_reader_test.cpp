@@ -19,7 +19,7 @@ class NumberedReads : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberedReads, AsTheQuizItsTeacherTyped) {
     const ReadCase& c = GetParam();
-    const auto outcome = ReadAs(Format::Numbered, c.text);
+    const auto outcome = ReadAs("numbered", c.text);
     ASSERT_TRUE(outcome.read) << outcome.reason << "\n" << testing::PrintToString(outcome.problems);
     EXPECT_EQ(outcome.warnings, std::vector<std::string>{});
     EXPECT_EQ(outcome.quizText, CrLfLines(c.quiz));
@@ -92,7 +92,7 @@ class NumberedErrors : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(NumberedErrors, AreEachNamedAtTheirLineAndNothingIsRead) {
     const ErrorCase& c = GetParam();
-    const auto outcome = ReadAs(Format::Numbered, c.text);
+    const auto outcome = ReadAs("numbered", c.text);
     EXPECT_FALSE(outcome.read);
     EXPECT_EQ(outcome.problems, c.problems);
     EXPECT_EQ(outcome.reason.rfind("The numbered quiz file ", 0), 0u) << outcome.reason;
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
 // lines hold, and the questions around it are read.
 TEST(NumberedReader, SkipsQuestionsOfOtherTypesWithAWarning) {
     const auto outcome =
-        ReadAs(Format::Numbered,
+        ReadAs("numbered",
                "1. One?\n*a) yes\nb) no\nType: E\n2. Explain.\nAnswer: anything\nType: Matching\n"
                "3. Pair them.\na) x\nb) y\nType: MC\n4. Four?\na) yes\n*b) no\n");
     ASSERT_TRUE(outcome.read) << testing::PrintToString(outcome.problems);
@@ -171,7 +171,7 @@ TEST(NumberedReader, SkipsQuestionsOfOtherTypesWithAWarning) {
 TEST(NumberedReader, StopsAtTheQuestionPastTheCapacity) {
     std::string text;
     for (int q = 1; q <= QuizCapacity + 1; ++q) text += std::to_string(q) + ". Q?\n*a) y\nb) n\n";
-    const auto outcome = ReadAs(Format::Numbered, text);
+    const auto outcome = ReadAs("numbered", text);
     EXPECT_FALSE(outcome.read);
     EXPECT_EQ(outcome.problems, (std::vector<std::string>{
                                     "3001: question 1001 starts here; a quiz holds at most 1000 "

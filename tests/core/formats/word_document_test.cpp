@@ -20,7 +20,7 @@ using fixtures::TextRun;
 using fixtures::WordDocumentBytes;
 
 fixtures::SourceReadOutcome ReadDocument(const std::string& bytes) {
-    return ReadAs(Format::Numbered, bytes, "quiz.docx");
+    return ReadAs("numbered", bytes, "quiz.docx");
 }
 
 struct WordCase {

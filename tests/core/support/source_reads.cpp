@@ -20,12 +20,13 @@ std::vector<std::string> Numbered(const std::vector<Finding>& problems) {
 
 }  // namespace
 
-SourceReadOutcome ReadAs(Format format, const std::string& bytes, const std::string& name) {
+SourceReadOutcome ReadAs(std::string_view format, const std::string& bytes,
+                         const std::string& name) {
     TemporaryFolder folder;
     const std::string path = folder / name;
     WriteBytes(path, bytes);
     auto doc = std::make_unique<QuizDocument>();
-    SourceRead read = RowOf(format).read(path, *doc, LineEnds::CrLfOrCr);
+    SourceRead read = RowNamed(format)->read(path, *doc, LineEnds::CrLfOrCr);
     SourceReadOutcome outcome;
     outcome.read = read.read;
     outcome.problems = Numbered(read.problems);

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "quiz/formats/format_table.h"
@@ -26,8 +27,9 @@ struct SourceReadCase {
 
 inline void PrintTo(const SourceReadCase& c, std::ostream* out) { *out << c.name; }
 
-// Writes `bytes` to a file named `name` in a fresh folder and reads it as `format`.
-SourceReadOutcome ReadAs(Format format, const std::string& bytes,
+// Writes `bytes` to a file named `name` in a fresh folder and reads it in the format --from
+// calls `format`.
+SourceReadOutcome ReadAs(std::string_view format, const std::string& bytes,
                          const std::string& name = "quiz.txt");
 
 // The lines of `text` joined with CR LF, each ended by one: the quiz text a read should give.
