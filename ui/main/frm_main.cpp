@@ -236,7 +236,7 @@ bool FrmMain::mayWriteTarget(const ConversionRequest& request, const FormatRow& 
 // Converts, and once more with LF ending the lines if the user agrees that a quiz which failed
 // to read was typed on Linux or macOS.
 ConversionOutcome FrmMain::convert(ConversionRequest& request, const FormatRow& row) {
-    const auto confirm = [this, &request, &row](const std::vector<GradingProblem>& problems) {
+    const auto confirm = [this, &request, &row](const std::vector<Finding>& problems) {
         return mayWriteDespite(problems, request, row);
     };
     ConversionOutcome outcome = ConvertQuiz(request, doc_, confirm);
@@ -252,13 +252,13 @@ ConversionOutcome FrmMain::convert(ConversionRequest& request, const FormatRow& 
 }
 
 // The page asks about the questions it cannot grade; an export lists what it will not grade.
-bool FrmMain::mayWriteDespite(const std::vector<GradingProblem>& problems,
+bool FrmMain::mayWriteDespite(const std::vector<Finding>& problems,
                               const ConversionRequest& request, const FormatRow& row) {
     if (&row == &ClickRow()) {
         return AskToWriteUngradablePage(this, FromBytes(request.sourcePath), problems);
     }
     QStringList warnings;
-    for (const GradingProblem& problem : problems) {
+    for (const Finding& problem : problems) {
         warnings << FromBytes(GradingWarningText(problem, row));
     }
     return AskToWriteDespiteGradingWarnings(this, FromBytes(request.sourcePath),

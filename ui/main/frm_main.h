@@ -59,8 +59,8 @@ private:
     ConversionRequest requestFor(const FormatRow& row);
     bool mayWriteTarget(const ConversionRequest& request, const FormatRow& row);
     ConversionOutcome convert(ConversionRequest& request, const FormatRow& row);
-    bool mayWriteDespite(const std::vector<GradingProblem>& problems,
-                         const ConversionRequest& request, const FormatRow& row);
+    bool mayWriteDespite(const std::vector<Finding>& problems, const ConversionRequest& request,
+                         const FormatRow& row);
     void showOutcome(const ConversionOutcome& outcome, const ConversionRequest& request,
                      const FormatRow& row);
     void showWritten(const ConversionOutcome& outcome, const ConversionRequest& request,

@@ -26,14 +26,14 @@ class GradingProblems : public ::testing::TestWithParam<GradingCase> {};
 TEST_P(GradingProblems, NameEveryQuestionWhoseGradingBreaks) {
     auto doc = MakeDocument(GetParam().questions);
 
-    const std::vector<GradingProblem> problems = FindGradingProblems(*doc);
+    const std::vector<Finding> problems = FindGradingProblems(*doc);
 
     // A question may have more than one reason; each is listed under its number.
     std::vector<int> numbers;
-    for (const GradingProblem& problem : problems) {
-        EXPECT_FALSE(problem.reason.empty()) << "question " << problem.questionNumber;
-        if (numbers.empty() || numbers.back() != problem.questionNumber) {
-            numbers.push_back(problem.questionNumber);
+    for (const Finding& problem : problems) {
+        EXPECT_FALSE(problem.reason.empty()) << "question " << problem.question;
+        if (numbers.empty() || numbers.back() != problem.question) {
+            numbers.push_back(problem.question);
         }
     }
     EXPECT_EQ(numbers, GetParam().questionsWithProblems);
@@ -88,7 +88,7 @@ TEST(GradingProblemReasons, SayEverythingThatIsWrong) {
          "its scoring code names answer 4 as correct, but it has only 3 answers"},
     };
     for (const Case& c : cases) {
-        const std::vector<GradingProblem> problems = FindGradingProblems(*MakeDocument({c.question}));
+        const std::vector<Finding> problems = FindGradingProblems(*MakeDocument({c.question}));
         ASSERT_EQ(problems.size(), 1u) << c.reason;
         EXPECT_EQ(problems[0].reason, c.reason);
     }
@@ -100,8 +100,8 @@ TEST(GradingProblemsUpToALimit, JudgeOnlyTheFirstQuestions) {
 
     auto numbers = [&](int limit) {
         std::vector<int> found;
-        for (const GradingProblem& problem : FindGradingProblems(*doc, limit)) {
-            found.push_back(problem.questionNumber);
+        for (const Finding& problem : FindGradingProblems(*doc, limit)) {
+            found.push_back(problem.question);
         }
         return found;
     };
