@@ -79,7 +79,6 @@ private:
     SweptFolders sweptFolders_;  // the folders the window's conversions cleared of leftovers
     std::size_t leftOutTold_ = 0;  // the read's warnings the conversion asked about already
 
-    QPushButton* convertButton_;  // controls_.Doit, which carries the menu of outputs
     ColorChooser* colorChooser_;
     QMenu* outputMenu_;
     QHash<const QAction*, const FormatRow*> outputRows_;  // each entry's output
