@@ -289,8 +289,9 @@ std::string ReadWords(CommandLine& line) {
         return {};
     }
     const std::string file = Dashed(Option::Words) + ": " + QuotedText(*line.wordsPath);
-    if (reading.line == 0) return file + " cannot be read: " + reading.reason;
-    return file + " line " + std::to_string(reading.line) + ": " + reading.reason;
+    const Finding& problem = reading.problem;
+    if (problem.line == 0) return file + " cannot be read: " + problem.reason;
+    return file + " line " + std::to_string(problem.line) + ": " + problem.reason;
 }
 
 // The options whose names start with what was typed: one for an abbreviation, more for an
