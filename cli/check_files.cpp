@@ -6,6 +6,7 @@
 #include "cli/command_line.h"
 #include "cli/file_report.h"
 #include "quiz/format_check.h"
+#include "quiz/formats/finding.h"
 #include "quiz/io/quoted_text.h"
 
 namespace corvella {
@@ -18,15 +19,15 @@ int CheckFile(const std::string& file, QuizDocument& doc, LineEnds lineEnds, std
     FileReport lines(file);
     // An error, when there is one, is the last finding: the reason the file fails.
     const auto& findings = report.findings;
-    const bool fails = !findings.empty() && findings.back().kind == FormatFinding::Kind::Error;
+    const bool fails = !findings.empty() && findings.back().severity == Severity::Error;
     std::string failure;
     for (std::size_t i = 0; i < findings.size(); ++i) {
-        const FormatFinding& finding = findings[i];
-        std::string line = FormatFindingLine(file, finding);
-        if (finding.kind == FormatFinding::Kind::Error && report.linesSeemToEndWithLf) {
+        const Finding& finding = findings[i];
+        std::string line = FindingLine(file, finding);
+        if (finding.severity == Severity::Error && report.linesSeemToEndWithLf) {
             line += LfOptionHint();
         }
-        if (finding.kind == FormatFinding::Kind::Note) {
+        if (finding.severity == Severity::Note) {
             lines.addLine(line);
         } else if (fails && i + 1 == findings.size()) {
             failure = std::move(line);
@@ -35,7 +36,7 @@ int CheckFile(const std::string& file, QuizDocument& doc, LineEnds lineEnds, std
         }
     }
     out << (fails ? lines.finishWith(failure) : lines.finish());
-    return report.hasErrors() ? 1 : 0;
+    return HasErrors(report.findings) ? 1 : 0;
 }
 
 }  // namespace

@@ -6,15 +6,15 @@
 
 #include "cli/file_report.h"
 #include "quiz/format_check.h"
+#include "quiz/formats/finding.h"
 #include "quiz/io/quoted_text.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-using Kind = FormatFinding::Kind;
 
 // Why the file at `path` cannot be read at all before its reader opens it; empty when it can.
 // A pipe or a device may never end, so it is not read.
@@ -37,32 +37,33 @@ int CheckSourceFiles(const std::vector<std::string>& files, Format format, LineE
     int status = 0;
     for (const std::string& file : files) {
         FileReport report(file);
-        auto finding = [&](Kind kind, int line, const std::string& text) {
-            return FormatFindingLine(file, {kind, line, line, text});
+        auto finding = [&](Severity severity, int line, const std::string& text) {
+            return FindingLine(file, {line, text, severity});
         };
         if (const std::string reason = Unreadable(file); !reason.empty()) {
-            out << report.finishWith(finding(Kind::Error, 0, reason));
+            out << report.finishWith(finding(Severity::Error, 0, reason));
             status = 1;
             continue;
         }
         const SourceRead read = row.read(file, *doc, lineEnds);
         for (const Finding& warning : read.warnings) {
-            report.addProblem(finding(Kind::Warning, warning.line, warning.reason));
+            report.addProblem(finding(Severity::Warning, warning.line, warning.reason));
         }
         if (read.read) {
-            const int count = doc->QuestionCount;
-            report.addLine(finding(
-                Kind::Note, 0, std::to_string(count) + (count == 1 ? " question" : " questions")));
+            const std::size_t count = QuizView(*doc).size();
+            report.addLine(
+                finding(Severity::Note, 0,
+                        std::to_string(count) + (count == 1 ? " question" : " questions")));
             out << report.finish();
             continue;
         }
         status = 1;
         if (read.problems.empty()) {
-            out << report.finishWith(finding(Kind::Error, 0, read.reason));
+            out << report.finishWith(finding(Severity::Error, 0, read.reason));
             continue;
         }
         for (const Finding& problem : read.problems) {
-            report.addProblem(finding(Kind::Error, problem.line, problem.reason));
+            report.addProblem(finding(Severity::Error, problem.line, problem.reason));
         }
         report.addProblemsLeftOut(read.problemsLeftOut);
         out << report.finish();

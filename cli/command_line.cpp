@@ -158,59 +158,72 @@ std::string Spelling(const FormatRow& row) {
                              : Dashed(Option::Style) + " " + std::string(row.style);
 }
 
+// Stores `parsed` in `slot`, unless an earlier `name` has filled it: that is a usage error.
+template <typename Slot, typename Value>
+std::string StoreOnce(const std::string& name, Slot& slot, Value parsed) {
+    if (slot) return name + " is given more than once";
+    slot = std::move(parsed);
+    return {};
+}
+
+// Stores the format of `choices` whose name, or whose style's name for `styles`, is `value`.
+template <typename Slot>
+std::string StoreChoice(const std::string& name, const std::string& value,
+                        const std::vector<const FormatRow*>& choices, bool styles, Slot& slot) {
+    for (const FormatRow* row : choices) {
+        if (value == (styles ? row->style : row->name)) return StoreOnce(name, slot, row->format);
+    }
+    return name + " needs " + ChoiceNames(choices, styles) + ", not " + QuotedText(value);
+}
+
+// Stores a file's name, which may not be empty.
+template <typename Slot>
+std::string StoreFileName(const std::string& name, const std::string& value, Slot& slot) {
+    if (value.empty()) return name + " needs a file name";
+    return StoreOnce(name, slot, value);
+}
+
+// Stores a colour's six hexadecimal digits in upper case.
+template <typename Slot>
+std::string StoreColor(const std::string& name, const std::string& value, Slot& slot) {
+    const auto code = ColorCode(value);
+    if (!code) {
+        return name + " needs six hexadecimal digits such as FFFFFF, not " + QuotedText(value);
+    }
+    return StoreOnce(name, slot, *code);
+}
+
 // Stores one option's value; returns a usage error, or the empty text when it fits.
 std::string Apply(CommandLine& line, Option option, const std::string& value) {
     const std::string name = Dashed(option);
-    auto once = [&name](auto& slot, auto parsed) -> std::string {
-        if (slot) return name + " is given more than once";
-        slot = std::move(parsed);
-        return {};
-    };
-    auto choose = [&](const FormatRow& byDefault, bool toRead, auto& slot) -> std::string {
-        const auto choices = FormatChoices(byDefault, toRead);
-        for (const FormatRow* row : choices) {
-            if (value == row->name) return once(slot, row->format);
-        }
-        return name + " needs " + ChoiceNames(choices) + ", not " + QuotedText(value);
-    };
     switch (option) {
         case Option::Title:
-            return once(line.title, value);
+            return StoreOnce(name, line.title, value);
         case Option::Output:
-            if (value.empty()) return name + " needs a file name";
-            return once(line.outputPath, value);
+            return StoreFileName(name, value, line.outputPath);
         case Option::To:
-            return choose(DefaultOutput(), false, line.outputFormat);
+            return StoreChoice(name, value, FormatChoices(DefaultOutput(), false), false,
+                               line.outputFormat);
         case Option::From:
-            return choose(DefaultSource(), true, line.sourceFormat);
-        case Option::Style: {
-            const auto choices = StyleChoices();
-            for (const FormatRow* row : choices) {
-                if (value == row->style) return once(line.pageStyle, row->format);
-            }
-            return name + " needs " + ChoiceNames(choices, true) + ", not " + QuotedText(value);
-        }
+            return StoreChoice(name, value, FormatChoices(DefaultSource(), true), false,
+                               line.sourceFormat);
+        case Option::Style:
+            return StoreChoice(name, value, StyleChoices(), true, line.pageStyle);
         case Option::Lang:
             if (!IsLanguageTag(value)) {
                 return name + " needs a language tag such as en or pt-BR, not " + QuotedText(value);
             }
-            return once(line.language, value);
+            return StoreOnce(name, line.language, value);
         case Option::Words:
-            if (value.empty()) return name + " needs a file name";
-            return once(line.wordsPath, value);
+            return StoreFileName(name, value, line.wordsPath);
         case Option::Background:
-        case Option::Text: {
-            const auto code = ColorCode(value);
-            if (!code) {
-                return name + " needs six hexadecimal digits such as FFFFFF, not " +
-                       QuotedText(value);
-            }
-            return once(option == Option::Background ? line.backgroundCode : line.textCode, *code);
-        }
+            return StoreColor(name, value, line.backgroundCode);
+        case Option::Text:
+            return StoreColor(name, value, line.textCode);
         case Option::Labels: {
             const auto style = LabelStyle(value);
             if (!style) return name + " needs letters, numbers or none, not " + QuotedText(value);
-            return once(line.labelStyle, *style);
+            return StoreOnce(name, line.labelStyle, *style);
         }
         case Option::Lf:
             line.lineEnds = LineEnds::CrLfCrOrLf;
@@ -276,8 +289,9 @@ std::string ReadWords(CommandLine& line) {
         return {};
     }
     const std::string file = Dashed(Option::Words) + ": " + QuotedText(*line.wordsPath);
-    if (reading.line == 0) return file + " cannot be read: " + reading.reason;
-    return file + " line " + std::to_string(reading.line) + ": " + reading.reason;
+    const Finding& problem = reading.problem;
+    if (problem.line == 0) return file + " cannot be read: " + problem.reason;
+    return file + " line " + std::to_string(problem.line) + ": " + problem.reason;
 }
 
 // The options whose names start with what was typed: one for an abbreviation, more for an
@@ -382,21 +396,9 @@ std::string FormatsHelp() {
     return formats;
 }
 
-}  // namespace
-
-Format OutputFormatOf(const CommandLine& line) {
-    const Format page = DefaultOutput().format;
-    const Format output = line.outputFormat.value_or(page);
-    return output == page ? line.pageStyle.value_or(page) : output;
-}
-
-CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
-    CommandLineParse parse;
-    CommandLine& line = parse.commandLine;
-
-    // getopt_long reads a C argument vector, and may reorder it: it gets copies.
-    std::vector<std::string> copies{"corvella-convert"};
-    copies.insert(copies.end(), arguments.begin(), arguments.end());
+// Reads the options and files of `copies`, the program's name first, into `line` with
+// getopt_long; returns the first usage error, or the empty text.
+std::string ReadArguments(std::vector<std::string>& copies, CommandLine& line) {
     std::vector<char*> argv;
     for (std::string& copy : copies) argv.push_back(copy.data());
     argv.push_back(nullptr);
@@ -417,27 +419,44 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             line.files.push_back(optarg);
             continue;
         }
-        if (got == '?' || got == ':') {
-            parse.usageError = Refused(copies[previous], optopt, got == ':');
-            return parse;
-        }
+        if (got == '?' || got == ':') return Refused(copies[previous], optopt, got == ':');
         const Option option =
             got == 'h' ? Option::Help : static_cast<Option>(got - FirstOptionValue);
         help = help || option == Option::Help;
         version = version || option == Option::Version;
-        parse.usageError = Apply(line, option, optarg != nullptr ? optarg : "");
-        if (!parse.usageError.empty()) return parse;
+        if (std::string error = Apply(line, option, optarg != nullptr ? optarg : "");
+            !error.empty()) {
+            return error;
+        }
     }
     // After "--" every argument is a file.
     for (auto i = static_cast<std::size_t>(optind); i < copies.size(); ++i) {
         line.files.push_back(copies[i]);
     }
-
     if (help) {
         line.mode = Mode::Help;
     } else if (version) {
         line.mode = Mode::Version;
     }
+    return {};
+}
+
+}  // namespace
+
+Format OutputFormatOf(const CommandLine& line) {
+    const Format page = DefaultOutput().format;
+    const Format output = line.outputFormat.value_or(page);
+    return output == page ? line.pageStyle.value_or(page) : output;
+}
+
+CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
+    CommandLineParse parse;
+    CommandLine& line = parse.commandLine;
+    // getopt_long reads a C argument vector, and may reorder it: it gets copies.
+    std::vector<std::string> copies{"corvella-convert"};
+    copies.insert(copies.end(), arguments.begin(), arguments.end());
+    parse.usageError = ReadArguments(copies, line);
+    if (!parse.usageError.empty()) return parse;
     parse.usageError = CheckCombination(line);
     if (parse.usageError.empty() && line.mode == Mode::Convert && line.wordsPath) {
         parse.usageError = ReadWords(line);

@@ -106,8 +106,8 @@ std::string FileWarning(const ConversionRequest& request, std::string reason) {
 ConversionOutcome ConvertWarning(const ConversionRequest& request, QuizDocument& doc,
                                  FileReport& report) {
     const ConversionOutcome outcome =
-        ConvertQuiz(request, doc, [&](const std::vector<GradingProblem>& problems) {
-            for (const GradingProblem& problem : problems) {
+        ConvertQuiz(request, doc, [&](const std::vector<Finding>& problems) {
+            for (const Finding& problem : problems) {
                 report.addProblem(
                     FileWarning(request, GradingWarningText(problem, *request.output)));
             }

@@ -10,11 +10,13 @@
 #include <new>
 #include <system_error>
 
+#include "quiz/formats/source_read.h"
 #include "quiz/io/file_replace.h"
 #include "quiz/io/heap_kept.h"
 #include "quiz/io/quoted_text.h"
 #include "quiz/io/system_reason.h"
 #include "quiz/model/page_names.h"
+#include "quiz/model/quiz_view.h"
 
 namespace corvella {
 
@@ -88,15 +90,16 @@ SourceContent MeasureSource(const std::string& path, const FormatRow& format) {
     return {got == 1, {}};
 }
 
-// Each of `problems` as a finding of `severity` in the file at `path`, at its line of the source.
-std::vector<Finding> OnTheirLines(const ExportProblems& problems, const SourceLines& lines,
+// Each of `problems`, found in a text of the quiz, as a finding of `severity` in the file at
+// `path`, at its line of the source.
+std::vector<Finding> OnTheirLines(std::vector<Finding> problems, const SourceLines& lines,
                                   Severity severity, const std::string& path) {
-    std::vector<Finding> placed;
-    for (const ExportProblem& problem : problems) {
-        placed.push_back({lines.lineOf(problem.question, problem.answer), problem.reason, severity,
-                          problem.question, problem.answer, path});
+    for (Finding& problem : problems) {
+        problem.line = lines.lineOf(problem.question, problem.answer);
+        problem.severity = severity;
+        problem.file = path;
     }
-    return placed;
+    return problems;
 }
 
 // The findings of a read as findings of `severity` in the file at `path`.
@@ -171,7 +174,8 @@ public:
                           &Conversion::prepare, &Conversion::confirmGrading, &Conversion::write}) {
             if (Ending ended = (this->*step)()) return std::move(*ended);
         }
-        ConversionOutcome converted = Outcome(Kind::Converted, doc_.QuestionCount);
+        ConversionOutcome converted =
+            Outcome(Kind::Converted, static_cast<int>(QuizView(doc_).size()));
         converted.warnings = warnings();
         return converted;
     }
@@ -210,7 +214,8 @@ private:
 
     // The output row's checks and preparation.
     Ending prepare() {
-        const ExportProblems cannot = PrepareToWrite(output_, doc_, settings_, outputWarnings_);
+        const std::vector<Finding> cannot =
+            PrepareToWrite(output_, doc_, settings_, outputWarnings_);
         if (cannot.empty()) return std::nullopt;
         ConversionOutcome refused =
             Failed("The " + SourceKind(source_) + " " + QuotedText(request_.sourcePath) +
@@ -226,7 +231,7 @@ private:
     // could not grade by now; what is left to confirm is the page's, or what a page made from
     // the output will not grade.
     Ending confirmGrading() {
-        const std::vector<GradingProblem> problems = FindGradingProblems(doc_);
+        const std::vector<Finding> problems = FindGradingProblems(doc_);
         if (!problems.empty() && confirm_ && !confirm_(problems)) return Outcome(Kind::Cancelled);
         return std::nullopt;
     }
@@ -237,15 +242,15 @@ private:
         const WriteContents writeOutput = [this](OutputWriter& out) {
             output_.write(out, doc_, settings_);
         };
-        const FileWriteResult written =
+        const std::optional<Finding> failure =
             request_.toStandardOutput
                 ? WriteToDescriptor(STDOUT_FILENO, output_.fileKind, "standard output", writeOutput)
                 : ReplaceFile(request_.targetPath, output_.fileKind, writeOutput,
                               TemporaryFile::UnnamedWhereSupported, request_.sweptFolders);
-        if (written.written) return std::nullopt;
+        if (!failure) return std::nullopt;
         // Standard output may have taken part of the output before it failed.
-        return Failed(request_.toStandardOutput ? written.reason
-                                                : written.reason + " Nothing was changed.");
+        return Failed(request_.toStandardOutput ? failure->reason
+                                                : failure->reason + " Nothing was changed.");
     }
 
     // The warnings of the read first, then those of the output, in the order of the source.
@@ -262,7 +267,7 @@ private:
     OutputSettings settings_;
     SourceLines lines_;
     std::vector<Finding> readWarnings_;
-    ExportProblems outputWarnings_;
+    std::vector<Finding> outputWarnings_;
 };
 
 }  // namespace
@@ -280,7 +285,7 @@ ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& do
     } catch (const std::bad_alloc&) {
         // Reading a large quiz can run out of memory as well as writing its page; the page has
         // not been touched either way.
-        doc.QuestionCount = 0;
+        ForgetQuiz(doc);
         return Failed("There is not enough memory to convert the " + SourceKind(*request.source) +
                       " " + QuotedText(request.sourcePath) + ". Nothing was changed.");
     }

@@ -68,7 +68,7 @@ struct ConversionOutcome {
 
 // Asked before a page is written whose grading will not work, or a quiz text whose page's
 // grading would not; returns true to write it anyway.
-using ConfirmUngradablePage = std::function<bool(const std::vector<GradingProblem>&)>;
+using ConfirmUngradablePage = std::function<bool(const std::vector<Finding>&)>;
 
 // Converts the quiz file at request.sourcePath, in its source format, into the page or another
 // output format at request.targetPath, reading into `doc`. The output replaces the target by

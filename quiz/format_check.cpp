@@ -18,8 +18,6 @@ namespace corvella {
 
 namespace {
 
-using Kind = FormatFinding::Kind;
-
 std::string Counted(int count, const char* singular, const char* plural) {
     return std::to_string(count) + " " + (count == 1 ? singular : plural);
 }
@@ -28,7 +26,7 @@ std::string Counted(int count, const char* singular, const char* plural) {
 // lines are, so that later warnings can point at them.
 class LineNotes : public QuizReadObserver {
 public:
-    explicit LineNotes(std::vector<FormatFinding>& findings) : findings_(findings) {}
+    explicit LineNotes(std::vector<Finding>& findings) : findings_(findings) {}
 
     void onQuestionLine(int lineNumber, int question) override {
         questionLines_[question] = lineNumber;
@@ -70,10 +68,10 @@ private:
     }
 
     void Add(int lineNumber, std::string text) {
-        findings_.push_back({Kind::Note, lineNumber, lineNumber, std::move(text)});
+        findings_.push_back({lineNumber, std::move(text), Severity::Note});
     }
 
-    std::vector<FormatFinding>& findings_;
+    std::vector<Finding>& findings_;
     std::map<int, int> questionLines_;
     std::map<int, int> scoringLines_;
     int endingLine_ = 0;
@@ -88,31 +86,69 @@ int CountLines(std::istream& in, LineEnds lineEnds) {
     return lines.lineNumber();
 }
 
-void AddUnreadRange(std::vector<FormatFinding>& findings, int first, int last,
-                    const std::string& why) {
+void AddUnreadRange(std::vector<Finding>& findings, int first, int last, const std::string& why) {
     if (first > last) return;
     const std::string text = first == last
                                  ? "line " + std::to_string(first) + " is not read: it follows "
                                  : "lines " + std::to_string(first) + " to " +
                                        std::to_string(last) + " are not read: they follow ";
-    findings.push_back({Kind::Note, first, last, text + why});
+    findings.push_back({first, text + why, Severity::Note});
+}
+
+// The lines after the end of the quiz, or from the question past the capacity on, as one note.
+void AddUnreadLines(std::vector<Finding>& findings, const LineNotes& notes,
+                    const QuizReadResult& read, int lineCount) {
+    if (notes.endingLine() > 0) {
+        AddUnreadRange(findings, notes.endingLine() + 1, lineCount, "the end of the quiz");
+    }
+    if (read.status == ReadStatus::OverCapacity) {
+        AddUnreadRange(findings, read.problem.line, lineCount,
+                       "question " + std::to_string(QuizCapacity));
+    }
+}
+
+// The questions the page cannot grade, each at its scoring code line; that the quiz has no
+// question at all, at its ending line, only when it was read whole.
+void AddGradingWarnings(std::vector<Finding>& findings, const QuizDocument& doc,
+                        const LineNotes& notes, const QuizReadResult& read) {
+    // An incomplete question has no scoring code or answers worth judging; leave it to its error.
+    const int incomplete =
+        read.status == ReadStatus::IncompleteQuestion ? read.problem.question : 0;
+    const std::size_t judged =
+        incomplete > 0 ? static_cast<std::size_t>(incomplete - 1) : QuizView(doc).size();
+    const bool failed = read.status != ReadStatus::Complete;
+    for (Finding& problem : FindGradingProblems(doc, judged)) {
+        if (problem.question == 0 && failed) continue;
+        problem.line = problem.question == 0 ? std::max(notes.endingLine(), 1)
+                                             : notes.scoringCodeLine(problem.question);
+        problem.reason = GradingWarningText(problem);
+        findings.push_back(std::move(problem));
+    }
+}
+
+// Why the read failed, last: an incomplete question at its question line, the question past
+// the capacity at its own.
+void AddReadError(FormatReport& report, const LineNotes& notes, const QuizReadResult& read) {
+    if (read.status == ReadStatus::IncompleteQuestion) {
+        Finding error = read.problem;
+        error.line = notes.questionLine(read.problem.question);
+        report.findings.push_back(std::move(error));
+        report.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
+    } else if (read.status == ReadStatus::OverCapacity) {
+        report.findings.push_back(read.problem);
+    }
 }
 
 }  // namespace
 
-bool FormatReport::hasErrors() const {
-    return std::any_of(findings.begin(), findings.end(),
-                       [](const FormatFinding& f) { return f.kind == Kind::Error; });
-}
-
-std::string GradingWarningText(const GradingProblem& problem, const FormatRow& output) {
-    const std::string question = "question " + std::to_string(problem.questionNumber);
+std::string GradingWarningText(const Finding& problem, const FormatRow& output) {
+    const std::string question = "question " + std::to_string(problem.question);
     const FormatRow& row = output;
     if (row.grading == GradingWords::EveryQuestion) {
-        if (problem.questionNumber == 0) {
+        if (problem.question == 0) {
             return "the quiz has no questions, so the accessible page scores 0 for everyone";
         }
-        if (problem.correctAnswerExists) {
+        if (problem.answer > 0) {
             return "the accessible page grades " + question + " as usual, though " + problem.reason;
         }
         return question + " counts as wrong for everyone on the accessible page: " + problem.reason;
@@ -120,7 +156,7 @@ std::string GradingWarningText(const GradingProblem& problem, const FormatRow& o
     const std::string page = row.grading == GradingWords::ItsOwn
                                  ? "the page"
                                  : "a page made from the " + std::string(row.fileKind);
-    if (problem.questionNumber == 0) return page + " cannot grade anything: " + problem.reason;
+    if (problem.question == 0) return page + " cannot grade anything: " + problem.reason;
     return page + " cannot grade " + question + ": " + problem.reason;
 }
 
@@ -133,10 +169,9 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc, LineEnds lineEnd
     const std::istream::pos_type start = in.tellg();
     if (in.peek() == std::char_traits<char>::eof()) {
         if (in.bad()) {
-            findings.push_back({Kind::Error, 0, 0, "the file could not be read"});
+            findings.push_back({0, "the file could not be read"});
         } else {
-            findings.push_back(
-                {Kind::Error, 1, 1, "the file contains no data, so no page is written for it"});
+            findings.push_back({1, "the file contains no data, so no page is written for it"});
         }
         return report;
     }
@@ -144,41 +179,14 @@ FormatReport CheckQuizText(std::istream& in, QuizDocument& doc, LineEnds lineEnd
     LineNotes notes(findings);
     const QuizReadResult read = ReadQuiz(in, doc, &notes, lineEnds);
     if (read.status == ReadStatus::CannotRead) {
-        findings.push_back({Kind::Error, 0, 0, "the file could not be read"});
+        findings.push_back({0, "the file could not be read"});
         return report;
     }
     in.clear();
     in.seekg(start);
-    const int lineCount = CountLines(in, lineEnds);
-
-    if (notes.endingLine() > 0) {
-        AddUnreadRange(findings, notes.endingLine() + 1, lineCount, "the end of the quiz");
-    }
-    if (read.status == ReadStatus::OverCapacity) {
-        AddUnreadRange(findings, read.lineNumber, lineCount,
-                       "question " + std::to_string(QuizCapacity));
-    }
-
-    // An incomplete question has no scoring code or answers worth judging; leave it to its error.
-    const int incomplete = read.status == ReadStatus::IncompleteQuestion ? read.questionNumber : 0;
-    const std::size_t judged =
-        incomplete > 0 ? static_cast<std::size_t>(incomplete - 1) : QuizView(doc).size();
-    const bool failed = read.status != ReadStatus::Complete;
-    for (const GradingProblem& problem : FindGradingProblems(doc, judged)) {
-        if (problem.questionNumber == 0 && failed) continue;
-        const int line = problem.questionNumber == 0
-                             ? std::max(notes.endingLine(), 1)
-                             : notes.scoringCodeLine(problem.questionNumber);
-        findings.push_back({Kind::Warning, line, line, GradingWarningText(problem)});
-    }
-
-    if (read.status == ReadStatus::IncompleteQuestion) {
-        const int line = notes.questionLine(read.questionNumber);
-        findings.push_back({Kind::Error, line, line, read.reason});
-        report.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
-    } else if (read.status == ReadStatus::OverCapacity) {
-        findings.push_back({Kind::Error, read.lineNumber, read.lineNumber, read.reason});
-    }
+    AddUnreadLines(findings, notes, read, CountLines(in, lineEnds));
+    AddGradingWarnings(findings, doc, notes, read);
+    AddReadError(report, notes, read);
     return report;
 }
 
@@ -187,29 +195,20 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc, LineEnds 
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (std::filesystem::is_directory(status)) {
-        report.findings.push_back({Kind::Error, 0, 0, "this is a folder, not a quiz text file"});
+        report.findings.push_back({0, "this is a folder, not a quiz text file"});
         return report;
     }
     // A pipe or a device may never end; reading one would hang the check.
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
-        report.findings.push_back(
-            {Kind::Error, 0, 0, "this is not a regular file (a pipe or a device)"});
+        report.findings.push_back({0, "this is not a regular file (a pipe or a device)"});
         return report;
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        report.findings.push_back(
-            {Kind::Error, 0, 0, "the file could not be opened: " + SystemReason(errno)});
+        report.findings.push_back({0, "the file could not be opened: " + SystemReason(errno)});
         return report;
     }
     return CheckQuizText(file, doc, lineEnds);
-}
-
-std::string FormatFindingLine(const std::string& name, const FormatFinding& finding) {
-    const Severity severity = finding.kind == Kind::Error     ? Severity::Error
-                              : finding.kind == Kind::Warning ? Severity::Warning
-                                                              : Severity::Note;
-    return FindingLine(name, {finding.line, finding.text, severity});
 }
 
 }  // namespace corvella

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "quiz/finding/finding.h"
 #include "quiz/formats/format_table.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/model/grading_check.h"
@@ -12,21 +13,13 @@
 
 namespace corvella {
 
-// One line of a format report: what the reader makes of a line of the quiz text, or a problem
-// found there.
-struct FormatFinding {
-    enum class Kind { Note, Warning, Error };
-    Kind kind = Kind::Note;
-    int line = 0;      // counted from 1; 0 when the finding concerns no line (file not opened)
-    int lastLine = 0;  // the end of a range of lines; equal to `line` for a single line
-    std::string text;
-};
-
+// What --check finds in a quiz text: for every line, a note of what the reader makes of it (the
+// notes' lines in reading order, a range of lines that are not read as one note at its first
+// line), then the warnings and the errors.
 struct FormatReport {
-    std::vector<FormatFinding> findings;  // line notes in reading order, then warnings, errors
+    std::vector<Finding> findings;
     // The quiz is incomplete because its lines seem to end with LF alone.
     bool linesSeemToEndWithLf = false;
-    bool hasErrors() const;
 };
 
 // Reads the quiz text in `in` as a conversion would and reports every line: the question, the
@@ -46,11 +39,6 @@ FormatReport CheckQuizFile(const std::string& path, QuizDocument& doc,
 // the conversion into `output` words it. For another file than a page it speaks of a page made
 // from that file. The accessible page grades every question, so its warning says how: "question
 // 3 counts as wrong for everyone on the accessible page: it has no answers".
-std::string GradingWarningText(const GradingProblem& problem,
-                               const FormatRow& output = DefaultOutput());
-
-// "NAME:LINE: text", "NAME:LINE: warning: text" or "NAME:LINE: error: text", the form that
-// editors and terminals turn into a link to the line. The name is escaped as EscapedText does.
-std::string FormatFindingLine(const std::string& name, const FormatFinding& finding);
+std::string GradingWarningText(const Finding& problem, const FormatRow& output = DefaultOutput());
 
 }  // namespace corvella

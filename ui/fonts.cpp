@@ -8,7 +8,8 @@ namespace corvella {
 void RegisterFontSubstitutes() {
     // EB Garamond, a Garamond revival, draws old-style figures, in which "1)" reads "I)". The
     // program carries copies of it whose digits are its lining figures (without lining
-    // figures of its own, the bold takes its digits from the next font).
+    // figures of its own, the bold takes its digits from the next font). The application's font
+    // database is the whole process's, so whether they are in it is kept for the process too.
     static bool garamondAdded = false;
     if (!garamondAdded) {
         for (const char* style : {"regular", "italic", "bold"}) {

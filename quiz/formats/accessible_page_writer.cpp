@@ -254,14 +254,14 @@ void WriteEnd(OutputWriter& out, const PageWords& words) {
 
 }  // namespace
 
-ExportProblems PrepareAccessiblePage(QuizDocument& doc, AccessiblePageSettings& settings) {
-    ExportProblems problems;
+std::vector<Finding> PrepareAccessiblePage(QuizDocument& doc, AccessiblePageSettings& settings) {
+    std::vector<Finding> problems;
     auto title = TextAsUtf8(settings.page.title);
-    if (!title) problems.push_back({0, 0, "the title is neither UTF-8 nor Windows-1252"});
+    if (!title) problems.push_back(AtQuizText(0, 0, "the title is neither UTF-8 nor Windows-1252"));
     if (!IsLanguageTag(settings.language)) {
-        problems.push_back({0, 0,
-                            "the language " + QuotedText(settings.language) +
-                                " is not a language tag such as en or pt-BR"});
+        problems.push_back(AtQuizText(0, 0,
+                                      "the language " + QuotedText(settings.language) +
+                                          " is not a language tag such as en or pt-BR"));
     }
     if (!problems.empty()) return problems;
     // The document is the last to change, and changes only when it converts whole.

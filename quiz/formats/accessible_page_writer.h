@@ -22,7 +22,7 @@ struct AccessiblePageSettings {
 // Makes `doc` and the title UTF-8, the page's only encoding: a quiz that is not UTF-8 is read as
 // Windows-1252. Lists every text that cannot be read so, and a language that is no language tag;
 // nothing may be written while the list is not empty, and `doc` is then left as it was.
-ExportProblems PrepareAccessiblePage(QuizDocument& doc, AccessiblePageSettings& settings);
+std::vector<Finding> PrepareAccessiblePage(QuizDocument& doc, AccessiblePageSettings& settings);
 
 // Why the page will not be in the language of `settings` as asked: it has no built-in words for
 // it, and the teacher's words leave some out, which are then English. Nothing otherwise.

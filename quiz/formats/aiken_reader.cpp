@@ -49,7 +49,7 @@ std::size_t AnswerKeySlipLength(std::string_view line) {
 // Takes the trimmed lines one by one and fills the document, noting every problem.
 class AikenParser {
 public:
-    AikenParser(QuizDocument& doc, AikenReadResult& result) : doc_(doc), result_(result) {
+    AikenParser(QuizDocument& doc, ReaderFindings& findings) : doc_(doc), findings_(findings) {
         doc_.QuestionCount = 0;
     }
 
@@ -92,31 +92,21 @@ public:
     void finish() { closeUnanswered(); }
 
 private:
-    // Kept in line order, each after those of its line found before it; only the first
-    // ProblemsShownPerFile are kept.
-    void problem(int line, std::string reason) {
-        ++result_.problemCount;
-        std::vector<Finding>& kept = result_.problems;
-        if (kept.size() == ProblemsShownPerFile && line >= kept.back().line) return;
-        const auto place = std::upper_bound(
-            kept.begin(), kept.end(), line,
-            [](int number, const Finding& problem) { return number < problem.line; });
-        kept.insert(place, {line, std::move(reason)});
-        if (kept.size() > ProblemsShownPerFile) kept.pop_back();
-    }
+    // Kept in line order, each after those of its line found before it.
+    void problem(int line, std::string reason) { findings_.problems.add(line, std::move(reason)); }
 
     // A question still open when the next one starts, or the file ends, lacks its "ANSWER:".
     // A question followed straight by another line of text was most likely written on two.
     void closeUnanswered(int nextQuestionLine = 0) {
         if (open_ == 0) return;
         if (nextQuestionLine != 0 && doc_.AnswerCount[Entry(open_)] == 0) {
-            problem(result_.lines.lineOf(open_, 0),
+            problem(findings_.lines.lineOf(open_, 0),
                     QuizTextName(open_, 0) + " is followed by line " +
                         std::to_string(nextQuestionLine) +
                         ", which is no answer line; an Aiken question stands on one line, and "
                         "its answers begin with \"A.\" or \"A)\"");
         } else {
-            problem(result_.lines.lineOf(open_, 0),
+            problem(findings_.lines.lineOf(open_, 0),
                     QuizTextName(open_, 0) + " has no \"ANSWER:\" line naming its correct answer");
         }
         open_ = 0;
@@ -135,7 +125,7 @@ private:
         doc_.AnswerCount[Entry(open_)] = 0;
         doc_.CorrectIndex[Entry(open_)] = -1;
         tooManyAnswers_ = false;
-        result_.lines.set(open_, 0, number);
+        findings_.lines.set(open_, 0, number);
         return true;
     }
 
@@ -165,7 +155,7 @@ private:
         if (text.empty()) problem(number, answer + " has no text");
         doc_.AnswerCount[Entry(open_)] = static_cast<std::int16_t>(count + 1);
         doc_.AnswerText[Entry(open_)][Entry(count + 1)] = std::string(text);
-        result_.lines.set(open_, count + 1, number);
+        findings_.lines.set(open_, count + 1, number);
     }
 
     void takeAnswerKey(int number, std::string_view given) {
@@ -200,16 +190,16 @@ private:
     }
 
     QuizDocument& doc_;
-    AikenReadResult& result_;
+    ReaderFindings& findings_;
     int open_ = 0;  // the question whose "ANSWER:" line is due; 0 when none is
     bool tooManyAnswers_ = false;
 };
 
 }  // namespace
 
-AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc) {
-    AikenReadResult result;
-    AikenParser parser(doc, result);
+ReaderFindings ReadAiken(std::istream& in, QuizDocument& doc) {
+    ReaderFindings findings;
+    AikenParser parser(doc, findings);
     int number = 0;
     std::string chunk;
     bool reading = true;
@@ -227,37 +217,16 @@ AikenReadResult ReadAiken(std::istream& in, QuizDocument& doc) {
             rest.remove_prefix(cr + 1);
         }
     }
-    result.readFailed = in.bad();
     parser.finish();
-    return result;
-}
-
-AikenReadResult ReadAikenFile(const std::string& path, QuizDocument& doc) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        AikenReadResult result;
-        result.readFailed = true;
-        return result;
-    }
-    return ReadAiken(in, doc);
+    return findings;
 }
 
 SourceRead ReadAikenSource(const std::string& path, QuizDocument& doc, LineEnds) {
-    AikenReadResult read = ReadAikenFile(path, doc);
-    SourceRead source;
-    if (read.readFailed) {
-        source.reason = "The Aiken file " + QuotedText(path) + " could not be read.";
-    } else if (!read.problems.empty()) {
-        source.reason = "The Aiken file " + QuotedText(path) +
-                        " was not converted: it does not fit the Aiken format (" +
-                        ProblemCount(read.problemCount) + ").";
-        source.problemsLeftOut = read.problemCount - read.problems.size();
-        source.problems = std::move(read.problems);
-    } else {
-        source.read = true;
-        source.lines = std::move(read.lines);
-    }
-    return source;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return UnreadSource(path, "Aiken file", "could not be read");
+    ReaderFindings findings = ReadAiken(in, doc);
+    if (in.bad()) return UnreadSource(path, "Aiken file", "could not be read");
+    return SourceReadOf(std::move(findings), path, "Aiken file", "the Aiken format");
 }
 
 }  // namespace corvella

@@ -43,10 +43,10 @@ std::string TextProblem(const std::string& text, bool isQuestion) {
 
 }  // namespace
 
-ExportProblems FindAikenProblems(const QuizDocument& doc) {
-    ExportProblems problems;
+std::vector<Finding> FindAikenProblems(const QuizDocument& doc) {
+    std::vector<Finding> problems;
     auto add = [&problems](int q, int a, const std::string& reason) {
-        problems.push_back({q, a, QuizTextName(q, a) + " " + reason});
+        problems.push_back(AtQuizText(q, a, QuizTextName(q, a) + " " + reason));
     };
     for (const QuestionView question : QuizView(doc)) {
         const int q = question.number();

@@ -10,7 +10,7 @@ namespace corvella {
 // a text holding a line feed, an empty answer, a question of one character or one that reads
 // as an answer or "ANSWER:" line, a text with white space at its ends that Aiken's readers or
 // other platforms' remove. The table of formats refuses a question that is no multiple choice.
-ExportProblems FindAikenProblems(const QuizDocument& doc);
+std::vector<Finding> FindAikenProblems(const QuizDocument& doc);
 
 // Writes `doc` in Moodle's Aiken format: the question on one line, its answers as "A. ...",
 // then "ANSWER: X"; a blank line parts the questions. Every line ends with CR LF. Call it only

@@ -8,15 +8,6 @@
 
 namespace corvella {
 
-// A text of the quiz that an export format cannot hold as it stands.
-struct ExportProblem {
-    int question = 0;    // counted from 1; 0 when the problem is the title's
-    int answer = 0;      // counted from 1; 0 for the question's own text
-    std::string reason;  // "answer 3 of question 2 is empty, which Aiken's readers skip"
-};
-
-using ExportProblems = std::vector<ExportProblem>;
-
 // The problems of one file that a report shows: as many as a person reads. A file of millions of
 // broken lines would otherwise fill the memory and the terminal.
 inline constexpr std::size_t ProblemsShownPerFile = 100;

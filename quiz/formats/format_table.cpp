@@ -36,18 +36,19 @@ enum class Format : unsigned char {
 namespace {
 
 // The learning platforms' formats are UTF-8; the page and the quiz text keep the bytes.
-template <ExportProblems (*FindProblems)(const QuizDocument&)>
-ExportProblems PrepareUtf8(QuizDocument& doc, OutputSettings&, ExportProblems&) {
-    ExportProblems problems = MakeQuizUtf8(doc);
+template <std::vector<Finding> (*FindProblems)(const QuizDocument&)>
+std::vector<Finding> PrepareUtf8(QuizDocument& doc, OutputSettings&, std::vector<Finding>&) {
+    std::vector<Finding> problems = MakeQuizUtf8(doc);
     return problems.empty() ? FindProblems(doc) : problems;
 }
 
-ExportProblems PrepareMoodleXml(QuizDocument& doc, OutputSettings& settings, ExportProblems&) {
-    ExportProblems problems = MakeQuizUtf8(doc);
+std::vector<Finding> PrepareMoodleXml(QuizDocument& doc, OutputSettings& settings,
+                                      std::vector<Finding>&) {
+    std::vector<Finding> problems = MakeQuizUtf8(doc);
     if (auto title = TextAsUtf8(settings.page.title)) {
         settings.page.title = std::move(*title);
     } else {
-        problems.push_back({0, 0, "the title is neither UTF-8 nor Windows-1252"});
+        problems.push_back(AtQuizText(0, 0, "the title is neither UTF-8 nor Windows-1252"));
     }
     return problems.empty() ? FindMoodleXmlProblems(doc, settings.page.title) : problems;
 }
@@ -57,13 +58,16 @@ QtiSettings QtiSettingsOf(const OutputSettings& settings) {
     return {settings.page.title, settings.baseName};
 }
 
-template <QtiReview (*Prepare)(QuizDocument&, QtiSettings&)>
-ExportProblems PrepareQti(QuizDocument& doc, OutputSettings& settings, ExportProblems& warnings) {
+template <std::vector<Finding> (*Prepare)(QuizDocument&, QtiSettings&)>
+std::vector<Finding> PrepareQti(QuizDocument& doc, OutputSettings& settings,
+                                std::vector<Finding>& warnings) {
     QtiSettings qti = QtiSettingsOf(settings);
-    QtiReview review = Prepare(doc, qti);
+    std::vector<Finding> errors;
+    for (Finding& finding : Prepare(doc, qti)) {
+        (finding.severity == Severity::Error ? errors : warnings).push_back(std::move(finding));
+    }
     settings.page.title = std::move(qti.title);
-    warnings.insert(warnings.end(), review.warnings.begin(), review.warnings.end());
-    return std::move(review.errors);
+    return errors;
 }
 
 template <void (*Write)(OutputWriter&, const QuizDocument&, const QtiSettings&)>
@@ -80,12 +84,14 @@ AccessiblePageSettings AccessibleSettings(const OutputSettings& settings) {
     return {settings.page, settings.language, settings.words};
 }
 
-ExportProblems PrepareAccessible(QuizDocument& doc, OutputSettings& settings,
-                                 ExportProblems& warnings) {
+std::vector<Finding> PrepareAccessible(QuizDocument& doc, OutputSettings& settings,
+                                       std::vector<Finding>& warnings) {
     AccessiblePageSettings accessible = AccessibleSettings(settings);
-    ExportProblems problems = PrepareAccessiblePage(doc, accessible);
+    std::vector<Finding> problems = PrepareAccessiblePage(doc, accessible);
     if (problems.empty()) settings.page.title = std::move(accessible.page.title);
-    if (auto language = LanguageWarning(accessible)) warnings.push_back({0, 0, *language});
+    if (auto language = LanguageWarning(accessible)) {
+        warnings.push_back(AtQuizText(0, 0, *language, Severity::Warning));
+    }
     return problems;
 }
 
@@ -206,20 +212,19 @@ const FormatRow* FormatTable::begin() const { return std::begin(Rows); }
 
 const FormatRow* FormatTable::end() const { return std::end(Rows); }
 
-ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSettings& settings,
-                              ExportProblems& warnings) {
-    ExportProblems problems = FindQuizShapeProblems(doc, row.needs, row.sentenceName);
+std::vector<Finding> PrepareToWrite(const FormatRow& row, QuizDocument& doc,
+                                    OutputSettings& settings, std::vector<Finding>& warnings) {
+    std::vector<Finding> problems = FindQuizShapeProblems(doc, row.needs, row.sentenceName);
     if (!row.prepare) return problems;
     // Asked before the preparation, which may read the whole quiz as Windows-1252.
-    const std::optional<ExportProblem> strayByte = StrayByteWarning(doc);
-    ExportProblems own = row.prepare(doc, settings, warnings);
+    const std::optional<Finding> strayByte = StrayByteWarning(doc);
+    std::vector<Finding> own = row.prepare(doc, settings, warnings);
     if (strayByte && WasReadAsWindows1252(doc, *strayByte)) warnings.push_back(*strayByte);
     problems.insert(problems.end(), own.begin(), own.end());
     // Question by question, as the lines of the source run.
-    std::stable_sort(
-        problems.begin(), problems.end(), [](const ExportProblem& a, const ExportProblem& b) {
-            return a.question != b.question ? a.question < b.question : a.answer < b.answer;
-        });
+    std::stable_sort(problems.begin(), problems.end(), [](const Finding& a, const Finding& b) {
+        return a.question != b.question ? a.question < b.question : a.answer < b.answer;
+    });
     return problems;
 }
 

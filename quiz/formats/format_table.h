@@ -31,8 +31,8 @@ struct OutputSettings {
 using ReadFormat = SourceRead (*)(const std::string& path, QuizDocument& doc, LineEnds lineEnds);
 // Makes `doc` and `settings` ready to be written and lists every text the format cannot hold;
 // adds to `warnings` each text it will hold otherwise than it was typed.
-using PrepareFormat = ExportProblems (*)(QuizDocument& doc, OutputSettings& settings,
-                                         ExportProblems& warnings);
+using PrepareFormat = std::vector<Finding> (*)(QuizDocument& doc, OutputSettings& settings,
+                                               std::vector<Finding>& warnings);
 using WriteFormat = void (*)(OutputWriter& out, const QuizDocument& doc,
                              const OutputSettings& settings);
 // Why `settings` would make the output hard to use, to be told before it is written; nothing
@@ -116,8 +116,8 @@ const FormatRow& DefaultOutput();
 // that the row's `needs` asks for, then the row's own preparation. Returns every problem
 // found, in the order of the quiz; `doc` is written only when there is none. Adds to
 // `warnings` what the preparation warns of.
-ExportProblems PrepareToWrite(const FormatRow& row, QuizDocument& doc, OutputSettings& settings,
-                              ExportProblems& warnings);
+std::vector<Finding> PrepareToWrite(const FormatRow& row, QuizDocument& doc,
+                                    OutputSettings& settings, std::vector<Finding>& warnings);
 
 // How a message names a file written in the format: "page", "GIFT file", "quiz text file".
 inline std::string_view FileKind(Format format) { return RowOf(format).fileKind; }

@@ -41,16 +41,16 @@ void WriteGiftText(OutputWriter& out, std::string_view text, bool isAnswer) {
 
 }  // namespace
 
-ExportProblems FindGiftProblems(const QuizDocument& doc) {
-    ExportProblems problems;
+std::vector<Finding> FindGiftProblems(const QuizDocument& doc) {
+    std::vector<Finding> problems;
     for (const QuestionView question : QuizView(doc)) {
         const int q = question.number();
         int a = 0;
         for (const std::string& answer : question.answers()) {
             ++a;
             if (IsEmptyAnswer(answer)) {
-                problems.push_back(
-                    {q, a, QuizTextName(q, a) + " is empty, which GIFT's readers refuse or drop"});
+                problems.push_back(AtQuizText(
+                    q, a, QuizTextName(q, a) + " is empty, which GIFT's readers refuse or drop"));
             }
         }
     }

@@ -8,7 +8,7 @@ namespace corvella {
 
 // The answers that GIFT cannot hold: an answer with no text, which GIFT's readers refuse or
 // drop, so the question would lose an answer.
-ExportProblems FindGiftProblems(const QuizDocument& doc);
+std::vector<Finding> FindGiftProblems(const QuizDocument& doc);
 
 // Writes `doc` as Moodle's GIFT text: one multiple-choice question per question, named
 // "Question N", its text marked [html] so the quiz's HTML stays HTML, the correct answer after

@@ -29,14 +29,14 @@ std::string MoodleAnswerNumbering(const AnswerLabelSet& labels) {
     return "ABCD";
 }
 
-ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string& category) {
-    ExportProblems problems;
+std::vector<Finding> FindMoodleXmlProblems(const QuizDocument& doc, const std::string& category) {
+    std::vector<Finding> problems;
     if (const std::string reason = XmlCharacterProblem(category); !reason.empty()) {
-        problems.push_back({0, 0, "the title " + reason});
+        problems.push_back(AtQuizText(0, 0, "the title " + reason));
     }
     auto check = [&problems](const std::string& text, int q, int a) {
         if (const std::string reason = XmlCharacterProblem(text); !reason.empty()) {
-            problems.push_back({q, a, QuizTextName(q, a) + " " + reason});
+            problems.push_back(AtQuizText(q, a, QuizTextName(q, a) + " " + reason));
         }
     };
     for (const QuestionView question : QuizView(doc)) {
@@ -48,8 +48,8 @@ ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string&
             check(answer, q, a);
             // Moodle's importer drops a blank answer, and with it the place of those after it.
             if (IsEmptyAnswer(answer)) {
-                problems.push_back(
-                    {q, a, QuizTextName(q, a) + " is empty, which Moodle's importer drops"});
+                problems.push_back(AtQuizText(
+                    q, a, QuizTextName(q, a) + " is empty, which Moodle's importer drops"));
             }
         }
     }

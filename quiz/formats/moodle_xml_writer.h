@@ -20,7 +20,7 @@ std::string MoodleAnswerNumbering(const AnswerLabelSet& labels);
 
 // The texts, and the category, that XML cannot hold: a control character other than tab, line
 // feed and carriage return, or U+FFFE and U+FFFF. The texts must be UTF-8 already.
-ExportProblems FindMoodleXmlProblems(const QuizDocument& doc, const std::string& category);
+std::vector<Finding> FindMoodleXmlProblems(const QuizDocument& doc, const std::string& category);
 
 // Writes `doc` as Moodle XML in UTF-8: the category, then one single-answer multichoice
 // question per question, named "Question N", fraction 100 on the correct answer and 0 on the

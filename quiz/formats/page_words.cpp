@@ -91,8 +91,7 @@ std::string UnknownPlace(std::string_view value) {
 // A reading that stops at `line`, for `reason`.
 WordListReading Refused(int line, std::string reason) {
     WordListReading reading;
-    reading.line = line;
-    reading.reason = std::move(reason);
+    reading.problem = {line, std::move(reason)};
     return reading;
 }
 

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "quiz/finding/finding.h"
+
 namespace corvella {
 
 // The words the accessible page writes of its own, around the teacher's quiz. Each has a key,
@@ -46,9 +48,10 @@ inline const std::string& WordOf(const PageWords& words, PageWord word) {
 // A words file read: its words, or the first line that is not one and why.
 struct WordListReading {
     WordList words;
-    int line = 0;        // counted from 1; 0 when every line is sound
-    std::string reason;  // what is wrong with that line, or with the file when line is 0
-    bool ok() const { return reason.empty(); }
+    // What is wrong with the first line that is not sound (counted from 1), or with the file at
+    // line 0; no reason when every line is sound.
+    Finding problem;
+    bool ok() const { return problem.reason.empty(); }
 };
 
 // Reads the text of a words file: UTF-8 (a byte-order mark at its start is skipped), one

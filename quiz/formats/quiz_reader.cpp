@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <fstream>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -24,8 +25,18 @@ int CharacterValue(std::string_view text, bool last) {
 }
 
 QuizReadResult Unreadable(const LineReader& lines) {
-    return {ReadStatus::CannotRead, 0, lines.lineNumber() + 1,
-            "The file could not be read past line " + std::to_string(lines.lineNumber()) + "."};
+    return {ReadStatus::CannotRead,
+            {lines.lineNumber() + 1,
+             "The file could not be read past line " + std::to_string(lines.lineNumber()) + "."}};
+}
+
+// A 1001st question starts on line `line`.
+QuizReadResult OverCapacity(int line) {
+    return {ReadStatus::OverCapacity,
+            {line,
+             "The quiz has more than " + std::to_string(QuizCapacity) + " questions: question " +
+                 std::to_string(QuizCapacity + 1) + " starts on line " + std::to_string(line) + ".",
+             Severity::Error, QuizCapacity + 1}};
 }
 
 // A scoring code such as "10 3": its author meant ten answers, but only the first character
@@ -70,87 +81,114 @@ QuizReadResult Incomplete(const QuizDocument& doc, const LineReader& lines, int 
                   ": the number of answers is its first character only, so a question has at "
                   "most 9.";
     }
-    return {ReadStatus::IncompleteQuestion, question, lineNumber, reason, linesSeemToEndWithLf};
+    return {ReadStatus::IncompleteQuestion,
+            {lineNumber, reason, Severity::Error, question},
+            linesSeemToEndWithLf};
 }
+
+// One read of a quiz text, question by question: each line is read into `line_`, trimmed where
+// it stands and swapped into the document, so no line is copied; the storage swapped out is
+// reused for the next line.
+class QuizTextReading {
+public:
+    QuizTextReading(std::istream& in, QuizDocument& doc, QuizReadObserver* observer,
+                    LineEnds lineEnds)
+        : lines_(in, lineEnds), doc_(doc), observer_(observer) {}
+
+    QuizReadResult run() {
+        doc_.QuestionCount = 0;
+        while (!lines_.atEnd()) {
+            lines_.readLine(line_);
+            TrimSpacesInPlace(line_);
+            if (line_.empty()) {
+                if (observer_) observer_->onEndingLine(lines_.lineNumber());
+                break;
+            }
+            if (doc_.QuestionCount == QuizCapacity) return OverCapacity(lines_.lineNumber());
+            if (std::optional<QuizReadResult> ended = readQuestion()) return std::move(*ended);
+        }
+        if (lines_.failed()) return Unreadable(lines_);
+        return {};
+    }
+
+private:
+    // The question whose line was just read, then its scoring code and its answers; the
+    // result when the input ends inside it.
+    std::optional<QuizReadResult> readQuestion() {
+        const int q = ++doc_.QuestionCount;
+        doc_.QuestionText[Entry(q)].swap(line_);
+        if (observer_) observer_->onQuestionLine(lines_.lineNumber(), q);
+
+        if (lines_.atEnd()) {
+            return Incomplete(doc_, lines_, q, "its scoring code line", twoDigitCount_);
+        }
+        return readAnswers(q, readScoringCode(q));
+    }
+
+    // The scoring code of question `q`: its count of answers, which it returns, and its
+    // correct answer.
+    int readScoringCode(int q) {
+        lines_.readLine(line_);
+        const std::string_view code = TrimmedSpaces(line_);
+        const int answerCount = CharacterValue(code, false);
+        doc_.AnswerCount[Entry(q)] = static_cast<std::int16_t>(answerCount);
+        doc_.CorrectIndex[Entry(q)] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
+        twoDigitCount_.note(lines_.lineNumber(), code, answerCount);
+        if (observer_) {
+            observer_->onScoringCodeLine(lines_.lineNumber(), q, answerCount,
+                                         doc_.CorrectIndex[Entry(q)]);
+        }
+        return answerCount;
+    }
+
+    std::optional<QuizReadResult> readAnswers(int q, int answerCount) {
+        for (int a = 1; a <= answerCount; ++a) {
+            if (lines_.atEnd()) {
+                return Incomplete(
+                    doc_, lines_, q,
+                    "answer " + std::to_string(a) + " of " + std::to_string(answerCount),
+                    twoDigitCount_);
+            }
+            lines_.readLine(line_);
+            TrimSpacesInPlace(line_);
+            doc_.AnswerText[Entry(q)][Entry(a)].swap(line_);
+            if (observer_) observer_->onAnswerLine(lines_.lineNumber(), q, a);
+        }
+        return std::nullopt;
+    }
+
+    LineReader lines_;
+    QuizDocument& doc_;
+    QuizReadObserver* observer_;
+    TwoDigitCount twoDigitCount_;
+    std::string line_;
+};
 
 }  // namespace
 
 QuizReadResult ReadQuiz(std::istream& in, QuizDocument& doc, QuizReadObserver* observer,
                         LineEnds lineEnds) {
-    doc.QuestionCount = 0;
-    LineReader lines(in, lineEnds);
-    TwoDigitCount twoDigitCount;
-    // Each line is read into `line`, trimmed where it stands and swapped into the document, so
-    // no line is copied; the storage swapped out is reused for the next line.
-    std::string line;
-
-    while (!lines.atEnd()) {
-        lines.readLine(line);
-        TrimSpacesInPlace(line);
-        if (line.empty()) {
-            if (observer) observer->onEndingLine(lines.lineNumber());
-            break;
-        }
-        if (doc.QuestionCount == QuizCapacity) {
-            return {ReadStatus::OverCapacity, QuizCapacity + 1, lines.lineNumber(),
-                    "The quiz has more than " + std::to_string(QuizCapacity) +
-                        " questions: question " + std::to_string(QuizCapacity + 1) +
-                        " starts on line " + std::to_string(lines.lineNumber()) + "."};
-        }
-        const int q = ++doc.QuestionCount;
-        doc.QuestionText[Entry(q)].swap(line);
-        if (observer) observer->onQuestionLine(lines.lineNumber(), q);
-
-        if (lines.atEnd()) {
-            return Incomplete(doc, lines, q, "its scoring code line", twoDigitCount);
-        }
-        lines.readLine(line);
-        const std::string_view code = TrimmedSpaces(line);
-        const int answerCount = CharacterValue(code, false);
-        doc.AnswerCount[Entry(q)] = static_cast<std::int16_t>(answerCount);
-        doc.CorrectIndex[Entry(q)] = static_cast<std::int16_t>(CharacterValue(code, true) - 1);
-        twoDigitCount.note(lines.lineNumber(), code, answerCount);
-        if (observer) {
-            observer->onScoringCodeLine(lines.lineNumber(), q, answerCount,
-                                        doc.CorrectIndex[Entry(q)]);
-        }
-
-        for (int a = 1; a <= answerCount; ++a) {
-            if (lines.atEnd()) {
-                return Incomplete(
-                    doc, lines, q,
-                    "answer " + std::to_string(a) + " of " + std::to_string(answerCount),
-                    twoDigitCount);
-            }
-            lines.readLine(line);
-            TrimSpacesInPlace(line);
-            doc.AnswerText[Entry(q)][Entry(a)].swap(line);
-            if (observer) observer->onAnswerLine(lines.lineNumber(), q, a);
-        }
-    }
-
-    if (lines.failed()) return Unreadable(lines);
-    return {};
+    return QuizTextReading(in, doc, observer, lineEnds).run();
 }
 
 QuizReadResult ReadQuizFile(const std::string& path, QuizDocument& doc, QuizReadObserver* observer,
                             LineEnds lineEnds) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        doc.QuestionCount = 0;
-        return {
-            ReadStatus::CannotRead, 0, 0,
-            "The file " + QuotedText(path) + " could not be opened: " + SystemReason(errno) + "."};
+        ForgetQuiz(doc);
+        return {ReadStatus::CannotRead,
+                {0, "The file " + QuotedText(path) +
+                        " could not be opened: " + SystemReason(errno) + "."}};
     }
     errno = 0;
     QuizReadResult result = ReadQuiz(file, doc, observer, lineEnds);
     if (result.status == ReadStatus::CannotRead) {
         // The stream keeps no reason of its own; errno still holds the one of the failed read.
         const int error = errno;
-        const int linesRead = result.lineNumber - 1;
-        result.reason = "The file " + QuotedText(path) + " could not be read" +
-                        (linesRead > 0 ? " past line " + std::to_string(linesRead) : "") +
-                        (error != 0 ? ": " + SystemReason(error) : "") + ".";
+        const int linesRead = result.problem.line - 1;
+        result.problem.reason = "The file " + QuotedText(path) + " could not be read" +
+                                (linesRead > 0 ? " past line " + std::to_string(linesRead) : "") +
+                                (error != 0 ? ": " + SystemReason(error) : "") + ".";
     }
     return result;
 }
@@ -159,9 +197,10 @@ SourceRead ReadQuizTextSource(const std::string& path, QuizDocument& doc, LineEn
     const QuizReadResult read = ReadQuizFile(path, doc, nullptr, lineEnds);
     SourceRead source;
     if (read.status == ReadStatus::CannotRead) {
-        source.reason = read.reason;
+        source.reason = read.problem.reason;
     } else if (read.status != ReadStatus::Complete) {
-        source.reason = "The quiz file " + QuotedText(path) + " was not converted. " + read.reason;
+        source.reason =
+            "The quiz file " + QuotedText(path) + " was not converted. " + read.problem.reason;
         source.linesSeemToEndWithLf = read.linesSeemToEndWithLf;
     } else {
         source.read = true;

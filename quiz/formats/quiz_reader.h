@@ -3,6 +3,7 @@
 #include <istream>
 #include <string>
 
+#include "quiz/finding/finding.h"
 #include "quiz/formats/source_read.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/model/quiz_document.h"
@@ -17,11 +18,12 @@ enum class ReadStatus {
     CannotRead,          // the file could not be opened or read
 };
 
+// What a read came to.
 struct QuizReadResult {
     ReadStatus status = ReadStatus::Complete;
-    int questionNumber = 0;  // the question concerned, for IncompleteQuestion and OverCapacity
-    int lineNumber = 0;      // the line concerned (counted from 1), for the same two
-    std::string reason;      // a sentence for the user; empty when Complete
+    // Unless Complete, why, as an error: a sentence for the user, at the line concerned
+    // (counted from 1) and, for IncompleteQuestion and OverCapacity, of the question concerned.
+    Finding problem;
     // For IncompleteQuestion: the first question line holds an LF, so the file's lines seem
     // to end with LF alone; reading with LineEnds::CrLfCrOrLf is then the likely way out.
     bool linesSeemToEndWithLf = false;

@@ -22,15 +22,15 @@ std::string ChoiceProblem(const QuestionView& question) {
 
 }  // namespace
 
-ExportProblems FindQuizShapeProblems(const QuizDocument& doc, QuizNeeds needs,
-                                     std::string_view formatName) {
+std::vector<Finding> FindQuizShapeProblems(const QuizDocument& doc, QuizNeeds needs,
+                                           std::string_view formatName) {
     if (needs == QuizNeeds::Anything) return {};
     const std::string format(formatName);
     const QuizView quiz(doc);
     if (quiz.empty()) {
-        return {{0, 0, "the quiz has no questions; " + format + " holds at least one"}};
+        return {AtQuizText(0, 0, "the quiz has no questions; " + format + " holds at least one")};
     }
-    ExportProblems problems;
+    std::vector<Finding> problems;
     if (needs != QuizNeeds::ChoiceQuestions) return problems;
     const std::string demand = "; a multiple-choice question in " + format + " has ";
     for (const QuestionView question : quiz) {
@@ -38,9 +38,9 @@ ExportProblems FindQuizShapeProblems(const QuizDocument& doc, QuizNeeds needs,
         if (reason.empty()) continue;
         const bool fewAnswers = question.answers().size() < 2;
         const int q = question.number();
-        problems.push_back({q, 0,
-                            QuizTextName(q, 0) + " " + reason + demand +
-                                (fewAnswers ? "at least two" : "one correct answer")});
+        problems.push_back(AtQuizText(q, 0,
+                                      QuizTextName(q, 0) + " " + reason + demand +
+                                          (fewAnswers ? "at least two" : "one correct answer")));
     }
     return problems;
 }

@@ -17,7 +17,7 @@ enum class QuizNeeds {
 
 // The questions of `doc` that the format named `formatName` in a sentence ("GIFT") cannot hold
 // as multiple-choice questions, or the quiz itself when it has no question; empty for Anything.
-ExportProblems FindQuizShapeProblems(const QuizDocument& doc, QuizNeeds needs,
-                                     std::string_view formatName);
+std::vector<Finding> FindQuizShapeProblems(const QuizDocument& doc, QuizNeeds needs,
+                                           std::string_view formatName);
 
 }  // namespace corvella

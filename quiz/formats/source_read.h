@@ -5,6 +5,7 @@
 
 #include "quiz/formats/export_problem.h"
 #include "quiz/formats/source_lines.h"
+#include "quiz/model/quiz_document.h"
 
 namespace corvella {
 
@@ -22,5 +23,9 @@ struct SourceRead {
     // picture), at its line: when read, for the user to confirm before anything is written.
     std::vector<Finding> warnings;
 };
+
+// Leaves `doc` holding no question, as a read that could not finish leaves it: the questions it
+// had reached are no quiz to write or count.
+inline void ForgetQuiz(QuizDocument& doc) { doc.QuestionCount = 0; }
 
 }  // namespace corvella

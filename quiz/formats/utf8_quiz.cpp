@@ -55,10 +55,10 @@ const std::string& TextAt(const QuizDocument& doc, int q, int a) {
 
 }  // namespace
 
-std::optional<ExportProblem> StrayByteWarning(const QuizDocument& doc) {
-    std::optional<ExportProblem> first;
+std::optional<Finding> StrayByteWarning(const QuizDocument& doc) {
+    std::optional<Finding> first;
     ForEachText(doc, [&](const std::string& text, int q, int a) {
-        if (!first && !IsUtf8(text)) first = ExportProblem{q, a, {}};
+        if (!first && !IsUtf8(text)) first = AtQuizText(q, a, {}, Severity::Warning);
     });
     if (!first) return std::nullopt;
     bool holdsUtf8 = false;
@@ -73,11 +73,11 @@ std::optional<ExportProblem> StrayByteWarning(const QuizDocument& doc) {
     return first;
 }
 
-bool WasReadAsWindows1252(const QuizDocument& doc, const ExportProblem& strayByte) {
+bool WasReadAsWindows1252(const QuizDocument& doc, const Finding& strayByte) {
     return IsUtf8(TextAt(doc, strayByte.question, strayByte.answer));
 }
 
-ExportProblems MakeQuizUtf8(QuizDocument& doc) {
+std::vector<Finding> MakeQuizUtf8(QuizDocument& doc) {
     const QuizTexts texts(doc);
     if (texts.size() > 0 && StartsWithByteOrderMark(texts.question(0))) {
         texts.question(0).erase(0, Utf8ByteOrderMark.size());
@@ -88,7 +88,7 @@ ExportProblems MakeQuizUtf8(QuizDocument& doc) {
     if (allUtf8) return {};
 
     // Every text is converted before any is replaced, so a failure leaves the document whole.
-    ExportProblems problems;
+    std::vector<Finding> problems;
     std::vector<std::string> converted;
     ForEachText(static_cast<const QuizDocument&>(doc), [&](const std::string& text, int q, int a) {
         Windows1252Reading reading = ReadWindows1252(text);
@@ -97,7 +97,7 @@ ExportProblems MakeQuizUtf8(QuizDocument& doc) {
             return;
         }
         const auto byte = static_cast<unsigned char>(text[reading.failedAt]);
-        problems.push_back({q, a, QuizTextName(q, a) + " " + UndefinedByteReason(byte)});
+        problems.push_back(AtQuizText(q, a, QuizTextName(q, a) + " " + UndefinedByteReason(byte)));
     });
     if (!problems.empty()) return problems;
     std::size_t next = 0;

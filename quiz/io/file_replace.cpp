@@ -29,17 +29,22 @@ namespace {
 class Reasons {
 public:
     Reasons(std::string_view kind, const std::string& path)
-        : named_("The " + std::string(kind) + " " + QuotedText(path)) {}
+        : path_(path), named_("The " + std::string(kind) + " " + QuotedText(path)) {}
 
-    FileWriteResult couldNotWrite(const std::string& why) const {
-        return {false, named_ + " could not be written: " + why + "."};
+    Finding couldNotWrite(const std::string& why) const {
+        return failure(named_ + " could not be written: " + why + ".");
     }
-    FileWriteResult couldNotWrite(int errorNumber) const {
+    Finding couldNotWrite(int errorNumber) const {
         return couldNotWrite(SystemReason(errorNumber));
     }
-    FileWriteResult refused(const std::string& what) const { return {false, named_ + " " + what}; }
+    Finding refused(const std::string& what) const { return failure(named_ + " " + what); }
 
 private:
+    Finding failure(std::string sentence) const {
+        return {0, std::move(sentence), Severity::Error, 0, 0, path_};
+    }
+
+    std::string path_;
     std::string named_;
 };
 
@@ -51,7 +56,7 @@ struct Target {
 };
 
 // Why a target must not be replaced; nothing when it may be.
-using Refusal = std::optional<FileWriteResult>;
+using Refusal = std::optional<Finding>;
 
 // Finds the file to replace, or the reason it must not be replaced.
 Refusal ResolveTarget(const std::string& targetPath, const Reasons& reasons, Target& target) {
@@ -85,11 +90,19 @@ Refusal ResolveTarget(const std::string& targetPath, const Reasons& reasons, Tar
     return std::nullopt;
 }
 
-// A hidden name that says which host and process made the file (quiz/io/temporary_names.h).
-std::string ShortHiddenName() {
-    static std::mt19937 random{std::random_device{}()};
-    return TemporaryFileName(::getpid(), static_cast<std::uint32_t>(random()));
-}
+// The short hidden names one replace may give its new file, each saying which host and process
+// made it (quiz/io/temporary_names.h) and ending in a serial of its own.
+class HiddenNames {
+public:
+    HiddenNames() : serials_(std::random_device{}()) {}
+
+    std::string next() {
+        return TemporaryFileName(::getpid(), static_cast<std::uint32_t>(serials_()));
+    }
+
+private:
+    std::mt19937 serials_;
+};
 
 // Removes the temporary files that killed runs of this host left in the folder: those whose lock
 // can be taken (quiz/io/temporary_lock.h). Another live run's file, another host's and every
@@ -149,14 +162,15 @@ int CloseCopy(int fd) {
 
 // A new file in the folder `folderFd`, unnamed where possible. `name` is left empty for an
 // unnamed file and holds the short hidden name otherwise.
-int CreateTemporaryFile(int folderFd, mode_t mode, TemporaryFile kind, std::string& name) {
+int CreateTemporaryFile(int folderFd, mode_t mode, TemporaryFile kind, HiddenNames& names,
+                        std::string& name) {
     name.clear();
     if (kind == TemporaryFile::UnnamedWhereSupported) {
         const int fd = ::openat(folderFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
         if (fd >= 0 || !UnnamedFilesUnsupported(errno)) return fd;
     }
     for (int attempt = 0; attempt < 10; ++attempt) {
-        name = ShortHiddenName();
+        name = names.next();
         const int fd =
             ::openat(folderFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) return fd;
@@ -189,12 +203,12 @@ int WriteAll(int fd, const WriteContents& write) {
 
 // Gives the unnamed file `fd` a short hidden name in `folderFd`, kept in `name`. A name can
 // only be given to a path that is free, so the rename over the target follows.
-int LinkUnnamedFile(int fd, int folderFd, const std::string& folderPath, std::string& name,
-                    RemovedOnInterrupt& removal) {
+int LinkUnnamedFile(int fd, int folderFd, const std::string& folderPath, HiddenNames& names,
+                    std::string& name, RemovedOnInterrupt& removal) {
     const std::string procPath = "/proc/self/fd/" + std::to_string(fd);
     LockUnnamedFile(fd);
     for (int attempt = 0; attempt < 10; ++attempt) {
-        name = ShortHiddenName();
+        name = names.next();
         if (::linkat(AT_FDCWD, procPath.c_str(), folderFd, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             removal.remember(folderPath + "/" + name);
             return 0;
@@ -216,7 +230,8 @@ public:
     // to it before it gets a name. Returns 0 or an errno value, as every step does.
     int create(bool replacesAFile, TemporaryFile kind) {
         const InterruptsHeld held;
-        file_.reset(CreateTemporaryFile(folderFd_, replacesAFile ? 0600 : 0666, kind, name_));
+        file_.reset(
+            CreateTemporaryFile(folderFd_, replacesAFile ? 0600 : 0666, kind, names_, name_));
         if (file_.get() < 0) return errno;
         if (!name_.empty()) removal_.remember(folder_ + "/" + name_);
         return 0;
@@ -241,7 +256,8 @@ public:
     int moveOver(const std::string& finalName) {
         const InterruptsHeld held;
         if (name_.empty()) {
-            if (const int error = LinkUnnamedFile(file_.get(), folderFd_, folder_, name_, removal_);
+            if (const int error =
+                    LinkUnnamedFile(file_.get(), folderFd_, folder_, names_, name_, removal_);
                 error != 0) {
                 return error;
             }
@@ -264,6 +280,7 @@ private:
     int folderFd_;
     std::string folder_;
     Descriptor file_;
+    HiddenNames names_;
     std::string name_;  // empty while the file is unnamed, and once it is in place
     // The file's path, which an interruption removes while the file has that name.
     RemovedOnInterrupt removal_;
@@ -271,9 +288,9 @@ private:
 
 }  // namespace
 
-FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view fileKind,
-                            const WriteContents& write, TemporaryFile temporary,
-                            SweptFolders* swept) {
+std::optional<Finding> ReplaceFile(const std::string& targetPath, std::string_view fileKind,
+                                   const WriteContents& write, TemporaryFile temporary,
+                                   SweptFolders* swept) {
     const Reasons reasons(fileKind, targetPath);
     Target target;
     if (const Refusal refused = ResolveTarget(targetPath, reasons, target)) return *refused;
@@ -298,16 +315,16 @@ FileWriteResult ReplaceFile(const std::string& targetPath, std::string_view file
     // The page is complete and in place; a folder that cannot be synced (some file systems
     // refuse it) does not undo that.
     (void)::fsync(folderFd.get());
-    return {true, {}};
+    return std::nullopt;
 }
 
-FileWriteResult WriteToDescriptor(int fd, std::string_view fileKind, std::string_view fdName,
-                                  const WriteContents& write) {
+std::optional<Finding> WriteToDescriptor(int fd, std::string_view fileKind, std::string_view fdName,
+                                         const WriteContents& write) {
     if (const int error = WriteAll(fd, write); error != 0) {
-        return {false, "The " + std::string(fileKind) + " could not be written to " +
-                           std::string(fdName) + ": " + SystemReason(error) + "."};
+        return Finding{0, "The " + std::string(fileKind) + " could not be written to " +
+                              std::string(fdName) + ": " + SystemReason(error) + "."};
     }
-    return {true, {}};
+    return std::nullopt;
 }
 
 }  // namespace corvella

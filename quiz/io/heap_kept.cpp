@@ -25,8 +25,10 @@ constexpr int KeptTrimThreshold = 0x7FFFFFFF;
 constexpr int KeptTopPad = 1024 * 1024;
 constexpr int KeptMmapThreshold = 32 * 1024 * 1024;
 
-// Conversions run on one thread, but nesting is counted, so that the innermost end does not
-// turn trimming back on under an outer one.
+// How many HeapKept live. It stays at namespace scope because what it counts for is the
+// allocator's settings, which are the whole process's: one count per process, however many
+// owners there are. Conversions run on one thread, but nesting is counted, so that the
+// innermost end does not turn trimming back on under an outer one.
 int Holders = 0;
 
 }  // namespace

@@ -33,22 +33,24 @@ std::string ProblemOf(const QuestionView& question) {
 
 }  // namespace
 
-std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc) {
+std::vector<Finding> FindGradingProblems(const QuizDocument& doc) {
     return FindGradingProblems(doc, QuizView(doc).size());
 }
 
-std::vector<GradingProblem> FindGradingProblems(const QuizDocument& doc,
-                                                std::size_t questionCount) {
-    std::vector<GradingProblem> problems;
+std::vector<Finding> FindGradingProblems(const QuizDocument& doc, std::size_t questionCount) {
+    std::vector<Finding> problems;
     const QuizView quiz(doc, questionCount);
     if (quiz.empty()) {
-        problems.push_back({0, "the quiz has no questions, so the page would show no score"});
+        problems.push_back(AtQuizText(
+            0, 0, "the quiz has no questions, so the page would show no score", Severity::Warning));
         return problems;
     }
     for (const QuestionView question : quiz) {
         if (PageCannotGrade(question)) {
+            const std::optional<std::size_t> right = question.rightAnswer();
+            const int answer = right ? static_cast<int>(*right) + 1 : 0;
             problems.push_back(
-                {question.number(), ProblemOf(question), question.rightAnswer().has_value()});
+                AtQuizText(question.number(), answer, ProblemOf(question), Severity::Warning));
         }
     }
     return problems;

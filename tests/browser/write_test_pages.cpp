@@ -203,10 +203,10 @@ std::string JsonEntry(const PageEntry& entry, const QuizDocument& doc) {
                 std::to_string(doc.CorrectIndex[q]) + "]";
     }
     json += "], \"problems\": [";
-    const std::vector<GradingProblem> problems = FindGradingProblems(doc);
+    const std::vector<Finding> problems = FindGradingProblems(doc);
     for (std::size_t k = 0; k < problems.size(); ++k) {
         if (k > 0) json += ", ";
-        json += "{\"question\": " + std::to_string(problems[k].questionNumber) +
+        json += "{\"question\": " + std::to_string(problems[k].question) +
                 ", \"reason\": " + JsonString(problems[k].reason) + "}";
     }
     return json + "]}";
@@ -230,7 +230,7 @@ bool ConvertWithDefaults(const fs::path& folder, const std::string& name, QuizDo
                                     "000000",
                                     AnswerLabelsFor(AnswerLabelStyle::Letters)};
     const ConversionOutcome outcome =
-        ConvertQuiz(request, doc, [](const std::vector<GradingProblem>&) { return true; });
+        ConvertQuiz(request, doc, [](const std::vector<Finding>&) { return true; });
     if (outcome.kind != ConversionOutcome::Kind::Converted) {
         std::cerr << "corvella_test_pages: " << name << " was not converted: " << outcome.reason
                   << "\n";
@@ -243,7 +243,8 @@ bool ConvertWithDefaults(const fs::path& folder, const std::string& name, QuizDo
 bool Read(const fs::path& folder, const std::string& quiz, QuizDocument& doc) {
     const QuizReadResult read = ReadQuizFile((folder / (quiz + ".txt")).string(), doc);
     if (read.status != ReadStatus::Complete) {
-        std::cerr << "corvella_test_pages: " << quiz << " was not read: " << read.reason << "\n";
+        std::cerr << "corvella_test_pages: " << quiz << " was not read: " << read.problem.reason
+                  << "\n";
         return false;
     }
     return true;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "quiz/formats/finding.h"
+
 namespace corvella {
 namespace {
 
@@ -15,8 +17,8 @@ std::vector<std::string> ReportLines(const std::string& text, QuizDocument& doc,
                                      LineEnds lineEnds = LineEnds::CrLfOrCr) {
     std::istringstream in(text);
     std::vector<std::string> lines;
-    for (const FormatFinding& finding : CheckQuizText(in, doc, lineEnds).findings) {
-        lines.push_back(FormatFindingLine("q.txt", finding));
+    for (const Finding& finding : CheckQuizText(in, doc, lineEnds).findings) {
+        lines.push_back(FindingLine("q.txt", finding));
     }
     return lines;
 }
@@ -172,8 +174,8 @@ TEST(FormatReport, HasErrorsOnlyForAnError) {
     std::istringstream warnedOnly("Q\r\n1 1\r\na\r\n");
     std::istringstream incomplete("Q\r\n");
     auto doc = std::make_unique<QuizDocument>();
-    EXPECT_FALSE(CheckQuizText(warnedOnly, *doc).hasErrors());
-    EXPECT_TRUE(CheckQuizText(incomplete, *doc).hasErrors());
+    EXPECT_FALSE(HasErrors(CheckQuizText(warnedOnly, *doc).findings));
+    EXPECT_TRUE(HasErrors(CheckQuizText(incomplete, *doc).findings));
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ protected:
 
     // Answers every confirmation with `answer` and keeps what it was asked.
     ConfirmUngradablePage Confirm(bool answer) {
-        return [this, answer](const std::vector<GradingProblem>& problems) {
+        return [this, answer](const std::vector<Finding>& problems) {
             confirmations.push_back(problems);
             return answer;
         };
@@ -65,7 +65,7 @@ protected:
 
     fixtures::TemporaryFolder folder;
     std::unique_ptr<QuizDocument> doc = fixtures::MakeDocument({});
-    std::vector<std::vector<GradingProblem>> confirmations;
+    std::vector<std::vector<Finding>> confirmations;
 };
 
 TEST_F(ConvertQuizTest, SampleQuizBecomesTheGoldenPage) {
@@ -163,7 +163,7 @@ TEST_P(ConvertQuizWithoutQuestions, AsksThenWritesThePageWithoutQuestions) {
     EXPECT_EQ(outcome.questionCount, 0);
     ASSERT_EQ(confirmations.size(), 1u);
     ASSERT_EQ(confirmations[0].size(), 1u);
-    EXPECT_EQ(confirmations[0][0].questionNumber, 0);
+    EXPECT_EQ(confirmations[0][0].question, 0);
     EXPECT_EQ(ReadBytes(folder / "blank.html"),
               fixtures::WritePage(*fixtures::MakeDocument({}), fixtures::SamplePageSettings()));
 }
@@ -185,7 +185,7 @@ TEST_F(ConvertQuizTest, DecliningAnUngradablePageWritesNothing) {
     EXPECT_EQ(outcome.kind, ConversionOutcome::Kind::Cancelled);
     ASSERT_EQ(confirmations.size(), 1u);
     ASSERT_FALSE(confirmations[0].empty());
-    EXPECT_EQ(confirmations[0][0].questionNumber, 2);
+    EXPECT_EQ(confirmations[0][0].question, 2);
     EXPECT_EQ(ReadBytes(folder / "quiz.html"), OldPage);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"quiz.html", "quiz.txt"}));
 }

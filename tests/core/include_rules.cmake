@@ -13,6 +13,7 @@
 # first room of this list that holds it, so a room inside another comes before it.
 set(rooms
   app/main.cpp
+  quiz/finding
   quiz/io/zip
   quiz/io/unzip
   quiz/model
@@ -28,17 +29,20 @@ set(rooms
   ui)
 
 # Room                      project headers it may include               libraries it may include
-set(project.quiz/model      "^quiz/model/")
+# The one type of finding is below every other room, so that each reports the same.
+set(project.quiz/finding    "^quiz/finding/")
+set(libraries.quiz/finding  standard)
+set(project.quiz/model      "^quiz/(model|finding)/")
 set(libraries.quiz/model    standard icu)
 # The C library's side: quiz/io/zip, the zip library's side, is above it.
-set(project.quiz/io         "^quiz/io/[^/]+$")
+set(project.quiz/io         "^quiz/(io/[^/]+|finding/.*)$")
 set(libraries.quiz/io       standard posix)
-set(project.quiz/io/zip     "^quiz/io/")
+set(project.quiz/io/zip     "^quiz/(io|finding)/")
 set(libraries.quiz/io/zip   standard zip)
 # The zip library's reading side, for the Word documents of numbered quizzes.
-set(project.quiz/io/unzip   "^quiz/io/([^/]+|unzip/.*)$")
+set(project.quiz/io/unzip   "^quiz/(io/([^/]+|unzip/.*)|finding/.*)$")
 set(libraries.quiz/io/unzip standard zip)
-set(project.quiz/formats    "^quiz/(model|io|formats)/")
+set(project.quiz/formats    "^quiz/(finding|model|io|formats)/")
 set(libraries.quiz/formats  standard icu libxml2 gumbo)
 set(project.quiz            "^quiz/")
 set(libraries.quiz          standard posix)

@@ -15,6 +15,8 @@ set(cases
   "quiz/model/page_names.cpp|  #  include \"quiz/formats/format_table.h\"|quiz/model/page_names.cpp includes quiz/formats/format_table.h, of a room quiz/model may not use"
   "quiz/io/output_writer.cpp|#include <quiz/formats/format_table.h>|quiz/io/output_writer.cpp includes quiz/formats/format_table.h, of a room quiz/io may not use"
   "quiz/io/same_file.cpp|#include \"../formats/format_table.h\"|quiz/io/same_file.cpp includes quiz/formats/format_table.h, of a room quiz/io may not use"
+  "quiz/finding/finding.h|#include \"quiz/model/quiz_document.h\"|quiz/finding/finding.h includes quiz/model/quiz_document.h, of a room quiz/finding may not use"
+  "quiz/finding/finding.h|#include <unistd.h>|quiz/finding/finding.h includes unistd.h, of a library quiz/finding may not use"
   "quiz/model/color_steps.cpp|#include <libxml/xmlstring.h>|quiz/model/color_steps.cpp includes libxml/xmlstring.h, of a library quiz/model may not use"
   "quiz/io/same_file.cpp|#include <unicode/uchar.h>|quiz/io/same_file.cpp includes unicode/uchar.h, of a library quiz/io may not use"
   "quiz/io/zip/zip_stream.cpp|#include <unistd.h>|quiz/io/zip/zip_stream.cpp includes unistd.h, of a library quiz/io/zip may not use"

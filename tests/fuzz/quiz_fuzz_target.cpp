@@ -138,18 +138,18 @@ void CheckDocument(const QuizDocument& doc) {
 void CheckResult(const QuizReadResult& result, const QuizDocument& doc) {
     switch (result.status) {
         case ReadStatus::Complete:
-            Check(result.reason.empty(), "a complete read has no reason");
+            Check(result.problem.reason.empty(), "a complete read has no reason");
             break;
         case ReadStatus::IncompleteQuestion:
-            Check(result.questionNumber >= 1 && result.questionNumber <= doc.QuestionCount,
+            Check(result.problem.question >= 1 && result.problem.question <= doc.QuestionCount,
                   "an incomplete question is one that was read", doc.QuestionCount,
-                  result.questionNumber);
-            Check(!result.reason.empty(), "an incomplete read says why");
+                  result.problem.question);
+            Check(!result.problem.reason.empty(), "an incomplete read says why");
             break;
         case ReadStatus::OverCapacity:
             Check(doc.QuestionCount == QuizCapacity, "over capacity only once the quiz is full",
                   QuizCapacity, doc.QuestionCount);
-            Check(!result.reason.empty(), "an over-capacity read says why");
+            Check(!result.problem.reason.empty(), "an over-capacity read says why");
             break;
         case ReadStatus::CannotRead:
             Fail("a string stream can always be read");
@@ -253,18 +253,19 @@ void CheckFileConversion(const std::string& input, bool complete, const std::str
     const bool writeFails = complete && input.size() % 4 == 1;
     if (writeFails) {
         ReadQuizFile(quizPath, doc);
-        const FileWriteResult written = ReplaceFile(pagePath, "page", [&](OutputWriter& out) {
-            WriteQuizPage(out, doc, settings);
-            out.flush();
-            throw std::bad_alloc();
-        });
-        Check(!written.written && !written.reason.empty(), "a failed write is reported");
+        const std::optional<Finding> failure =
+            ReplaceFile(pagePath, "page", [&](OutputWriter& out) {
+                WriteQuizPage(out, doc, settings);
+                out.flush();
+                throw std::bad_alloc();
+            });
+        Check(failure && !failure->reason.empty(), "a failed write is reported");
     } else {
         const ConversionRequest request{quizPath,          pagePath,
                                         settings.title,    settings.backgroundCode,
                                         settings.textCode, settings.answerLabels};
         const ConversionOutcome outcome =
-            ConvertQuiz(request, doc, [](const std::vector<GradingProblem>&) { return true; });
+            ConvertQuiz(request, doc, [](const std::vector<Finding>&) { return true; });
         const bool converted = outcome.kind == ConversionOutcome::Kind::Converted;
         Check(converted == (complete && !input.empty()),
               "the file converts exactly when the text reads completely");
@@ -359,9 +360,9 @@ void CheckEveryWriter(const QuizDocument& doc, QuizDocument& scratch) {
         if (!row.write) continue;
         scratch = doc;
         OutputSettings settings{FuzzPageSettings(), "en", "quiz"};
-        ExportProblems warnings;
-        const ExportProblems problems = PrepareToWrite(row, scratch, settings, warnings);
-        for (const ExportProblem& problem : problems) {
+        std::vector<Finding> warnings;
+        const std::vector<Finding> problems = PrepareToWrite(row, scratch, settings, warnings);
+        for (const Finding& problem : problems) {
             Check(!problem.reason.empty(), "a refusal says why");
         }
         if (!problems.empty()) continue;
@@ -410,8 +411,7 @@ void CheckQtiPackages(QuizDocument& doc, QuizDocument& scratch) {
     CheckPlainTexts(doc);
     QtiSettings settings{"Fuzzed quiz", "quiz"};
     scratch = doc;
-    const QtiReview qti21 = PrepareForQti21(scratch, settings);
-    if (qti21.errors.empty()) {
+    if (!HasErrors(PrepareForQti21(scratch, settings))) {
         for (int q = 1; q <= scratch.QuestionCount; ++q) {
             for (int a = 0; a <= scratch.AnswerCount[q]; ++a) {
                 const std::string& text = a == 0 ? scratch.QuestionText[q] : scratch.AnswerText[q][a];
@@ -424,7 +424,7 @@ void CheckQtiPackages(QuizDocument& doc, QuizDocument& scratch) {
         WriteQti21Package(out21, scratch, settings);
         Check(!out21.failed(), "a QTI 2.1 package is written whole");
     }
-    if (!PrepareForQti12(doc, settings).errors.empty()) return;  // not UTF-8 or not XML's
+    if (HasErrors(PrepareForQti12(doc, settings))) return;  // not UTF-8 or not XML's
     std::string package;
     OutputWriter out(package);
     WriteQti12Package(out, doc, settings);
@@ -435,13 +435,14 @@ void CheckQtiPackages(QuizDocument& doc, QuizDocument& scratch) {
 // the Aiken writer holds and reads back as the same quiz.
 void CheckAikenReading(const std::string& input, QuizDocument& doc, QuizDocument& scratch) {
     std::istringstream in(input);
-    const AikenReadResult result = ReadAiken(in, doc);
+    ReaderFindings found = ReadAiken(in, doc);
+    const std::vector<Finding> problems = found.problems.take();
     int line = 1;
-    for (const Finding& problem : result.problems) {
+    for (const Finding& problem : problems) {
         Check(problem.line >= line, "Aiken problems come in line order", line, problem.line);
         line = problem.line;
     }
-    if (!result.problems.empty()) return;
+    if (!problems.empty()) return;
     Check(FindAikenProblems(doc).empty(), "an Aiken file that reads cleanly can be written back");
     std::istringstream aiken(Written([&](OutputWriter& out) { WriteAiken(out, doc); }));
     Check(ReadAiken(aiken, scratch).problems.empty(), "Aiken written back reads cleanly");
@@ -463,8 +464,8 @@ void CheckOneInput(const std::string& input) {
     const QuizReadResult crLfResult = ReadQuiz(crLfIn, docs->crLf);
     Check(crLfResult.status == result.status, "CR LF read gives the same status",
           static_cast<long>(result.status), static_cast<long>(crLfResult.status));
-    Check(crLfResult.lineNumber == result.lineNumber, "CR LF read stops on the same line",
-          result.lineNumber, crLfResult.lineNumber);
+    Check(crLfResult.problem.line == result.problem.line, "CR LF read stops on the same line",
+          result.problem.line, crLfResult.problem.line);
     CheckSameDocument(docs->asGiven, docs->crLf);
 
     CheckAikenReading(input, docs->aiken, docs->crLf);
@@ -473,11 +474,10 @@ void CheckOneInput(const std::string& input) {
     // The format check reports an error exactly where a conversion would fail.
     std::istringstream checkIn(input);
     const FormatReport report = CheckQuizText(checkIn, docs->crLf);
-    Check(report.hasErrors() == (input.empty() || result.status != ReadStatus::Complete),
+    Check(HasErrors(report.findings) == (input.empty() || result.status != ReadStatus::Complete),
           "the format check finds an error exactly when the conversion fails");
-    for (const FormatFinding& finding : report.findings) {
-        Check(finding.line >= 1 && finding.lastLine >= finding.line, "a finding names a line range",
-              finding.line, finding.lastLine);
+    for (const Finding& finding : report.findings) {
+        Check(finding.line >= 1, "a finding names its line", 1, finding.line);
     }
 
     std::string page;

@@ -25,7 +25,7 @@ TEST_P(LineEndAcrossBlocks, ReadsEveryLineOnce) {
         auto doc = std::make_unique<QuizDocument>();
         const QuizReadResult result = ReadQuiz(in, *doc);
         SCOPED_TRACE(std::string(end) == "\r" ? "lone CR" : "CR LF");
-        ASSERT_EQ(result.status, ReadStatus::Complete) << result.reason;
+        ASSERT_EQ(result.status, ReadStatus::Complete) << result.problem.reason;
         ASSERT_EQ(doc->QuestionCount, 1);
         EXPECT_EQ(doc->QuestionText[1].size(), length);
         EXPECT_EQ(doc->QuestionText[1].find_first_not_of('q'), std::string::npos);

@@ -236,7 +236,7 @@ TEST_P(PathologicalInput, FormatCheckReportsInLinearTime) {
             return ThreadCpuSeconds() - start;
         },
         p.fullUnits);
-    EXPECT_EQ(report.hasErrors(), p.expectedKind == Kind::Failed);
+    EXPECT_EQ(HasErrors(report.findings), p.expectedKind == Kind::Failed);
     const std::size_t mostNotes = QuizCapacity * (2 + MaxAnswersPerQuestion) + 10;
     EXPECT_LE(report.findings.size(), mostNotes);
 }

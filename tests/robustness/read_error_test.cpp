@@ -69,8 +69,9 @@ TEST_P(ReadBreaksOff, IsReportedAsUnreadable) {
     std::istream in(&source);
     auto doc = std::make_unique<QuizDocument>();
     const QuizReadResult result = ReadQuiz(in, *doc);
-    EXPECT_EQ(result.status, ReadStatus::CannotRead) << result.reason;
-    EXPECT_NE(result.reason.find("could not be read"), std::string::npos) << result.reason;
+    EXPECT_EQ(result.status, ReadStatus::CannotRead) << result.problem.reason;
+    EXPECT_NE(result.problem.reason.find("could not be read"), std::string::npos)
+        << result.problem.reason;
 }
 
 // The break lands wherever the reader's blocks put it: inside a question block or where a

@@ -66,11 +66,10 @@ FrmMain::FrmMain(ConverterState& state, QuizDocument& doc, QWidget* parent)
     setWindowIcon(ProgramIcon());
     CentreOnScreen(this);
 
-    convertButton_ = controls_.Doit;
     colorChooser_ = new ColorChooser(controls_, state_, this);
 
     connect(controls_.Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(convertButton_, &QPushButton::clicked, this, [this] { convertTo(ClickRow()); });
+    connect(controls_.Doit, &QPushButton::clicked, this, [this] { convertTo(ClickRow()); });
     buildOutputMenu();
     pageLanguage_ = new PageLanguageMenu(outputMenu_);
     connect(controls_.Drive1, &DriveList::driveChanged, this, &FrmMain::driveChanged);
@@ -122,14 +121,14 @@ void FrmMain::fileClicked() {
     if (name.empty()) return;
     const SourceSelection selection = DeriveSourceSelection(controls_.File1->folderBytes(), name);
     transformedFileName_ = selection.transformedFileName;
-    convertButton_->setText(selection.doitCaption);
+    controls_.Doit->setText(selection.doitCaption);
     // The caption may have to shorten a long name; the tip shows the page's whole path.
-    convertButton_->setToolTip(
+    controls_.Doit->setToolTip(
         QDir::toNativeSeparators(ShownName(selection.targetPath)) +
         QStringLiteral("\nIts menu (right click, Menu key or Shift+F10) holds the other outputs."));
-    convertButton_->setAccessibleDescription(
+    controls_.Doit->setAccessibleDescription(
         ShownName(std::filesystem::path(selection.targetPath).filename().native()));
-    convertButton_->setEnabled(true);
+    controls_.Doit->setEnabled(true);
     controls_.Text1->setText(selection.title);
     // A title too long for the box shows its start, as a name is read.
     controls_.Text1->home(false);
@@ -167,23 +166,23 @@ void FrmMain::buildOutputMenu() {
 
     // The Menu key and a right click give a context-menu event; Shift+F10 is bound here, as Qt
     // maps it to nothing.
-    convertButton_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(convertButton_, &QWidget::customContextMenuRequested, this, &FrmMain::showOutputMenu);
-    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), convertButton_);
+    controls_.Doit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(controls_.Doit, &QWidget::customContextMenuRequested, this, &FrmMain::showOutputMenu);
+    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), controls_.Doit);
     shiftF10->setContext(Qt::WidgetShortcut);
     connect(shiftF10, &QShortcut::activated, this,
-            [this] { showOutputMenu(convertButton_->rect().center()); });
+            [this] { showOutputMenu(controls_.Doit->rect().center()); });
 }
 
 void FrmMain::showOutputMenu(const QPoint& at) {
-    if (!convertButton_->isEnabled()) return;  // no quiz chosen yet
+    if (!controls_.Doit->isEnabled()) return;  // no quiz chosen yet
     // Opened on the click's entry, so that Enter does what the click does.
     QTimer::singleShot(0, outputMenu_,
                        [this] { outputMenu_->setActiveAction(outputMenu_->defaultAction()); });
     // Converted once the menu is closed and its event loop has returned, so that the messages
     // and the closing of the window come as after the click.
     const QAction* chosen =
-        outputMenu_->exec(convertButton_->mapToGlobal(at), outputMenu_->defaultAction());
+        outputMenu_->exec(controls_.Doit->mapToGlobal(at), outputMenu_->defaultAction());
     if (const FormatRow* row = outputRows_.value(chosen)) convertTo(*row);
 }
 
@@ -236,7 +235,7 @@ bool FrmMain::mayWriteTarget(const ConversionRequest& request, const FormatRow& 
 // Converts, and once more with LF ending the lines if the user agrees that a quiz which failed
 // to read was typed on Linux or macOS.
 ConversionOutcome FrmMain::convert(ConversionRequest& request, const FormatRow& row) {
-    const auto confirm = [this, &request, &row](const std::vector<GradingProblem>& problems) {
+    const auto confirm = [this, &request, &row](const std::vector<Finding>& problems) {
         return mayWriteDespite(problems, request, row);
     };
     ConversionOutcome outcome = ConvertQuiz(request, doc_, confirm);
@@ -252,13 +251,13 @@ ConversionOutcome FrmMain::convert(ConversionRequest& request, const FormatRow& 
 }
 
 // The page asks about the questions it cannot grade; an export lists what it will not grade.
-bool FrmMain::mayWriteDespite(const std::vector<GradingProblem>& problems,
+bool FrmMain::mayWriteDespite(const std::vector<Finding>& problems,
                               const ConversionRequest& request, const FormatRow& row) {
     if (&row == &ClickRow()) {
         return AskToWriteUngradablePage(this, FromBytes(request.sourcePath), problems);
     }
     QStringList warnings;
-    for (const GradingProblem& problem : problems) {
+    for (const Finding& problem : problems) {
         warnings << FromBytes(GradingWarningText(problem, row));
     }
     return AskToWriteDespiteGradingWarnings(this, FromBytes(request.sourcePath),

@@ -59,8 +59,8 @@ private:
     ConversionRequest requestFor(const FormatRow& row);
     bool mayWriteTarget(const ConversionRequest& request, const FormatRow& row);
     ConversionOutcome convert(ConversionRequest& request, const FormatRow& row);
-    bool mayWriteDespite(const std::vector<GradingProblem>& problems,
-                         const ConversionRequest& request, const FormatRow& row);
+    bool mayWriteDespite(const std::vector<Finding>& problems, const ConversionRequest& request,
+                         const FormatRow& row);
     void showOutcome(const ConversionOutcome& outcome, const ConversionRequest& request,
                      const FormatRow& row);
     void showWritten(const ConversionOutcome& outcome, const ConversionRequest& request,
@@ -79,7 +79,6 @@ private:
     SweptFolders sweptFolders_;  // the folders the window's conversions cleared of leftovers
     std::size_t leftOutTold_ = 0;  // the read's warnings the conversion asked about already
 
-    QPushButton* convertButton_;  // controls_.Doit, which carries the menu of outputs
     ColorChooser* colorChooser_;
     QMenu* outputMenu_;
     QHash<const QAction*, const FormatRow*> outputRows_;  // each entry's output

@@ -34,12 +34,12 @@ QString Sentence(QString text) {
     return text + QLatin1Char('.');
 }
 
-QString ProblemList(const std::vector<GradingProblem>& problems) {
+QString ProblemList(const std::vector<Finding>& problems) {
     QStringList lines;
-    for (const GradingProblem& problem : problems) {
+    for (const Finding& problem : problems) {
         const QString reason = FromBytes(problem.reason);
-        lines << (problem.questionNumber > 0
-                      ? QStringLiteral("Question %1: %2.").arg(problem.questionNumber).arg(reason)
+        lines << (problem.question > 0
+                      ? QStringLiteral("Question %1: %2.").arg(problem.question).arg(reason)
                       : Sentence(reason));
     }
     return ListedLines(lines);
@@ -127,7 +127,7 @@ void ShowFailure(QWidget* parent, const QString& name, const QString& text) {
 }
 
 bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
-                              const std::vector<GradingProblem>& problems) {
+                              const std::vector<Finding>& problems) {
     return Ask(parent, "UngradablePage",
                QStringLiteral(
                    "The \"Grade my Quiz!\" button will not work on the page of the quiz file %1:")

@@ -28,7 +28,7 @@ void ShowFailure(QWidget* parent, const QString& name, const QString& text,
 // button will not work. Lists the first problems; true when the user chose "Write the page".
 // Object name "UngradablePage".
 bool AskToWriteUngradablePage(QWidget* parent, const QString& quizPath,
-                              const std::vector<GradingProblem>& problems);
+                              const std::vector<Finding>& problems);
 
 // A message with one OK button that tells what was done; object name `name`.
 void ShowDone(QWidget* parent, const QString& name, const QString& text);

@@ -73,9 +73,9 @@ void WriteItem(ZipStream& zip, const QuestionView& question, const std::string& 
 
 }  // namespace
 
-QtiReview PrepareForQti12(QuizDocument& doc, QtiSettings& settings) {
-    QtiReview review = PrepareQtiTexts(doc, settings);
-    if (!review.errors.empty()) return review;
+std::vector<Finding> PrepareForQti12(QuizDocument& doc, QtiSettings& settings) {
+    std::vector<Finding> review = PrepareQtiTexts(doc, settings);
+    if (HasErrors(review)) return review;
     HtmlReader reader;
     auto convert = [&](std::string& text, int q, int a) {
         // Most texts are plain: reading them would give them back as they are.
@@ -90,11 +90,12 @@ QtiReview PrepareForQti12(QuizDocument& doc, QtiSettings& settings) {
         text.shrink_to_fit();  // the quiz holds every text so until it is written
         AddHtmlWarnings(review, found, q, a);
         if (found.mathAsText) {
-            review.warnings.push_back({q, a,
-                                       QuizTextName(q, a) +
-                                           " holds MathML, which QTI 1.2 cannot carry: it is "
-                                           "written as its text, as a browser without MathML "
-                                           "shows it"});
+            review.push_back(AtQuizText(q, a,
+                                        QuizTextName(q, a) +
+                                            " holds MathML, which QTI 1.2 cannot carry: it is "
+                                            "written as its text, as a browser without MathML "
+                                            "shows it",
+                                        Severity::Warning));
         }
     };
     const QuizTexts texts(doc);

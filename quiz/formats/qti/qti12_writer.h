@@ -10,7 +10,7 @@ namespace corvella {
 // package carries, reading it once (quiz/formats/qti/html_tree.h, html_safety.h, html_text.h).
 // Errors: what PrepareQtiTexts finds. Warnings: what the package leaves out because platforms
 // strip it, references XML cannot hold, and MathML written as its text.
-QtiReview PrepareForQti12(QuizDocument& doc, QtiSettings& settings);
+std::vector<Finding> PrepareForQti12(QuizDocument& doc, QtiSettings& settings);
 
 // Writes `doc` as a QTI 1.2 package in the shape Canvas imports and exports, as a zip into
 // `out`: imsmanifest.xml, naming one imsqti_xmlv1p2 resource, and the assessment FILE/FILE.xml

@@ -20,19 +20,21 @@ constexpr std::string_view QtiNamespaces =
     "xsi:schemaLocation=\"http://www.imsglobal.org/xsd/imsqti_v2p1 "
     "http://www.imsglobal.org/xsd/qti/qtiv2p1/imsqti_v2p1.xsd\"";
 
-void AddWarnings(QtiReview& review, const HtmlReview& found, int q, int a) {
+void AddWarnings(std::vector<Finding>& review, const HtmlReview& found, int q, int a) {
     AddHtmlWarnings(review, found, q, a);
     const std::string name = QuizTextName(q, a);
     for (const std::string& element : found.droppedElements) {
-        review.warnings.push_back({q, a,
-                                   name + " holds <" + element +
-                                       ">, which QTI 2.1 does not allow: its text is kept "
-                                       "without the tag"});
+        review.push_back(AtQuizText(q, a,
+                                    name + " holds <" + element +
+                                        ">, which QTI 2.1 does not allow: its text is kept "
+                                        "without the tag",
+                                    Severity::Warning));
     }
     for (const std::string& attribute : found.droppedAttributes) {
-        review.warnings.push_back({q, a,
-                                   name + " holds the attribute " + attribute +
-                                       ", which QTI 2.1 does not allow: it is left out"});
+        review.push_back(AtQuizText(q, a,
+                                    name + " holds the attribute " + attribute +
+                                        ", which QTI 2.1 does not allow: it is left out",
+                                    Severity::Warning));
     }
 }
 
@@ -151,9 +153,9 @@ void WriteItem(ZipStream& zip, const QuestionView& question, const PackageNames&
 
 }  // namespace
 
-QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
-    QtiReview review = PrepareQtiTexts(doc, settings);
-    if (!review.errors.empty()) return review;
+std::vector<Finding> PrepareForQti21(QuizDocument& doc, QtiSettings& settings) {
+    std::vector<Finding> review = PrepareQtiTexts(doc, settings);
+    if (HasErrors(review)) return review;
     HtmlReader reader;
     const QuizTexts texts(doc);
     for (std::size_t index = 0; index < texts.size(); ++index) {

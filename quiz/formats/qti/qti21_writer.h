@@ -13,7 +13,7 @@ namespace corvella {
 // before any format's own checks). Warnings: what the package leaves out because platforms
 // strip it, references XML cannot hold, and each element and attribute QTI 2.1 does not allow,
 // which is written without its tag or left out.
-QtiReview PrepareForQti21(QuizDocument& doc, QtiSettings& settings);
+std::vector<Finding> PrepareForQti21(QuizDocument& doc, QtiSettings& settings);
 
 // Writes `doc`, prepared, as a QTI 2.1 package, as a zip into `out`: imsmanifest.xml, listing
 // the test and one item per question; the assessmentTest FILE-test.xml, whose one invisible

@@ -60,32 +60,31 @@ std::string PackageFileStem(std::string_view baseName) {
     return IsNcName(baseName) && IsAscii(baseName) ? std::string(baseName) : WithHash(baseName);
 }
 
-QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings) {
-    QtiReview review;
-    review.errors = MakeQuizUtf8(doc);
+std::vector<Finding> PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings) {
+    std::vector<Finding> review = MakeQuizUtf8(doc);
     if (auto title = TextAsUtf8(settings.title)) {
         settings.title = std::move(*title);
         if (const std::string reason = XmlCharacterProblem(settings.title); !reason.empty()) {
-            review.errors.push_back({0, 0, "the title " + reason});
+            review.push_back(AtQuizText(0, 0, "the title " + reason));
         }
     } else {
-        review.errors.push_back({0, 0, "the title is neither UTF-8 nor Windows-1252"});
+        review.push_back(AtQuizText(0, 0, "the title is neither UTF-8 nor Windows-1252"));
     }
-    if (!review.errors.empty()) return review;
+    if (HasErrors(review)) return review;
 
     auto check = [&review](const std::string& text, int q, int a) {
         if (text.size() > LongestQtiText) {
-            review.errors.push_back({q, a,
-                                     QuizTextName(q, a) +
-                                         " is longer than 1 MiB (1,048,576 bytes), more than "
-                                         "the learning platforms read"});
+            review.push_back(AtQuizText(q, a,
+                                        QuizTextName(q, a) +
+                                            " is longer than 1 MiB (1,048,576 bytes), more than "
+                                            "the learning platforms read"));
         } else if (const std::string reason = XmlCharacterProblem(text); !reason.empty()) {
-            review.errors.push_back({q, a, QuizTextName(q, a) + " " + reason});
+            review.push_back(AtQuizText(q, a, QuizTextName(q, a) + " " + reason));
         } else if (HtmlNestingBound(text) > DeepestHtmlNesting) {
-            review.errors.push_back({q, a,
-                                     QuizTextName(q, a) +
-                                         " nests its tags more than 10,000 deep, more than the "
-                                         "HTML reader of the packages takes"});
+            review.push_back(AtQuizText(q, a,
+                                        QuizTextName(q, a) +
+                                            " nests its tags more than 10,000 deep, more than the "
+                                            "HTML reader of the packages takes"));
         }
     };
     for (const QuestionView question : QuizView(doc)) {
@@ -100,18 +99,21 @@ std::string ItemIdentifier(const std::string& packageId, int question) {
     return packageId + "-q" + std::to_string(question);
 }
 
-void AddHtmlWarnings(QtiReview& review, const HtmlReview& found, int question, int answer) {
+void AddHtmlWarnings(std::vector<Finding>& review, const HtmlReview& found, int question,
+                     int answer) {
     const std::string name = QuizTextName(question, answer);
     for (const std::string& what : found.removed) {
-        review.warnings.push_back(
-            {question, answer,
-             name + " holds " + what + ", which learning platforms strip: it is left out"});
+        review.push_back(
+            AtQuizText(question, answer,
+                       name + " holds " + what + ", which learning platforms strip: it is left out",
+                       Severity::Warning));
     }
     for (const std::string& reference : found.badReferences) {
-        review.warnings.push_back({question, answer,
-                                   name + " holds the reference " + reference +
-                                       ", which names a character XML cannot hold: it is "
-                                       "written as U+FFFD"});
+        review.push_back(AtQuizText(question, answer,
+                                    name + " holds the reference " + reference +
+                                        ", which names a character XML cannot hold: it is "
+                                        "written as U+FFFD",
+                                    Severity::Warning));
     }
 }
 

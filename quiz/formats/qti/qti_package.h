@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quiz/formats/export_problem.h"
 #include "quiz/formats/qti/html_tree.h"
@@ -17,13 +18,6 @@ namespace corvella {
 struct QtiSettings {
     std::string title;     // the assessment's title; UTF-8 once prepared
     std::string baseName;  // what the package's file names and identifiers are made from
-};
-
-// What a quiz comes to before it is written as a QTI package. Nothing may be written while
-// `errors` is not empty; `warnings` name what the package holds otherwise than it was typed.
-struct QtiReview {
-    ExportProblems errors;
-    ExportProblems warnings;
 };
 
 // The start of every identifier in a package, unique to the quiz's base name: the base name as
@@ -47,15 +41,18 @@ inline constexpr std::size_t LongestQtiText = 1 << 20;
 // formats for the learning platforms are, and lists every text, and the title, that is neither
 // UTF-8 nor Windows-1252, holds a character XML cannot hold, is longer than LongestQtiText or
 // nests its tags deeper than DeepestHtmlNesting.
+// Each is an error: nothing may be written while there is one. The versions' preparations add
+// warnings, each naming what the package holds otherwise than it was typed.
 // Running out of memory here, as in writing, raises std::bad_alloc.
-QtiReview PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings);
+std::vector<Finding> PrepareQtiTexts(QuizDocument& doc, QtiSettings& settings);
 
 // The identifier of question `question`'s item, and the start of its file name: "quiz-q3".
 std::string ItemIdentifier(const std::string& packageId, int question);
 
 // Adds to `review` the warnings both versions give for what reading a text found: what the
 // package leaves out because platforms strip it, and references XML cannot hold.
-void AddHtmlWarnings(QtiReview& review, const HtmlReview& found, int question, int answer);
+void AddHtmlWarnings(std::vector<Finding>& review, const HtmlReview& found, int question,
+                     int answer);
 
 // Writes XML escaped into the file of `zip` being written.
 XmlOutput XmlInto(ZipStream& zip);

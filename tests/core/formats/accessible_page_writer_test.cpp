@@ -374,7 +374,7 @@ TEST_P(PrepareAccessiblePageRefusal, NamesEveryReasonAndChangesNothing) {
     settings.language = c.language;
 
     std::vector<std::string> reasons;
-    for (const ExportProblem& problem : PrepareAccessiblePage(*doc, settings)) {
+    for (const Finding& problem : PrepareAccessiblePage(*doc, settings)) {
         reasons.push_back(problem.reason);
     }
 

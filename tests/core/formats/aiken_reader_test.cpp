@@ -17,13 +17,26 @@ using fixtures::QuestionFixture;
 using fixtures::QuestionsOf;
 using fixtures::SampleQuestions;
 
-AikenReadResult ReadAikenText(const std::string& text, QuizDocument& doc) {
+// What a read of a text found: the problems it kept, the count of all of them and where each
+// text stands.
+struct AikenRead {
+    std::vector<Finding> problems;
+    std::size_t problemCount = 0;
+    SourceLines lines;
+};
+
+AikenRead ReadAikenText(const std::string& text, QuizDocument& doc) {
     std::istringstream in(text);
-    return ReadAiken(in, doc);
+    ReaderFindings found = ReadAiken(in, doc);
+    AikenRead read;
+    read.problemCount = found.problems.count();
+    read.problems = found.problems.take();
+    read.lines = std::move(found.lines);
+    return read;
 }
 
 // Every problem of a read as "LINE: reason", in the order reported.
-std::vector<std::string> ProblemLines(const AikenReadResult& result) {
+std::vector<std::string> ProblemLines(const AikenRead& result) {
     std::vector<std::string> lines;
     for (const Finding& problem : result.problems) {
         lines.push_back(std::to_string(problem.line) + ": " + problem.reason);
@@ -43,7 +56,7 @@ class AikenReading : public ::testing::TestWithParam<AikenCase> {};
 
 TEST_P(AikenReading, GivesTheQuestionsOfTheFile) {
     auto doc = MakeDocument({});
-    const AikenReadResult result = ReadAikenText(GetParam().text, *doc);
+    const AikenRead result = ReadAikenText(GetParam().text, *doc);
     EXPECT_THAT(result.problems, ::testing::IsEmpty());
     EXPECT_EQ(QuestionsOf(*doc), GetParam().questions);
 }
@@ -89,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AikenReader, NotesTheLineOfEveryQuestionAndAnswer) {
     auto doc = MakeDocument({});
-    const AikenReadResult result = ReadAikenText(
+    const AikenRead result = ReadAikenText(
         "\r\nQ1?\r\nA. a\r\n\r\nB. b\r\nANSWER: A\r\n\r\nQ2?\r\nA. c\r\nB. d\r\nANSWER: B\r\n",
         *doc);
     EXPECT_EQ(result.lines.lineOf(1, 0), 2);
@@ -124,7 +137,7 @@ TEST(AikenReader, ReportsEveryProblemOfTheFileInOnePassInLineOrder) {
         "A. a\n";                             // 21
     auto doc = MakeDocument({});
 
-    const AikenReadResult result = ReadAikenText(text, *doc);
+    const AikenRead result = ReadAikenText(text, *doc);
 
     EXPECT_EQ(ProblemLines(result),
               (std::vector<std::string>{
@@ -150,7 +163,7 @@ TEST(AikenReader, KeepsTheFirstProblemsByLineAndCountsTheRest) {
     for (int i = 0; i < 150; ++i) text += "x\n";
     QuizDocument doc;
 
-    const AikenReadResult result = ReadAikenText(text, doc);
+    const AikenRead result = ReadAikenText(text, doc);
 
     EXPECT_EQ(result.problemCount, 151u);
     const std::vector<std::string> lines = ProblemLines(result);
@@ -179,7 +192,7 @@ TEST(AikenReader, NamesSlipsInLabelsAndTheAnswerKeyAtTheirLine) {
         "ANSWER B\n";  // 15
     auto doc = MakeDocument({});
 
-    const AikenReadResult result = ReadAikenText(text, *doc);
+    const AikenRead result = ReadAikenText(text, *doc);
 
     EXPECT_EQ(ProblemLines(result),
               (std::vector<std::string>{
@@ -204,7 +217,7 @@ TEST(AikenReader, NamesSlipsInLabelsAndTheAnswerKeyAtTheirLine) {
 
 TEST(AikenReader, NamesAQuestionWrittenOnTwoLines) {
     auto doc = MakeDocument({});
-    const AikenReadResult result = ReadAikenText(
+    const AikenRead result = ReadAikenText(
         "Which city is\nthe capital of France?\nA. Paris\nB. Rome\nANSWER: A\n", *doc);
 
     ASSERT_EQ(result.problems.size(), 1u);
@@ -216,7 +229,7 @@ TEST(AikenReader, NamesAQuestionWrittenOnTwoLines) {
 
 TEST(AikenReader, ReportsATenthAnswerOnce) {
     auto doc = MakeDocument({});
-    const AikenReadResult result = ReadAikenText(
+    const AikenRead result = ReadAikenText(
         "Q?\nA. 1\nB. 2\nC. 3\nD. 4\nE. 5\nF. 6\nG. 7\nH. 8\nI. 9\nJ. 10\nK. 11\nANSWER: A\n",
         *doc);
     ASSERT_EQ(result.problems.size(), 1u);
@@ -230,7 +243,7 @@ TEST(AikenReader, StopsAtTheQuestionPastTheCapacity) {
     for (int q = 1; q <= QuizCapacity + 2; ++q) text += "Q?\nA. a\nB. b\nANSWER: A\n";
     auto doc = MakeDocument({});
 
-    const AikenReadResult result = ReadAikenText(text, *doc);
+    const AikenRead result = ReadAikenText(text, *doc);
 
     ASSERT_EQ(result.problems.size(), 1u);
     EXPECT_EQ(result.problems[0].line, 4 * QuizCapacity + 1);
@@ -254,7 +267,7 @@ TEST(AikenReader, ReadsBackWhatTheAikenWriterWrote) {
     }
 
     auto readBack = MakeDocument({});
-    const AikenReadResult result = ReadAikenText(aiken, *readBack);
+    const AikenRead result = ReadAikenText(aiken, *readBack);
 
     EXPECT_THAT(result.problems, ::testing::IsEmpty());
     EXPECT_EQ(QuestionsOf(*readBack), questions);

@@ -55,7 +55,7 @@ class AikenRefusals : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(AikenRefusals, NameTheQuestionTheTextAndWhy) {
     const RefusalCase& c = GetParam();
     // A question Aiken holds comes first, so the problem must name question 2.
-    const ExportProblems problems =
+    const std::vector<Finding> problems =
         FindAikenProblems(*MakeDocument({{"Fine?", 0, {"a", "b"}}, c.question}));
 
     ASSERT_EQ(problems.size(), 1u);
@@ -125,14 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(AikenWriter, ReportsEveryProblemOfTheQuizAtOnce) {
     // The table's check of the quiz's shape and Aiken's own, question by question.
     OutputSettings settings;
-    ExportProblems warnings;
-    const ExportProblems problems = PrepareToWrite(
+    std::vector<Finding> warnings;
+    const std::vector<Finding> problems = PrepareToWrite(
         *RowNamed("aiken"),
         *MakeDocument({{"?", 0, {"", "b\nc"}}, {"Fine", 0, {"a", "b"}}, {"Q", 0, {"x"}}}), settings,
         warnings);
     std::vector<std::pair<int, int>> where;
-    for (const ExportProblem& problem : problems)
-        where.emplace_back(problem.question, problem.answer);
+    for (const Finding& problem : problems) where.emplace_back(problem.question, problem.answer);
     EXPECT_EQ(where, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {1, 2}, {3, 0}, {3, 0}}));
 }
 

@@ -13,8 +13,8 @@ namespace corvella {
 namespace {
 
 // Whether `problems` call answer 2 of question 1 empty.
-bool CallsSecondAnswerEmpty(const ExportProblems& problems) {
-    for (const ExportProblem& problem : problems) {
+bool CallsSecondAnswerEmpty(const std::vector<Finding>& problems) {
+    for (const Finding& problem : problems) {
         if (problem.question == 1 && problem.answer == 2 &&
             problem.reason.find(" is empty, ") != std::string::npos) {
             return true;

@@ -88,10 +88,9 @@ using fixtures::QuestionFixture;
 std::vector<std::pair<int, std::string>> Prepared(const FormatRow& row,
                                                   const std::vector<QuestionFixture>& quiz) {
     OutputSettings settings;
-    ExportProblems warnings;
+    std::vector<Finding> warnings;
     std::vector<std::pair<int, std::string>> found;
-    for (const ExportProblem& problem :
-         PrepareToWrite(row, *MakeDocument(quiz), settings, warnings)) {
+    for (const Finding& problem : PrepareToWrite(row, *MakeDocument(quiz), settings, warnings)) {
         found.emplace_back(problem.question, problem.reason);
     }
     return found;

@@ -197,7 +197,7 @@ TEST(GiftReader, ReadsBackWhatTheGiftWriterWrote) {
             continue;
         }
         OutputSettings settings;
-        ExportProblems warnings;
+        std::vector<Finding> warnings;
         if (!PrepareToWrite(*RowNamed("gift"), *doc, settings, warnings).empty()) continue;
         std::string gift;
         OutputWriter out(gift);

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GiftWriter, FindsEveryBlankAnswer) {
-    const ExportProblems problems =
+    const std::vector<Finding> problems =
         FindGiftProblems(*MakeDocument({{"Q", 0, {"", "b"}}, {"R", 0, {"a", " \t"}}}));
 
     ASSERT_EQ(problems.size(), 2u);

@@ -63,11 +63,11 @@ TEST(MoodleXmlWriter, WritesNoCategoryForAnEmptyTitle) {
 }
 
 TEST(MoodleXmlWriter, FindsEveryBlankAnswer) {
-    const ExportProblems problems =
+    const std::vector<Finding> problems =
         FindMoodleXmlProblems(*MakeDocument({{"Q?", 0, {"", "b", "\t\n"}}}), "Quiz");
 
     std::vector<std::string> reasons;
-    for (const ExportProblem& problem : problems) reasons.push_back(problem.reason);
+    for (const Finding& problem : problems) reasons.push_back(problem.reason);
     EXPECT_EQ(reasons, (std::vector<std::string>{
                            "answer 1 of question 1 is empty, which Moodle's importer drops",
                            "answer 3 of question 1 is empty, which Moodle's importer drops",
@@ -75,13 +75,13 @@ TEST(MoodleXmlWriter, FindsEveryBlankAnswer) {
 }
 
 TEST(MoodleXmlWriter, FindsEveryCharacterXmlCannotHold) {
-    const ExportProblems problems = FindMoodleXmlProblems(
+    const std::vector<Finding> problems = FindMoodleXmlProblems(
         *MakeDocument({{"bell\x07", 0, {"tab\t, line feed\n and \xC2\x85 are fine", "\x1F"}},
                        {"U+FFFE \xEF\xBF\xBE", 0, {"U+FFFF \xEF\xBF\xBF", "U+FFFD \xEF\xBF\xBD"}}}),
         "title\x01");
 
     std::vector<std::string> reasons;
-    for (const ExportProblem& problem : problems) reasons.push_back(problem.reason);
+    for (const Finding& problem : problems) reasons.push_back(problem.reason);
     EXPECT_EQ(reasons, (std::vector<std::string>{
                            "the title holds the control character 0x01, which XML cannot hold",
                            "question 1 holds the control character 0x07, which XML cannot hold",

@@ -34,7 +34,7 @@ TEST(ReadWordList, ReadsKeysAndValuesTrimmedPastNotesBlankLinesAndAByteOrderMark
         "\tresult={right}/{total} = {score} %\n"
         "no = Not yet");
 
-    ASSERT_TRUE(reading.ok()) << reading.line << ": " << reading.reason;
+    ASSERT_TRUE(reading.ok()) << reading.problem.line << ": " << reading.problem.reason;
     EXPECT_EQ(WordIn(reading.words, PageWord::Grade), "Mark it!");
     // Only the first "=" ends the key.
     EXPECT_EQ(WordIn(reading.words, PageWord::Result), "{right}/{total} = {score} %");
@@ -46,11 +46,11 @@ TEST(ReadWordList, ReadsKeysAndValuesTrimmedPastNotesBlankLinesAndAByteOrderMark
 // the next line.
 TEST(ReadWordList, EndsALineAtCrAloneToo) {
     const WordListReading reading = ReadWordList("yes = Oui\rno = Non\r\rgrade = Noter");
-    ASSERT_TRUE(reading.ok()) << reading.line << ": " << reading.reason;
+    ASSERT_TRUE(reading.ok()) << reading.problem.line << ": " << reading.problem.reason;
     EXPECT_EQ(WordIn(reading.words, PageWord::Yes), "Oui");
     EXPECT_EQ(WordIn(reading.words, PageWord::No), "Non");
     EXPECT_EQ(WordIn(reading.words, PageWord::Grade), "Noter");
-    EXPECT_EQ(ReadWordList("yes = Oui\r\rbad\r").line, 3);
+    EXPECT_EQ(ReadWordList("yes = Oui\r\rbad\r").problem.line, 3);
 }
 
 TEST(ReadWordList, ReadsAnEmptyFileAsNoWords) {
@@ -74,8 +74,8 @@ TEST_P(ReadWordListRefusal, NamesTheFirstLineAndWhy) {
     const RefusedWordsCase& c = GetParam();
     const WordListReading reading = ReadWordList(c.text);
     EXPECT_FALSE(reading.ok());
-    EXPECT_EQ(reading.line, c.line);
-    EXPECT_EQ(reading.reason, c.reason);
+    EXPECT_EQ(reading.problem.line, c.line);
+    EXPECT_EQ(reading.problem.reason, c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,12 +117,12 @@ TEST(ReadWordsFile, ReadsAFileAndNamesWhyAFileCannotBeRead) {
     EXPECT_EQ(WordIn(read.words, PageWord::Yes), "Ja");
 
     const WordListReading missing = ReadWordsFile(folder / "none.txt");
-    EXPECT_EQ(missing.line, 0);
-    EXPECT_EQ(missing.reason, "No such file or directory");
+    EXPECT_EQ(missing.problem.line, 0);
+    EXPECT_EQ(missing.problem.reason, "No such file or directory");
 
     const WordListReading folderRead = ReadWordsFile(folder.path().string());
-    EXPECT_EQ(folderRead.line, 0);
-    EXPECT_EQ(folderRead.reason, "Is a directory");
+    EXPECT_EQ(folderRead.problem.line, 0);
+    EXPECT_EQ(folderRead.problem.reason, "Is a directory");
 }
 
 // Every words file the program carries is read without a fault and gives every word, and its

@@ -41,7 +41,7 @@ TEST_P(ScoringCode, GivesTheAnswerCountAndCorrectIndex) {
 
     const QuizReadResult result = ReadText(text, *doc);
 
-    EXPECT_EQ(result.status, ReadStatus::Complete) << result.reason;
+    EXPECT_EQ(result.status, ReadStatus::Complete) << result.problem.reason;
     const std::vector<QuestionFixture> expected = {first, {"Next question", -1, {}}};
     EXPECT_EQ(QuestionsOf(*doc), expected);
 }

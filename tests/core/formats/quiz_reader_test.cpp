@@ -64,8 +64,8 @@ TEST_P(ReadQuizText, GivesTheQuestionsItsLinesMake) {
 
     const QuizReadResult result = ReadText(GetParam().text, *doc, GetParam().lineEnds);
 
-    EXPECT_EQ(result.status, ReadStatus::Complete) << result.reason;
-    EXPECT_EQ(result.reason, "");
+    EXPECT_EQ(result.status, ReadStatus::Complete) << result.problem.reason;
+    EXPECT_EQ(result.problem.reason, "");
     EXPECT_EQ(QuestionsOf(*doc), GetParam().questions);
 }
 
@@ -175,11 +175,11 @@ TEST_P(ReadIncompleteQuiz, FailsNamingTheQuestionTheLineAndWhatIsMissing) {
     const QuizReadResult result = ReadText(c.text, *doc);
 
     EXPECT_EQ(result.status, ReadStatus::IncompleteQuestion);
-    EXPECT_EQ(result.questionNumber, c.questionNumber);
-    EXPECT_EQ(result.lineNumber, c.lineNumber);
-    EXPECT_TRUE(Mentions(result.reason, "question", c.questionNumber));
-    EXPECT_TRUE(Mentions(result.reason, "line", c.lineNumber));
-    EXPECT_THAT(result.reason, HasSubstr(c.missing));
+    EXPECT_EQ(result.problem.question, c.questionNumber);
+    EXPECT_EQ(result.problem.line, c.lineNumber);
+    EXPECT_TRUE(Mentions(result.problem.reason, "question", c.questionNumber));
+    EXPECT_TRUE(Mentions(result.problem.reason, "line", c.lineNumber));
+    EXPECT_THAT(result.problem.reason, HasSubstr(c.missing));
     EXPECT_EQ(result.linesSeemToEndWithLf, c.linesSeemToEndWithLf);
 }
 
@@ -215,7 +215,7 @@ TEST(ReadQuizCapacity, ExactlyAThousandQuestionsRead) {
     const QuizReadResult result =
         ReadText(QuizOfQuestions(1000) + "\r\nQ1001\r\n1 1\r\nA\r\n", *doc);
 
-    EXPECT_EQ(result.status, ReadStatus::Complete) << result.reason;
+    EXPECT_EQ(result.status, ReadStatus::Complete) << result.problem.reason;
     EXPECT_EQ(doc->QuestionCount, 1000);
     EXPECT_EQ(doc->QuestionText[1000], "Q1000");
     EXPECT_EQ(doc->AnswerText[1000][1], "A");
@@ -227,10 +227,10 @@ TEST(ReadQuizCapacity, AThousandAndFirstQuestionFailsNamingItsLine) {
     const QuizReadResult result = ReadText(QuizOfQuestions(1001), *doc);
 
     EXPECT_EQ(result.status, ReadStatus::OverCapacity);
-    EXPECT_EQ(result.questionNumber, 1001);
-    EXPECT_EQ(result.lineNumber, 3001);
-    EXPECT_TRUE(Mentions(result.reason, "line", 3001));
-    EXPECT_TRUE(Mentions(result.reason, "question", 1001));
+    EXPECT_EQ(result.problem.question, 1001);
+    EXPECT_EQ(result.problem.line, 3001);
+    EXPECT_TRUE(Mentions(result.problem.reason, "line", 3001));
+    EXPECT_TRUE(Mentions(result.problem.reason, "question", 1001));
 }
 
 TEST(ReadQuizDocument, WritesOnlyTheEntriesItReachesAndNeverIndexZero) {
@@ -244,7 +244,7 @@ TEST(ReadQuizDocument, WritesOnlyTheEntriesItReachesAndNeverIndexZero) {
 
     const QuizReadResult result = ReadText("Q\r\n2 1\r\nA\r\nB\r\n", *doc);
 
-    ASSERT_EQ(result.status, ReadStatus::Complete) << result.reason;
+    ASSERT_EQ(result.status, ReadStatus::Complete) << result.problem.reason;
     EXPECT_EQ(doc->QuestionCount, 1);
     EXPECT_EQ(QuestionsOf(*doc), (std::vector<QuestionFixture>{{"Q", 0, {"A", "B"}}}));
     EXPECT_EQ(doc->AnswerText[1][0], "earlier");
@@ -311,7 +311,7 @@ TEST(ReadQuizFile, ReadsTheFileAndClosesItUnchanged) {
 
     const QuizReadResult result = ReadQuizFile(path, *doc);
 
-    EXPECT_EQ(result.status, ReadStatus::Complete) << result.reason;
+    EXPECT_EQ(result.status, ReadStatus::Complete) << result.problem.reason;
     EXPECT_EQ(QuestionsOf(*doc), fixtures::SampleQuestions());
     EXPECT_EQ(OpenFileCount(), openBefore);
     EXPECT_EQ(fixtures::ReadBytes(path), SampleQuizBytes);
@@ -338,8 +338,9 @@ TEST_P(ReadQuizFileFailure, FailsNamingThePath) {
     const QuizReadResult result = ReadQuizFile(path, *doc);
 
     EXPECT_EQ(result.status, ReadStatus::CannotRead);
-    EXPECT_THAT(result.reason, HasSubstr(path));
-    EXPECT_THAT(result.reason, HasSubstr(std::generic_category().message(GetParam().systemError)));
+    EXPECT_THAT(result.problem.reason, HasSubstr(path));
+    EXPECT_THAT(result.problem.reason,
+                HasSubstr(std::generic_category().message(GetParam().systemError)));
     EXPECT_EQ(OpenFileCount(), openBefore);
 }
 

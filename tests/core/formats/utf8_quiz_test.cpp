@@ -166,7 +166,7 @@ TEST(MakeQuizUtf8, NamesEveryTextWithAnUndefinedByteAndChangesNothing) {
                                                  {"fine", 0, {"\x9D", "c"}}};
     auto doc = MakeDocument(questions);
 
-    const ExportProblems problems = MakeQuizUtf8(*doc);
+    const std::vector<Finding> problems = MakeQuizUtf8(*doc);
 
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0].question, 1);
@@ -196,7 +196,7 @@ TEST_P(StrayByte, IsWarnedOfAtTheFirstTextThatIsNotUtf8) {
     const StrayByteCase& c = GetParam();
     auto doc = MakeDocument(c.questions);
 
-    const std::optional<ExportProblem> warning = StrayByteWarning(*doc);
+    const std::optional<Finding> warning = StrayByteWarning(*doc);
 
     if (c.question == 0) {
         EXPECT_FALSE(warning.has_value()) << warning->reason;

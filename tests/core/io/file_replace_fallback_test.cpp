@@ -95,20 +95,21 @@ TEST_P(ReplaceFileFallback, ReplacesThroughANamedFileOrSaysWhyNot) {
     unnamedFileError = refusal.unnamedFileError;
     copyError = refusal.copyError;
 
-    const FileWriteResult result =
+    const std::optional<Finding> result =
         ReplaceFile(target, "page", [](OutputWriter& out) { out << "the new page\r\n"; });
 
     // The refusals were met, so the replace took the way under test.
     EXPECT_EQ(unnamedFileRefusals, 1);
     EXPECT_EQ(copyRefusals, refusal.unnamedFileError == EACCES ? 0 : 1);
-    EXPECT_EQ(result.written, refusal.written) << result.reason;
+    EXPECT_EQ(!result, refusal.written) << result->reason;
     if (refusal.written) {
         EXPECT_EQ(ReadBytes(target), "the new page\r\n");
         struct stat status {};
         ASSERT_EQ(::stat(target.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, 0640u);
     } else {
-        EXPECT_EQ(result.reason,
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->reason,
                   "The page \"" + target + "\" could not be written: " + refusal.reasonEnd);
         EXPECT_EQ(ReadBytes(target), "the old page\r\n");
     }

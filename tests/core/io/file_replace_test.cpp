@@ -70,7 +70,7 @@ private:
 // The same promises hold whichever way the new file is made.
 class ReplaceFileTest : public ::testing::TestWithParam<TemporaryFile> {
 protected:
-    FileWriteResult Replace(const std::string& path, const WriteContents& write) {
+    std::optional<Finding> Replace(const std::string& path, const WriteContents& write) {
         return ReplaceFile(path, "page", write, GetParam());
     }
     fixtures::TemporaryFolder folder;
@@ -79,9 +79,9 @@ protected:
 TEST_P(ReplaceFileTest, ANewFileGetsTheUsualModeForTheUmask) {
     const UmaskScope umask(027);
 
-    const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
+    const std::optional<Finding> result = Replace(folder / "page.html", Writes(NewContent));
 
-    ASSERT_TRUE(result.written) << result.reason;
+    ASSERT_FALSE(result) << result->reason;
     EXPECT_EQ(ReadBytes(folder / "page.html"), NewContent);
     EXPECT_EQ(ModeOf(folder / "page.html"), 0640u);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"}));
@@ -94,9 +94,9 @@ TEST_P(ReplaceFileTest, AnExistingFileKeepsItsPermissionBits) {
         WriteBytes(folder / "page.html", OldContent);
         ASSERT_EQ(::chmod((folder / "page.html").c_str(), mode), 0);
 
-        const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
+        const std::optional<Finding> result = Replace(folder / "page.html", Writes(NewContent));
 
-        ASSERT_TRUE(result.written) << result.reason;
+        ASSERT_FALSE(result) << result->reason;
         EXPECT_EQ(ReadBytes(folder / "page.html"), NewContent);
         EXPECT_EQ(ModeOf(folder / "page.html"), mode);
         EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"}));
@@ -107,12 +107,12 @@ TEST_P(ReplaceFileTest, WhileWritingOnlyANamedTemporaryFileShowsAndItsNameSaysWh
     WriteBytes(folder / "page.html", OldContent);
     Entries during;
 
-    const FileWriteResult result = Replace(folder / "page.html", [&](OutputWriter& out) {
+    const std::optional<Finding> result = Replace(folder / "page.html", [&](OutputWriter& out) {
         out << NewContent;
         during = FolderEntries(folder.path());
     });
 
-    ASSERT_TRUE(result.written) << result.reason;
+    ASSERT_FALSE(result) << result->reason;
     during.erase("page.html");
     if (GetParam() == TemporaryFile::Named) {
         ASSERT_EQ(during.size(), 1u);
@@ -128,8 +128,8 @@ TEST_P(ReplaceFileTest, WhileWritingOnlyANamedTemporaryFileShowsAndItsNameSaysWh
 TEST_P(ReplaceFileTest, ANameAsLongAsTheFileSystemAllowsIsWritten) {
     const std::string name = std::string(240, 'n') + ".html";
     for (int round = 0; round < 2; ++round) {  // created, then replaced
-        const FileWriteResult result = Replace(folder / name, Writes(NewContent));
-        ASSERT_TRUE(result.written) << result.reason;
+        const std::optional<Finding> result = Replace(folder / name, Writes(NewContent));
+        ASSERT_FALSE(result) << result->reason;
     }
     EXPECT_EQ(ReadBytes(folder / name), NewContent);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{name}));
@@ -155,13 +155,13 @@ TEST_P(ReplaceFileTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
     for (const WriteFailureCase& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(folder / "page.html", OldContent);
-        FileWriteResult result;
+        std::optional<Finding> result;
         {
             fixtures::FileSizeLimit limit(c.error == EFBIG ? 100000 : RLIM_INFINITY);
             result = Replace(folder / "page.html", c.write);
         }
-        EXPECT_FALSE(result.written);
-        EXPECT_THAT(result.reason,
+        ASSERT_TRUE(result);
+        EXPECT_THAT(result->reason,
                     HasSubstr("The page \"" + folder / "page.html" + "\" could not be written: " +
                               std::generic_category().message(c.error)));
         EXPECT_EQ(ReadBytes(folder / "page.html"), OldContent);
@@ -179,9 +179,9 @@ TEST_P(ReplaceFileTest, ALinkIsFollowedAndStaysALink) {
     fs::create_symlink("../published/page.html", folder.path() / "drafts/page.html");
     fs::create_symlink("drafts/page.html", folder.path() / "page.html");
 
-    const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
+    const std::optional<Finding> result = Replace(folder / "page.html", Writes(NewContent));
 
-    ASSERT_TRUE(result.written) << result.reason;
+    ASSERT_FALSE(result) << result->reason;
     EXPECT_EQ(fs::read_symlink(folder.path() / "page.html"), "drafts/page.html");
     EXPECT_EQ(fs::read_symlink(folder.path() / "drafts/page.html"), "../published/page.html");
     EXPECT_EQ(ReadBytes(folder / "published/page.html"), NewContent);
@@ -196,9 +196,9 @@ TEST_P(ReplaceFileTest, AnExistingFileKeepsItsOwnerAndGroup) {
     WriteBytes(folder / "page.html", OldContent);
     ASSERT_EQ(::chown((folder / "page.html").c_str(), 4321, 4322), 0);
 
-    const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
+    const std::optional<Finding> result = Replace(folder / "page.html", Writes(NewContent));
 
-    ASSERT_TRUE(result.written) << result.reason;
+    ASSERT_FALSE(result) << result->reason;
     struct stat status {};
     ASSERT_EQ(::stat((folder / "page.html").c_str(), &status), 0);
     EXPECT_EQ(status.st_uid, 4321u);
@@ -273,9 +273,9 @@ TEST_P(ReplaceFileTest, APartialFileOfAKilledRunGoesWithTheNextReplace) {
     ASSERT_EQ(::waitpid(child, nullptr, 0), child);
     ASSERT_EQ(FolderEntries(folder.path()).size(), 2u) << "the killed run left its file";
 
-    const FileWriteResult result = Replace(folder / "page.html", Writes(NewContent));
+    const std::optional<Finding> result = Replace(folder / "page.html", Writes(NewContent));
 
-    ASSERT_TRUE(result.written) << result.reason;
+    ASSERT_FALSE(result) << result->reason;
     EXPECT_EQ(ReadBytes(folder / "page.html"), NewContent);
     EXPECT_EQ(FolderEntries(folder.path()), (Entries{"page.html"}));
 }
@@ -347,9 +347,10 @@ TEST(ReplaceFileLeftovers, OnlyThisHostsUnlockedTemporaryFilesGo) {
         if (c.locked) locks.push_back(std::make_unique<HeldLock>(folder / c.name));
     }
 
-    const FileWriteResult result = ReplaceFile(folder / "page.html", "page", Writes(NewContent));
+    const std::optional<Finding> result =
+        ReplaceFile(folder / "page.html", "page", Writes(NewContent));
 
-    ASSERT_TRUE(result.written) << result.reason;
+    ASSERT_FALSE(result) << result->reason;
     const Entries after = FolderEntries(folder.path());
     for (const auto& c : cases) {
         EXPECT_EQ(after.count(c.name) == 0, c.removed) << c.what << ": " << c.name;
@@ -369,9 +370,10 @@ TEST(ReplaceFileLeftovers, WhatIsNoRegularFileStays) {
     WriteBytes(folder / "other.txt", OldContent);
     ASSERT_EQ(::symlink("other.txt", (folder / link).c_str()), 0);
 
-    const FileWriteResult result = ReplaceFile(folder / "page.html", "page", Writes(NewContent));
+    const std::optional<Finding> result =
+        ReplaceFile(folder / "page.html", "page", Writes(NewContent));
 
-    ASSERT_TRUE(result.written) << result.reason;
+    ASSERT_FALSE(result) << result->reason;
     EXPECT_EQ(FolderEntries(folder.path()),
               (Entries{fifo, folderName, link, "other.txt", "page.html"}));
     EXPECT_EQ(ReadBytes(folder / "other.txt"), OldContent);
@@ -387,9 +389,10 @@ TEST(ReplaceFileLeftovers, ARunThatKeepsItsSweptFoldersListsEachFolderOnce) {
     const std::string leftover = TemporaryFileName(EndedProcess(), 0x0000abcd);
     SweptFolders run;
     const auto replaceIn = [](const fixtures::TemporaryFolder& where, SweptFolders* swept) {
-        const FileWriteResult result = ReplaceFile(where / "page.html", "page", Writes(NewContent),
-                                                   TemporaryFile::UnnamedWhereSupported, swept);
-        EXPECT_TRUE(result.written) << result.reason;
+        const std::optional<Finding> result =
+            ReplaceFile(where / "page.html", "page", Writes(NewContent),
+                        TemporaryFile::UnnamedWhereSupported, swept);
+        EXPECT_FALSE(result) << result->reason;
     };
 
     replaceIn(folder, &run);
@@ -418,7 +421,7 @@ TEST(ReplaceFileLeftovers, ARunThatKeepsItsSweptFoldersListsEachFolderOnce) {
 TEST(ReplaceFileLeftovers, ANamedTemporaryFileIsLockedWhileItIsWritten) {
     fixtures::TemporaryFolder folder;
     int lockedFromOutside = 0;
-    const FileWriteResult result = ReplaceFile(
+    const std::optional<Finding> result = ReplaceFile(
         folder / "page.html", "page",
         [&](OutputWriter& out) {
             out << NewContent;
@@ -431,7 +434,7 @@ TEST(ReplaceFileLeftovers, ANamedTemporaryFileIsLockedWhileItIsWritten) {
         },
         TemporaryFile::Named);
 
-    ASSERT_TRUE(result.written) << result.reason;
+    ASSERT_FALSE(result) << result->reason;
     EXPECT_EQ(lockedFromOutside, -EWOULDBLOCK) << "the lock was free, or there was no file";
 }
 
@@ -524,10 +527,12 @@ TEST_P(ReplaceFileRefusal, LeavesWhatIsThereAndSaysWhy) {
     ASSERT_EQ(::lstat(path.c_str(), &before), 0);
     const Entries entries = FolderEntries(folder.path());
 
-    const FileWriteResult result = ReplaceFile(path, "page", Writes(NewContent));
+    const std::optional<Finding> result = ReplaceFile(path, "page", Writes(NewContent));
 
-    EXPECT_FALSE(result.written);
-    EXPECT_EQ(result.reason, "The page \"" + path + "\" " + GetParam().says);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->reason, "The page \"" + path + "\" " + GetParam().says);
+    EXPECT_EQ(result->file, path);
+    EXPECT_EQ(result->severity, Severity::Error);
     struct stat after {};
     ASSERT_EQ(::lstat(path.c_str(), &after), 0);
     EXPECT_EQ(after.st_mode, before.st_mode);
@@ -585,21 +590,21 @@ TEST(WriteToDescriptor, ABrokenPipeOrAFullDiskIsAFailure) {
     ASSERT_EQ(::pipe(pipeEnds), 0);
     ::close(pipeEnds[0]);
     void (*previous)(int) = ::signal(SIGPIPE, SIG_IGN);
-    const FileWriteResult broken =
+    const std::optional<Finding> broken =
         WriteToDescriptor(pipeEnds[1], "page", "standard output", Writes(NewContent));
     ::signal(SIGPIPE, previous);
     ::close(pipeEnds[1]);
-    EXPECT_FALSE(broken.written);
-    EXPECT_EQ(broken.reason, "The page could not be written to standard output: " +
-                                 std::generic_category().message(EPIPE) + ".");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(broken->reason, "The page could not be written to standard output: " +
+                                  std::generic_category().message(EPIPE) + ".");
 
     const int full = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
-    const FileWriteResult noSpace =
+    const std::optional<Finding> noSpace =
         WriteToDescriptor(full, "page", "standard output", Writes(NewContent));
     ::close(full);
-    EXPECT_FALSE(noSpace.written);
-    EXPECT_THAT(noSpace.reason, HasSubstr(std::generic_category().message(ENOSPC)));
+    ASSERT_TRUE(noSpace);
+    EXPECT_THAT(noSpace->reason, HasSubstr(std::generic_category().message(ENOSPC)));
 }
 
 }  // namespace

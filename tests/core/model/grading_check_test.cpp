@@ -26,14 +26,14 @@ class GradingProblems : public ::testing::TestWithParam<GradingCase> {};
 TEST_P(GradingProblems, NameEveryQuestionWhoseGradingBreaks) {
     auto doc = MakeDocument(GetParam().questions);
 
-    const std::vector<GradingProblem> problems = FindGradingProblems(*doc);
+    const std::vector<Finding> problems = FindGradingProblems(*doc);
 
     // A question may have more than one reason; each is listed under its number.
     std::vector<int> numbers;
-    for (const GradingProblem& problem : problems) {
-        EXPECT_FALSE(problem.reason.empty()) << "question " << problem.questionNumber;
-        if (numbers.empty() || numbers.back() != problem.questionNumber) {
-            numbers.push_back(problem.questionNumber);
+    for (const Finding& problem : problems) {
+        EXPECT_FALSE(problem.reason.empty()) << "question " << problem.question;
+        if (numbers.empty() || numbers.back() != problem.question) {
+            numbers.push_back(problem.question);
         }
     }
     EXPECT_EQ(numbers, GetParam().questionsWithProblems);
@@ -70,27 +70,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // The words of each reason; a question with one answer and a scoring code that names another
-// answer is told both.
+// answer is told both. Each is a warning of its question that names the answer the scoring code
+// marks correct when the question holds it, so that a page can still grade it as usual.
 TEST(GradingProblemReasons, SayEverythingThatIsWrong) {
     struct Case {
         QuestionFixture question;
         const char* reason;
+        int rightAnswer;  // the finding's answer: 0 when the question lacks the one named
     };
     const Case cases[] = {
-        {{"Q", 0, {}}, "it has no answers"},
-        {{"Q", 0, {"a"}}, "it has only one answer"},
+        {{"Q", 0, {}}, "it has no answers", 0},
+        {{"Q", 0, {"a"}}, "it has only one answer", 1},
         {{"Q", 2, {"a"}},
          "it has only one answer, and its scoring code names answer 3 as correct, which it "
-         "does not have"},
-        {{"Q", -1, {"a"}}, "it has only one answer, and its scoring code names no correct answer"},
-        {{"Q", -1, {"a", "b"}}, "its scoring code names no correct answer"},
+         "does not have",
+         0},
+        {{"Q", -1, {"a"}}, "it has only one answer, and its scoring code names no correct answer",
+         0},
+        {{"Q", -1, {"a", "b"}}, "its scoring code names no correct answer", 0},
         {{"Q", 3, {"a", "b", "c"}},
-         "its scoring code names answer 4 as correct, but it has only 3 answers"},
+         "its scoring code names answer 4 as correct, but it has only 3 answers", 0},
     };
     for (const Case& c : cases) {
-        const std::vector<GradingProblem> problems = FindGradingProblems(*MakeDocument({c.question}));
+        const std::vector<Finding> problems =
+            FindGradingProblems(*MakeDocument({{"Fine", 0, {"a", "b"}}, c.question}));
         ASSERT_EQ(problems.size(), 1u) << c.reason;
         EXPECT_EQ(problems[0].reason, c.reason);
+        EXPECT_EQ(problems[0].severity, Severity::Warning) << c.reason;
+        EXPECT_EQ(problems[0].question, 2) << c.reason;
+        EXPECT_EQ(problems[0].answer, c.rightAnswer) << c.reason;
     }
 }
 
@@ -100,8 +108,8 @@ TEST(GradingProblemsUpToALimit, JudgeOnlyTheFirstQuestions) {
 
     auto numbers = [&](int limit) {
         std::vector<int> found;
-        for (const GradingProblem& problem : FindGradingProblems(*doc, limit)) {
-            found.push_back(problem.questionNumber);
+        for (const Finding& problem : FindGradingProblems(*doc, limit)) {
+            found.push_back(problem.question);
         }
         return found;
     };

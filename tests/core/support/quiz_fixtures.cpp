@@ -62,6 +62,17 @@ std::vector<QuestionFixture> QuestionsOf(const QuizDocument& doc) {
     return questions;
 }
 
+FindingsBySeverity BySeverity(std::vector<Finding> findings) {
+    FindingsBySeverity apart;
+    for (Finding& finding : findings) {
+        std::vector<Finding>& kind = finding.severity == Severity::Error     ? apart.errors
+                                     : finding.severity == Severity::Warning ? apart.warnings
+                                                                             : apart.notes;
+        kind.push_back(std::move(finding));
+    }
+    return apart;
+}
+
 bool operator==(const QuestionFixture& a, const QuestionFixture& b) {
     return a.text == b.text && a.correctIndex == b.correctIndex && a.answers == b.answers;
 }

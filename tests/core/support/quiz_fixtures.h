@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "quiz/finding/finding.h"
 #include "quiz/formats/page_writer.h"
 #include "quiz/formats/quiz_reader.h"
 #include "quiz/io/output_writer.h"
@@ -57,6 +58,14 @@ QuizReadResult ReadText(const std::string& text, QuizDocument& doc,
 
 // The questions of `doc`, 1 to QuestionCount, in the form the tests state them.
 std::vector<QuestionFixture> QuestionsOf(const QuizDocument& doc);
+
+// The findings of a check or a preparation, apart by how bad they are.
+struct FindingsBySeverity {
+    std::vector<Finding> errors;
+    std::vector<Finding> warnings;
+    std::vector<Finding> notes;
+};
+FindingsBySeverity BySeverity(std::vector<Finding> findings);
 
 bool operator==(const QuestionFixture& a, const QuestionFixture& b);
 void PrintTo(const QuestionFixture& question, std::ostream* out);

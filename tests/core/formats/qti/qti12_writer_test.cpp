@@ -32,7 +32,7 @@ std::vector<ZipEntry> Package(const QuizDocument& doc, const QtiSettings& settin
 TEST(Qti12Writer, WritesTheManifestAndTheAssessmentInCanvasShape) {
     auto doc = MakeDocument({{"Which <B>one</b> is caf&eacute;?", 1, {"A &lt; B", "<i>right</i>"}}});
     QtiSettings settings{"T & \"Q\"", "one"};
-    ASSERT_THAT(PrepareForQti12(*doc, settings).warnings, IsEmpty());
+    ASSERT_THAT(fixtures::BySeverity(PrepareForQti12(*doc, settings)).warnings, IsEmpty());
     const std::vector<ZipEntry> files = Package(*doc, settings);
     ASSERT_THAT(files, ElementsAre(Field(&ZipEntry::name, "imsmanifest.xml"),
                                    Field(&ZipEntry::name, "one/one.xml")));
@@ -134,7 +134,8 @@ TEST(Qti12Writer, NamesThePackageAfterItsIdentifierInAscii) {
 TEST(Qti12Writer, PreparesWindows1252TextsAsUtf8AndReadsTheirHtml) {
     auto doc = MakeDocument({{"Caf\xE9 <B>x</B>", 0, {"\x93quoted\x94 &#150;", "b"}}});
     QtiSettings settings{"Titr\xE9", "quiz"};
-    const QtiReview review = PrepareForQti12(*doc, settings);
+    const fixtures::FindingsBySeverity review =
+        fixtures::BySeverity(PrepareForQti12(*doc, settings));
     EXPECT_THAT(review.errors, IsEmpty());
     EXPECT_THAT(review.warnings, IsEmpty());
     EXPECT_EQ(doc->QuestionText[1], "Café <b>x</b>");
@@ -147,10 +148,11 @@ TEST(Qti12Writer, WarnsOfWhatItLeavesOutOrWritesOtherwiseNamingTheText) {
         {{"Sound", 0, {"a", "b"}},
          {"Q<script>x()</script>", 0, {"<math><mi>x</mi></math>", "<b onclick=go()>&#1;</b>"}}});
     QtiSettings settings{"T", "quiz"};
-    const QtiReview review = PrepareForQti12(*doc, settings);
+    const fixtures::FindingsBySeverity review =
+        fixtures::BySeverity(PrepareForQti12(*doc, settings));
     EXPECT_THAT(review.errors, IsEmpty());
     std::vector<std::string> listed;
-    for (const ExportProblem& p : review.warnings) {
+    for (const Finding& p : review.warnings) {
         listed.push_back(std::to_string(p.question) + "." + std::to_string(p.answer) + ": " +
                          p.reason);
     }
@@ -184,7 +186,8 @@ TEST_P(Qti12Problems, AreListedForTheirText) {
     const ProblemCase& c = GetParam();
     auto doc = MakeDocument({c.question});
     QtiSettings settings{c.title, "quiz"};
-    const QtiReview review = PrepareForQti12(*doc, settings);
+    const fixtures::FindingsBySeverity review =
+        fixtures::BySeverity(PrepareForQti12(*doc, settings));
     ASSERT_EQ(review.errors.size(), 1u);
     EXPECT_EQ(review.errors[0].question, c.questionNumber);
     EXPECT_EQ(review.errors[0].answer, c.answer);

@@ -84,7 +84,8 @@ TEST(Qti21Writer, WritesTheManifestTheTestAndOneItemPerQuestionInOrder) {
 
 // A prepared quiz, as the table of formats writes it.
 std::vector<ZipEntry> PreparedPackage(QuizDocument& doc, QtiSettings settings) {
-    const QtiReview review = PrepareForQti21(doc, settings);
+    const fixtures::FindingsBySeverity review =
+        fixtures::BySeverity(PrepareForQti21(doc, settings));
     EXPECT_THAT(review.errors, IsEmpty());
     return Package(doc, settings);
 }
@@ -141,7 +142,8 @@ TEST(Qti21Writer, GivesAQuestionWithoutACorrectAnswerNoCorrectResponse) {
 TEST(Qti21Writer, PreparesWindows1252TextsAsUtf8BeforeReadingTheirHtml) {
     auto doc = MakeDocument({{"Caf\xE9 <u>soul\xE9</u>", 0, {"a", "b"}}});
     QtiSettings settings{"Titr\xE9", "quiz"};
-    const QtiReview review = PrepareForQti21(*doc, settings);
+    const fixtures::FindingsBySeverity review =
+        fixtures::BySeverity(PrepareForQti21(*doc, settings));
     EXPECT_THAT(review.errors, IsEmpty());
     ASSERT_EQ(review.warnings.size(), 1u);
     EXPECT_EQ(settings.title, "Titré");
@@ -156,9 +158,9 @@ struct ReviewCase {
     std::vector<std::string> warnings;  // the same
 };
 
-std::vector<std::string> Listed(const ExportProblems& problems) {
+std::vector<std::string> Listed(const std::vector<Finding>& problems) {
     std::vector<std::string> listed;
-    for (const ExportProblem& p : problems) {
+    for (const Finding& p : problems) {
         listed.push_back(std::to_string(p.question) + "." + std::to_string(p.answer) + ": " +
                          p.reason);
     }
@@ -171,7 +173,8 @@ TEST_P(Qti21Review, ListsErrorsAndWarningsForTheirText) {
     const ReviewCase& c = GetParam();
     auto doc = MakeDocument({{"Sound", 0, {"a", "b"}}, c.question});
     QtiSettings settings{"T", "quiz"};
-    const QtiReview review = PrepareForQti21(*doc, settings);
+    const fixtures::FindingsBySeverity review =
+        fixtures::BySeverity(PrepareForQti21(*doc, settings));
     EXPECT_EQ(Listed(review.errors), c.errors);
     EXPECT_EQ(Listed(review.warnings), c.warnings);
 }

@@ -92,12 +92,12 @@ std::unique_ptr<QuizDocument> RepairedQuiz() {
                           {"<math><mi>x</mi></math><b id=i>c</b>", "<script>x()</script>&#1;"}}});
 }
 
-template <QtiReview (*Prepare)(QuizDocument&, QtiSettings&),
+template <std::vector<Finding> (*Prepare)(QuizDocument&, QtiSettings&),
           void (*Write)(OutputWriter&, const QuizDocument&, const QtiSettings&)>
 std::string PreparedAndWritten() {
     auto doc = RepairedQuiz();
     QtiSettings settings{"T", "日本語"};
-    EXPECT_THAT(Prepare(*doc, settings).errors, ::testing::IsEmpty());
+    EXPECT_THAT(fixtures::BySeverity(Prepare(*doc, settings)).errors, ::testing::IsEmpty());
     return fixtures::Written([&](OutputWriter& out) { Write(out, *doc, settings); });
 }
 
