@@ -79,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 // script of a language, for its words and direction, or the keywords' types of an extension), and
 // the converter must read it as the core does with all of ICU's data.
 TEST(AccessiblePageOutput, ReadsLanguageTagsAsTheCoreReadsThem) {
-    for (const char* tag : {"sd", "ur", "ug", "zh-TW", "zh-HK", "zh-SG", "uz-AF", "az-IR",
-                            "pa-PK", "sr-ME", "und-IR", "en-u-ca-buddhist", "de-u-co-phonebk",
+    for (const char* tag : {"sd", "ur", "ug", "zh-TW", "zh-HK", "zh-SG", "uz-AF", "az-IR", "pa-PK",
+                            "sr-ME", "und-IR", "en-u-ca-buddhist", "de-u-co-phonebk",
                             "ja-u-tz-jptyo", "en-t-ja", "i-klingon", "zh-min-nan"}) {
         SCOPED_TRACE(tag);
         TemporaryFolder folder;
