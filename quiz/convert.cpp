@@ -45,7 +45,8 @@ std::string SourceKind(const FormatRow& row) { return std::string(row.sourceKind
 // Whether the source holds anything, or why that is unknown.
 struct SourceContent {
     bool holdsData = false;
-    std::string failure;  // empty when known
+    std::string failure;    // empty when known
+    std::size_t bytes = 0;  // the length the file tells, 0 when it tells none
 };
 
 SourceContent Unknown(std::string reason) { return {false, std::move(reason)}; }
@@ -72,7 +73,7 @@ SourceContent MeasureSource(const std::string& path, const FormatRow& format) {
     struct stat opened {};
     if (::fstat(fd, &opened) == 0 && opened.st_size > 0) {
         ::close(fd);
-        return {true, {}};
+        return {true, {}, static_cast<std::size_t>(opened.st_size)};
     }
     // Some files tell no length (0 for /proc/self/cmdline, and no end to seek to for
     // /proc/self/status); reading tells whether they hold anything.
@@ -160,8 +161,9 @@ OutputSettings SettingsOf(const ConversionRequest& request) {
 class Conversion {
 public:
     Conversion(const ConversionRequest& request, QuizDocument& doc,
-               const ConfirmUngradablePage& confirm)
-        : request_(request),
+               const ConfirmUngradablePage& confirm, HeapKept& heap)
+        : heap_(heap),
+          request_(request),
           source_(*request.source),
           output_(*request.output),
           doc_(doc),
@@ -197,6 +199,9 @@ private:
         const SourceContent content = MeasureSource(request_.sourcePath, source_);
         if (!content.failure.empty()) return Failed(content.failure);
         if (!content.holdsData) return Outcome(Kind::Empty);
+        // The read's texts take about the file's length: room for them at once, in huge pages
+        // where the kernel gives them.
+        heap_.holdRoomFor(content.bytes);
         return std::nullopt;
     }
 
@@ -259,6 +264,7 @@ private:
                                                   request_.sourcePath));
     }
 
+    HeapKept& heap_;
     const ConversionRequest& request_;
     const FormatRow& source_;
     const FormatRow& output_;
@@ -279,9 +285,9 @@ std::optional<std::string> SettingsWarning(const ConversionRequest& request) {
 
 ConversionOutcome ConvertQuiz(const ConversionRequest& request, QuizDocument& doc,
                               const ConfirmUngradablePage& confirm) {
-    const HeapKept heapKept;
+    HeapKept heapKept;
     try {
-        return Conversion(request, doc, confirm).run();
+        return Conversion(request, doc, confirm, heapKept).run();
     } catch (const std::bad_alloc&) {
         // Reading a large quiz can run out of memory as well as writing its page; the page has
         // not been touched either way.

@@ -75,6 +75,28 @@ INSTANTIATE_TEST_SUITE_P(
             {{"WEEK", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Dashes)}, "en", {}}}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
+// The converter links ICU with only part of its data; each tag here needs a part (the likely
+// script of a language, for its words and direction, or the keywords' types of an extension), and
+// the converter must read it as the core does with all of ICU's data.
+TEST(AccessiblePageOutput, ReadsLanguageTagsAsTheCoreReadsThem) {
+    for (const char* tag : {"sd", "ur", "ug", "zh-TW", "zh-HK", "zh-SG", "uz-AF", "az-IR", "pa-PK",
+                            "sr-ME", "und-IR", "en-u-ca-buddhist", "de-u-co-phonebk",
+                            "ja-u-tz-jptyo", "en-t-ja", "i-klingon", "zh-min-nan"}) {
+        SCOPED_TRACE(tag);
+        TemporaryFolder folder;
+        WriteBytes(folder / "quiz.txt", SampleQuizText());
+        const ProcessResult run =
+            RunConverter({"--style", "accessible", "--lang", tag, "quiz.txt"}, folder.path());
+        ASSERT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(ReadBytes(folder / "quiz.html"),
+                  AccessibleReference(
+                      SampleQuizText(),
+                      {{"QUIZ", "FFFFFF", "000000", AnswerLabelsFor(AnswerLabelStyle::Letters)},
+                       tag,
+                       {}}));
+    }
+}
+
 TEST(AccessiblePageOutput, ClassicStyleIsTheDefaultPageByteForByte) {
     TemporaryFolder folder;
     WriteBytes(folder / "quiz.txt", SampleQuizText());

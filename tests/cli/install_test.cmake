@@ -23,6 +23,10 @@ set(expected
 if(WEB_EDITION)
   list(APPEND expected share/corvella/corvella.html)
 endif()
+# A converter with its C libraries built in tells lintian so.
+if(STATIC_CONVERT)
+  list(APPEND expected share/lintian/overrides/corvella)
+endif()
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
 list(SORT installed)
 list(SORT expected)
