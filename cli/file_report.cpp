@@ -1,6 +1,6 @@
 #include "cli/file_report.h"
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/io/quoted_text.h"
 
 namespace corvella {

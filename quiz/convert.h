@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/formats/format_table.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/model/answer_label_set.h"

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "quiz/formats/export_problem.h"
 #include "quiz/formats/page_words.h"
 #include "quiz/formats/page_writer.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/io/output_writer.h"
 #include "quiz/model/quiz_document.h"
 

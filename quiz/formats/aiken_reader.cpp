@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "quiz/formats/aiken_text.h"
-#include "quiz/formats/export_problem.h"
-#include "quiz/io/utf8_text.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/io/quoted_text.h"
+#include "quiz/io/utf8_text.h"
 #include "quiz/model/document_entry.h"
 
 namespace corvella {

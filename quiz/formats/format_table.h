@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "quiz/formats/export_problem.h"
 #include "quiz/formats/page_words.h"
 #include "quiz/formats/page_writer.h"
 #include "quiz/formats/quiz_shape_check.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/formats/source_read.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/io/output_writer.h"

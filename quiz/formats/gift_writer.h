@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/io/output_writer.h"
 #include "quiz/model/quiz_document.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 
 namespace corvella {
 

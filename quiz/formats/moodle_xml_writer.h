@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/io/output_writer.h"
 #include "quiz/model/answer_label_set.h"
 #include "quiz/model/quiz_document.h"

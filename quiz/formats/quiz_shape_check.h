@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/model/quiz_document.h"
 
 namespace corvella {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/formats/source_lines.h"
 #include "quiz/model/quiz_document.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <fstream>
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/io/line_reader.h"
 #include "quiz/io/system_reason.h"
 #include "quiz/io/utf8_text.h"

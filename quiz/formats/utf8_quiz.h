@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/model/quiz_document.h"
 
 namespace corvella {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 
 namespace corvella {
 

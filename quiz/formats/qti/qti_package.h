@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/formats/export_problem.h"
 #include "quiz/formats/qti/html_tree.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/formats/text_escaping.h"
 #include "quiz/formats/xml_text.h"
 #include "quiz/io/zip/zip_stream.h"

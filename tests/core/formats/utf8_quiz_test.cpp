@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 #include "quiz/io/utf8_text.h"
 #include "support/quiz_fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "quiz/formats/export_problem.h"
+#include "quiz/formats/report_words.h"
 
 #include <cstdio>
 
