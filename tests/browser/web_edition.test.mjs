@@ -79,6 +79,11 @@ const OPTION_SETS = [
   ['--style', 'accessible', '--lang', 'de-CH-1996'],
   ['--style', 'accessible', '--lang', 'i-klingon'],
   ['--style', 'accessible', '--lang', 'not a tag'],
+  // Tags whose words and direction come from their likely script: Sindhi is written in Arabic
+  // letters, Uzbek in Afghanistan too, Chinese in Taiwan in traditional characters.
+  ['--style', 'accessible', '--lang', 'sd'],
+  ['--style', 'accessible', '--lang', 'uz-AF'],
+  ['--style', 'accessible', '--lang', 'zh-TW'],
   ['--title', 'Ünïcode & <title>', '--background', '112233', '--text', 'EEDDCC', '--labels', 'numbers'],
   ['--labels', 'none'],
   ['--to', 'gift'],
