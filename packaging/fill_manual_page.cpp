@@ -1,10 +1,14 @@
-// Writes corvella-convert's manual page from its template, with the list of --to's formats
-// taken from the table of formats, so that the page names every format the program writes.
+// Writes corvella-convert's manual page from its template, with the formats of --to and --from
+// taken from the table of formats, so that the page names every format the program writes or
+// reads.
 //
 // Usage: fill_manual_page TEMPLATE PAGE
 // The template's line "@TO_FORMATS@" becomes one entry per format: ".TP", its name in bold,
 // then what its row says of it, ended with ";" and the last with "."; "@OPTION_FORMATS@" within
 // a line becomes the sentence that says which formats take which of the page's settings.
+// "@FROM_NAMES@" within a line becomes the names --from takes besides the quiz text, "gift,
+// aiken or numbered", and the line "@FROM_FORMATS@" what each of those rows says of its read,
+// after its "--from NAME" in bold.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -68,7 +72,41 @@ std::string TakersOf(bool corvella::UsedSettings::*setting) {
     return listed;
 }
 
+// The formats --from names besides the quiz text, which is read by default, in the table's
+// order.
+std::vector<const FormatRow*> FromFormats() {
+    std::vector<const FormatRow*> formats;
+    for (const FormatRow& row : corvella::FormatTable()) {
+        if (row.read && !row.name.empty() && &row != &corvella::DefaultSource()) {
+            formats.push_back(&row);
+        }
+    }
+    return formats;
+}
+
+std::string FromNames() {
+    const std::vector<const FormatRow*> formats = FromFormats();
+    std::string names;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        names += (i == 0                    ? ""
+                  : i + 1 == formats.size() ? " or "
+                                            : ", ") +
+                 std::string(formats[i]->name);
+    }
+    return names;
+}
+
+std::string FromFormatEntries() {
+    std::string entries;
+    for (const FormatRow* row : FromFormats()) {
+        entries += "\\fB\\-\\-from " + std::string(row->name) + "\\fR " +
+                   std::string(row->readManualEntry) + "\n";
+    }
+    return entries;
+}
+
 constexpr std::string_view OptionFormatsMark = "@OPTION_FORMATS@";
+constexpr std::string_view FromNamesMark = "@FROM_NAMES@";
 
 // Which formats take which of the page's settings, as one sentence.
 std::string OptionFormats() {
@@ -97,14 +135,20 @@ int main(int argc, char** argv) {
         } else if (const auto at = line.find(OptionFormatsMark); at != std::string::npos) {
             page << line.replace(at, OptionFormatsMark.size(), OptionFormats()) << '\n';
             ++filled;
+        } else if (line == "@FROM_FORMATS@") {
+            page << FromFormatEntries();
+            ++filled;
+        } else if (const auto from = line.find(FromNamesMark); from != std::string::npos) {
+            page << line.replace(from, FromNamesMark.size(), FromNames()) << '\n';
+            ++filled;
         } else {
             page << line << '\n';
         }
     }
-    if (in.bad() || filled != 2) {
+    if (in.bad() || filled != 4) {
         std::fprintf(stderr,
-                     "fill_manual_page: %s cannot be read or lacks the @TO_FORMATS@ and "
-                     "@OPTION_FORMATS@ lines\n",
+                     "fill_manual_page: %s cannot be read or lacks one of the @TO_FORMATS@, "
+                     "@OPTION_FORMATS@, @FROM_NAMES@ and @FROM_FORMATS@ lines\n",
                      argv[1]);
         return 1;
     }

@@ -162,6 +162,29 @@ center, ...) keeps its text and loses its tag, an attribute it does not allow
 (style, align, ...) is left out, each with a warning at its line,
 \fIFILE\fR:\fILINE\fR: warning: ...)roff";
 
+// What the manual page says of how --from reads each format, as roff lines.
+constexpr std::string_view GiftReadManual =
+    R"roff(reads the multiple-choice questions of Moodle's GIFT format as
+Moodle's importer does (questions apart by blank lines, comments and
+$CATEGORY: lines ignored, "=" before the right answer and "~" before the
+others, feedback after "#" dropped, GIFT's backslash escapes read); a true/false
+question gives the answers True and False, and a question of any other type is
+skipped with a warning at its line.)roff";
+constexpr std::string_view AikenReadManual =
+    R"roff(reads it as Moodle's Aiken format, as Moodle does: a question line,
+answer lines that begin with a capital letter, "." or ")" and a space, then
+"ANSWER:" and the letter of the correct answer; blank lines are skipped and lines
+end at LF, CR LF or CR; a byte order mark at the start is dropped. A small letter
+where an answer line's or "ANSWER:"'s capital is due, an answer label without the
+space after it, or "ANSWER" without its colon, is reported at its line.)roff";
+constexpr std::string_view NumberedReadManual =
+    R"roff(reads numbered questions
+("1." or "1)"), lettered answers ("a." or "B)"), "*" before the right one's letter
+or an "Answer: B" line after them, from a text file or a Word document (.docx),
+whose paragraphs are its lines and whose own numbered lists count as typed
+numbers; "Type:" lines other than MC or TF have the next question skipped with a
+warning.)roff";
+
 constexpr UsedSettings None{};
 constexpr UsedSettings PageSettingsOnly{true, true, true};
 constexpr UsedSettings PageSettingsAndLanguage{true, true, true, true};
@@ -171,31 +194,32 @@ constexpr UsedSettings TitleOnly{true, false, false};
 constexpr FormatRow Rows[] = {
     {Format::Page, "page", "classic", "page", "", "the page", "Convert to the classic page",
      ".html", PageSettingsOnly, QuizNeeds::Anything, nullptr, nullptr, WritePage, "",
-     "the self-grading page (the default)", PageManual, GradingWords::ItsOwn},
+     "the self-grading page (the default)", PageManual, "", GradingWords::ItsOwn},
     // Written where the classic page would be, so that the teacher hands out one page.
     {Format::AccessiblePage, "", "accessible", "accessible page", "", "the accessible page",
      "Convert to an accessible page (phones, screen readers)", ".html", PageSettingsAndLanguage,
      QuizNeeds::Anything, nullptr, PrepareAccessible, WriteAccessible, "",
-     "the page as HTML5 in UTF-8 for phones, keyboards and screen readers", "",
+     "the page as HTML5 in UTF-8 for phones, keyboards and screen readers", "", "",
      GradingWords::EveryQuestion, WarnOfLowContrast},
     {Format::Gift, "gift", "", "GIFT file", "GIFT file", "GIFT", "Export for Moodle as GIFT",
      ".gift.txt", None, QuizNeeds::ChoiceQuestions, ReadGiftSource, PrepareUtf8<FindGiftProblems>,
-     WriteGiftFile, "Read as GIFT", "Moodle's GIFT, in UTF-8", GiftManual},
+     WriteGiftFile, "Read as GIFT", "Moodle's GIFT, in UTF-8", GiftManual, GiftReadManual},
     {Format::Aiken, "aiken", "", "Aiken file", "Aiken file", "Aiken", "Export for Moodle as Aiken",
      ".aiken.txt", None, QuizNeeds::ChoiceQuestions, ReadAikenSource,
      PrepareUtf8<FindAikenProblems>, WriteAikenFile, "Read as Aiken",
-     "Moodle's Aiken format, in UTF-8", AikenManual},
+     "Moodle's Aiken format, in UTF-8", AikenManual, AikenReadManual},
     // Only read: the numbered quizzes teachers type, as text or in a Word document.
     {Format::Numbered, "numbered", "", "", "numbered quiz file", "a numbered quiz", "", "", None,
      QuizNeeds::Anything, ReadNumberedSource, nullptr, nullptr,
      "Read as a numbered quiz (text or Word)",
-     "numbered questions and lettered answers, as text or a Word document"},
+     "numbered questions and lettered answers, as text or a Word document", "",
+     NumberedReadManual},
     {Format::MoodleXml, "moodle-xml", "", "Moodle XML file", "", "Moodle XML",
      "Export for Moodle as Moodle XML", ".xml", TitleAndLabels, QuizNeeds::ChoiceQuestions, nullptr,
      PrepareMoodleXml, WriteMoodleXmlFile, "", "Moodle XML, for Moodle, in UTF-8", MoodleXmlManual},
     {Format::QuizText, "quiz", "", "quiz text file", "quiz file", "Corvella's quiz text", "",
      ".quiz.txt", None, QuizNeeds::Questions, ReadQuizTextSource, nullptr, WriteQuizTextFile,
-     "Read as Corvella's quiz text", "Corvella's quiz text (read by default)", QuizTextManual,
+     "Read as Corvella's quiz text", "Corvella's quiz text (read by default)", QuizTextManual, "",
      GradingWords::PageMadeFromIt, nullptr, true},
     {Format::Qti12, "qti", "", "QTI 1.2 package", "", "QTI 1.2", "Export for Canvas (QTI 1.2)",
      ".qti.zip", TitleOnly, QuizNeeds::ChoiceQuestions, nullptr, PrepareQti<PrepareForQti12>,

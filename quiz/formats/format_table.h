@@ -86,6 +86,9 @@ struct FormatRow {
     // What the manual page says of it in the list of --to's formats, in roff, without the ";"
     // or "." the list ends it with; empty for a format --to does not name.
     std::string_view manualEntry = {};
+    // What the manual page says of how --from reads it, in roff, the sentences that follow
+    // "--from NAME "; empty for the quiz text, which is read by default, and for what is not read.
+    std::string_view readManualEntry = {};
     GradingWords grading = GradingWords::PageMadeFromIt;
     WarnOfSettings warn = nullptr;  // nullptr for a format any settings suit
     // --check reports what each line reads as, not only its problems.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -149,8 +150,8 @@ std::set<std::string> ManualFormats() {
     return formats;
 }
 
-// --help lists the table of formats, and the manual page's list under --to is filled in from it;
-// the page's --style and --from are written in its template.
+// --help lists the table of formats, and the manual page's lists under --to and --from are
+// filled in from it; the page's --style is written in its template.
 TEST(ManualPage, ListsTheFormatsOfTheHelp) {
     const std::set<std::string> help = HelpFormats();
     EXPECT_TRUE(help.count("--to gift") == 1 && help.count("--from gift") == 1 &&
@@ -168,6 +169,43 @@ TEST(ManualPage, DescribesEachFormatOfToByItsRow) {
             ".TP\n.B " + std::string(row.name) + "\n" + std::string(row.manualEntry);
         EXPECT_NE(page.find(entry), std::string::npos) << row.name;
     }
+}
+
+// Each format --from names besides the quiz text is listed after "instead of the quiz text:" and
+// described by what its own row says of its read, under its bold "--from NAME"; a reader whose
+// row says nothing fails here.
+TEST(ManualPage, DescribesEachFormatOfFromByItsRow) {
+    const std::string page = ManualPageSource();
+    const std::string lead = "instead of the quiz text: ";
+    const std::size_t listAt = page.find(lead);
+    ASSERT_NE(listAt, std::string::npos) << "the --from paragraph did not parse";
+    std::string list = page.substr(listAt + lead.size());
+    list = list.substr(0, list.find(".\n"));
+    for (const std::string separator : {", ", " or "}) {
+        for (std::size_t at; (at = list.find(separator)) != std::string::npos;) {
+            list.replace(at, separator.size(), "|");
+        }
+    }
+    std::set<std::string> listed;
+    std::istringstream names(list);
+    for (std::string name; std::getline(names, name, '|');) listed.insert("--from " + name);
+    std::set<std::string> read;
+    for (const FormatRow& row : FormatTable()) {
+        if (!row.read || row.name.empty() || &row == &DefaultSource()) continue;
+        SCOPED_TRACE(std::string(row.name));
+        read.insert("--from " + std::string(row.name));
+        EXPECT_FALSE(row.readManualEntry.empty()) << "a reader the manual page does not describe";
+        const std::string entry = "\\fB\\-\\-from " + std::string(row.name) + "\\fR " +
+                                  std::string(row.readManualEntry) + "\n";
+        EXPECT_NE(page.find(entry), std::string::npos);
+    }
+    EXPECT_EQ(listed, read);
+    std::set<std::string> help = HelpFormats();
+    help.erase("--from " + std::string(DefaultSource().name));
+    for (auto it = help.begin(); it != help.end();) {
+        it = it->rfind("--from ", 0) == 0 ? std::next(it) : help.erase(it);
+    }
+    EXPECT_EQ(listed, help);
 }
 
 // The formats the manual page's sentence "--title goes with the page, moodle-xml, ... only" names

@@ -7,9 +7,17 @@
 #include <string>
 
 #include "support/quiz_fixtures.h"
+#include "support/round_trip_quizzes.h"
 
 namespace corvella {
 namespace {
+
+// The quiz the round-trip test writes in this format and reads back, holding what the writer
+// must escape or spell out so that the reader takes it back as typed.
+const fixtures::RoundTripQuiz AikenRoundTrip(
+    "aiken",
+    "Capital of France?\r\n3 3\r\nBerlin\r\nMadrid\r\nParis\r\n"
+    "Two and two?\r\n2 1\r\nfour\r\nfive\r\n");
 
 using fixtures::MakeDocument;
 using fixtures::QuestionFixture;

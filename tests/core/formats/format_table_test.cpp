@@ -69,6 +69,9 @@ TEST(FormatTable, GivesEachRowWhatItsKindNeeds) {
         EXPECT_FALSE(row.helpLine.empty()) << "a row without its line in --help";
         EXPECT_EQ(row.manualEntry.empty(), !row.write || row.name.empty())
             << "the manual page describes every format --to names, and only those";
+        EXPECT_EQ(row.readManualEntry.empty(),
+                  !row.read || row.name.empty() || &row == &DefaultSource())
+            << "the manual page describes the read of every format --from names but the default";
         EXPECT_EQ(row.readLabel.empty(), row.read == nullptr)
             << "the window's Read as entries offer every format read, and only those";
         EXPECT_FALSE(!row.style.empty() && !row.write) << "a style of the page that is not written";

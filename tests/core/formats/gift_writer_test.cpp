@@ -5,9 +5,17 @@
 #include <string>
 
 #include "support/quiz_fixtures.h"
+#include "support/round_trip_quizzes.h"
 
 namespace corvella {
 namespace {
+
+// The quiz the round-trip test writes in this format and reads back, holding what the writer
+// must escape or spell out so that the reader takes it back as typed.
+const fixtures::RoundTripQuiz GiftRoundTrip(
+    "gift",
+    "Is 1 = 1 {really}?\r\n3 2\r\nno ~ never\r\nyes: it is\r\n#maybe\r\n"
+    "Which <b>one</b> -> here?\r\n2 1\r\na\\b\r\nc\r\n");
 
 using fixtures::MakeDocument;
 using fixtures::SampleQuestions;

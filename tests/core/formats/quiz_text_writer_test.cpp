@@ -5,9 +5,16 @@
 #include <string>
 
 #include "support/quiz_fixtures.h"
+#include "support/round_trip_quizzes.h"
 
 namespace corvella {
 namespace {
+
+// The quiz the round-trip test writes in this format and reads back, holding what the writer
+// must escape or spell out so that the reader takes it back as typed.
+const fixtures::RoundTripQuiz QuizTextRoundTrip(
+    "quiz",
+    "Which?\r\n3 3\r\nred\r\ngreen\r\nblue\r\nOnly one?\r\n1 1\r\nyes\r\n");
 
 using fixtures::MakeDocument;
 using fixtures::QuestionFixture;
