@@ -53,8 +53,8 @@ struct ChunkDeflater::Deflater {
         chunk.crc = static_cast<std::uint32_t>(crc32(0, input + chunk.dictionary, size));
         bool sound = deflateReset(&stream) == Z_OK;
         if (sound && chunk.dictionary > 0) {
-            sound = deflateSetDictionary(&stream, input, static_cast<uInt>(chunk.dictionary)) ==
-                    Z_OK;
+            sound =
+                deflateSetDictionary(&stream, input, static_cast<uInt>(chunk.dictionary)) == Z_OK;
         }
         stream.next_in = input + chunk.dictionary;
         stream.avail_in = size;
@@ -79,9 +79,13 @@ ChunkDeflater::ChunkDeflater(unsigned threads) {
         chunk.input.reserve(DictionarySize + ChunkSize);
         chunk.deflated.reset(new unsigned char[capacity]);
     }
+    threads_.reserve(threads);
+    deflaters_.reserve(std::max(threads, 1u));
+    // Once a thread runs, nothing may throw out of here: a std::thread destroyed unjoined ends
+    // the program. Whatever fails from then on leaves the threads started so far.
     for (unsigned started = 0; started < threads; ++started) {
-        if (deflaters_.size() == started) deflaters_.push_back(std::make_unique<Deflater>());
         try {
+            if (deflaters_.size() == started) deflaters_.push_back(std::make_unique<Deflater>());
             threads_.emplace_back(&ChunkDeflater::deflateChunksOn, this,
                                   std::ref(*deflaters_[started]));
         } catch (const std::system_error&) {

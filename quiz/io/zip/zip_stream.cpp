@@ -131,8 +131,8 @@ void ZipStream::writeOldestChunk() {
             // extra fields, no 64-bit extension: every reader of zip reads it.
             const int opened = zipOpenNewFileInZip4_64(
                 zip_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr,
-                0, MadeOnUnix, SizesAfterData, 0);
+                Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
+                MadeOnUnix, SizesAfterData, 0);
             writingFile_ = succeeded(opened);
             writtenCrc_ = 0;
             writtenSize_ = 0;
