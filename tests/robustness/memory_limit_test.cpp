@@ -2,9 +2,9 @@
 // limits, each run either writes the complete page (or QTI package) or fails with a reason and
 // leaves the old one byte for byte, never anything between, never an uncaught exception.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
