@@ -72,29 +72,29 @@ struct ChunkDeflater::Deflater {
 };
 
 ChunkDeflater::ChunkDeflater(unsigned threads) {
-    deflaters_.push_back(std::make_unique<Deflater>());
-    const std::size_t capacity = deflaters_.front()->bound();
+    deflaters_.push_back(std::make_unique<Deflater>());  // the owner's thread's
+    capacity_ = deflaters_.front()->bound();
     chunks_.resize(ChunksFor(threads));
     for (Chunk& chunk : chunks_) {
         chunk.input.reserve(DictionarySize + ChunkSize);
-        chunk.deflated.reset(new unsigned char[capacity]);
+        chunk.deflated.reset(new unsigned char[capacity_]);
     }
     threads_.reserve(threads);
-    deflaters_.reserve(std::max(threads, 1u));
+    deflaters_.reserve(std::size_t{threads} + 1);
     // Once a thread runs, nothing may throw out of here: a std::thread destroyed unjoined ends
     // the program. Whatever fails from then on leaves the threads started so far.
     for (unsigned started = 0; started < threads; ++started) {
         try {
-            if (deflaters_.size() == started) deflaters_.push_back(std::make_unique<Deflater>());
+            deflaters_.push_back(std::make_unique<Deflater>());
             threads_.emplace_back(&ChunkDeflater::deflateChunksOn, this,
-                                  std::ref(*deflaters_[started]));
+                                  std::ref(*deflaters_.back()));
         } catch (const std::system_error&) {
             break;
         } catch (const std::bad_alloc&) {
             break;
         }
     }
-    deflaters_.resize(std::max<std::size_t>(threads_.size(), 1));
+    deflaters_.resize(threads_.size() + 1);
     chunks_.resize(ChunksFor(this->threads()));
 }
 
@@ -115,29 +115,34 @@ void ChunkDeflater::push(std::string& input, std::size_t dictionary, bool starts
     chunk.dictionary = dictionary;
     chunk.startsFile = startsFile;
     chunk.endsFile = endsFile;
-    if (threads_.empty()) {
-        deflaters_.front()->deflateChunk(chunk, deflaters_.front()->bound());
-        chunk.ready = true;
-        ++pushed_;
-        return;
-    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         chunk.ready = false;
         ++pushed_;
     }
-    pushedOne_.notify_one();
+    if (!threads_.empty()) pushedOne_.notify_one();
 }
 
 const std::string& ChunkDeflater::lastPushed() const {
     return chunks_[(pushed_ - 1) % chunks_.size()].input;
 }
 
+// Rather than wait, the owner's thread deflates the chunks no thread has taken yet, oldest
+// first: it never idles while there is work and the threads are slow to come (on a machine
+// busy with other work), and it does all the work where there are no threads.
 const ChunkDeflater::Chunk& ChunkDeflater::oldest() {
     Chunk& chunk = at(released_);
-    if (!threads_.empty()) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        deflatedOne_.wait(lock, [&chunk] { return chunk.ready; });
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (!chunk.ready) {
+        if (taken_ == pushed_) {
+            deflatedOne_.wait(lock);
+            continue;
+        }
+        Chunk& untaken = at(taken_++);
+        lock.unlock();
+        deflaters_.front()->deflateChunk(untaken, capacity_);
+        lock.lock();
+        untaken.ready = true;
     }
     return chunk;
 }
@@ -145,14 +150,13 @@ const ChunkDeflater::Chunk& ChunkDeflater::oldest() {
 void ChunkDeflater::release() { ++released_; }
 
 void ChunkDeflater::deflateChunksOn(Deflater& deflater) {
-    const std::size_t capacity = deflater.bound();
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         pushedOne_.wait(lock, [this] { return stopping_ || taken_ < pushed_; });
         if (stopping_) return;
         Chunk& chunk = at(taken_++);
         lock.unlock();
-        deflater.deflateChunk(chunk, capacity);
+        deflater.deflateChunk(chunk, capacity_);
         lock.lock();
         chunk.ready = true;
         deflatedOne_.notify_one();

@@ -24,9 +24,10 @@ unsigned DefaultDeflateThreads();
 // file's bytes alone, so the deflated bytes are the same on any number of threads, or none.
 //
 // The owner fills a buffer with the dictionary and then the chunk, pushes it, and takes the
-// chunks back deflated, oldest first; a bounded number are in flight. With no threads (none
-// asked for, or none could be started) each chunk is deflated as it is pushed. The threads
-// allocate nothing: every buffer and deflate state is made by the owner's thread, up front.
+// chunks back deflated, oldest first; a bounded number are in flight. While it waits for the
+// oldest, the owner's thread deflates chunks no thread has taken yet, so with no threads (none
+// asked for, or none could be started) it deflates them all itself. The threads allocate
+// nothing: every buffer and deflate state is made by the owner's thread, up front.
 class ChunkDeflater {
 public:
     static constexpr std::size_t ChunkSize = 128 << 10;
@@ -77,7 +78,9 @@ private:
     Chunk& at(std::uint64_t number) { return chunks_[number % chunks_.size()]; }
 
     std::vector<Chunk> chunks_;
-    std::vector<std::unique_ptr<Deflater>> deflaters_;  // one a thread, or one when inline
+    // The owner's thread's first, then one for each thread.
+    std::vector<std::unique_ptr<Deflater>> deflaters_;
+    std::size_t capacity_ = 0;  // of each chunk's `deflated`
     std::vector<std::thread> threads_;
     // Chunks are numbered as pushed; the threads take them in that order.
     std::uint64_t pushed_ = 0;
