@@ -11,13 +11,14 @@ namespace corvella {
 
 namespace {
 
-// The chunks in flight for so many threads: each thread one, and as many again filled and
-// waiting, so that no thread waits for the writer between two chunks.
-std::size_t ChunksFor(unsigned threads) { return threads == 0 ? 1 : 2 * std::size_t{threads}; }
+// The batches in flight for so many threads: each thread one, and as many again filled and
+// waiting, so that no thread waits for the writer between two batches.
+std::size_t BatchesFor(unsigned threads) { return threads == 0 ? 1 : 2 * std::size_t{threads}; }
 
-// What a sync flush adds beyond deflateBound(): the block it ends, padding to a byte and an
-// empty stored block.
-constexpr std::size_t SyncFlushMargin = 16;
+// What a chunk may need beyond its share of deflateBound() on a whole batch: the bound's own
+// constant part, and what a sync flush adds (the block it ends, padding to a byte and an empty
+// stored block).
+constexpr std::size_t ChunkMargin = 32;
 
 }  // namespace
 
@@ -45,39 +46,52 @@ struct ChunkDeflater::Deflater {
     Deflater& operator=(const Deflater&) = delete;
     ~Deflater() { deflateEnd(&stream); }
 
-    std::size_t bound() { return deflateBound(&stream, ChunkSize) + SyncFlushMargin; }
+    std::size_t batchBound() {
+        return deflateBound(&stream, BatchBytes) + MostChunksInABatch * ChunkMargin;
+    }
 
-    void deflateChunk(Chunk& chunk, std::size_t capacity) {
-        auto* input = reinterpret_cast<Bytef*>(chunk.input.data());
-        const auto size = static_cast<uInt>(chunk.size());
-        chunk.crc = static_cast<std::uint32_t>(crc32(0, input + chunk.dictionary, size));
+    void deflateBatch(Batch& batch, std::size_t capacity) {
+        std::size_t at = 0;
+        for (Chunk& chunk : batch.chunks) {
+            chunk.deflatedBegin = at;
+            deflateChunk(chunk, reinterpret_cast<Bytef*>(batch.input.data()),
+                         batch.deflated.get() + at, capacity - at);
+            at += chunk.deflatedSize;
+        }
+    }
+
+    void deflateChunk(Chunk& chunk, Bytef* input, Bytef* output, std::size_t room) {
+        Bytef* const bytes = input + chunk.begin + chunk.dictionary;
+        const auto size = static_cast<uInt>(chunk.size);
+        chunk.crc = static_cast<std::uint32_t>(crc32(0, bytes, size));
         bool sound = deflateReset(&stream) == Z_OK;
         if (sound && chunk.dictionary > 0) {
-            sound =
-                deflateSetDictionary(&stream, input, static_cast<uInt>(chunk.dictionary)) == Z_OK;
+            sound = deflateSetDictionary(&stream, input + chunk.begin,
+                                         static_cast<uInt>(chunk.dictionary)) == Z_OK;
         }
-        stream.next_in = input + chunk.dictionary;
+        stream.next_in = bytes;
         stream.avail_in = size;
-        stream.next_out = chunk.deflated.get();
-        stream.avail_out = static_cast<uInt>(capacity);
+        stream.next_out = output;
+        stream.avail_out = static_cast<uInt>(room);
         if (sound) {
             const int result = deflate(&stream, chunk.endsFile ? Z_FINISH : Z_SYNC_FLUSH);
             // A sync flush is complete once it has consumed everything and left room unused.
             sound = chunk.endsFile ? result == Z_STREAM_END
                                    : result == Z_OK && stream.avail_in == 0 && stream.avail_out > 0;
         }
-        chunk.deflatedSize = capacity - stream.avail_out;
+        chunk.deflatedSize = room - stream.avail_out;
         chunk.failed = !sound;
     }
 };
 
 ChunkDeflater::ChunkDeflater(unsigned threads) {
     deflaters_.push_back(std::make_unique<Deflater>());  // the owner's thread's
-    capacity_ = deflaters_.front()->bound();
-    chunks_.resize(ChunksFor(threads));
-    for (Chunk& chunk : chunks_) {
-        chunk.input.reserve(DictionarySize + ChunkSize);
-        chunk.deflated.reset(new unsigned char[capacity_]);
+    capacity_ = deflaters_.front()->batchBound();
+    batches_.resize(BatchesFor(threads));
+    for (Batch& batch : batches_) {
+        batch.input.reserve(BatchBytes);
+        batch.chunks.reserve(MostChunksInABatch);
+        batch.deflated.reset(new unsigned char[capacity_]);
     }
     threads_.reserve(threads);
     deflaters_.reserve(std::size_t{threads} + 1);
@@ -86,7 +100,7 @@ ChunkDeflater::ChunkDeflater(unsigned threads) {
     for (unsigned started = 0; started < threads; ++started) {
         try {
             deflaters_.push_back(std::make_unique<Deflater>());
-            threads_.emplace_back(&ChunkDeflater::deflateChunksOn, this,
+            threads_.emplace_back(&ChunkDeflater::deflateBatchesOn, this,
                                   std::ref(*deflaters_.back()));
         } catch (const std::system_error&) {
             break;
@@ -95,7 +109,7 @@ ChunkDeflater::ChunkDeflater(unsigned threads) {
         }
     }
     deflaters_.resize(threads_.size() + 1);
-    chunks_.resize(ChunksFor(this->threads()));
+    batches_.resize(BatchesFor(this->threads()));
 }
 
 ChunkDeflater::~ChunkDeflater() {
@@ -107,58 +121,56 @@ ChunkDeflater::~ChunkDeflater() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void ChunkDeflater::push(std::string& input, std::size_t dictionary, bool startsFile,
-                         bool endsFile) {
-    Chunk& chunk = at(pushed_);
-    chunk.input.swap(input);
+void ChunkDeflater::push(std::string& input, std::vector<Chunk>& chunks) {
+    Batch& batch = at(pushed_);
+    batch.input.swap(input);
+    batch.chunks.swap(chunks);
     input.clear();
-    chunk.dictionary = dictionary;
-    chunk.startsFile = startsFile;
-    chunk.endsFile = endsFile;
+    chunks.clear();
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        chunk.ready = false;
+        batch.ready = false;
         ++pushed_;
     }
     if (!threads_.empty()) pushedOne_.notify_one();
 }
 
 const std::string& ChunkDeflater::lastPushed() const {
-    return chunks_[(pushed_ - 1) % chunks_.size()].input;
+    return batches_[(pushed_ - 1) % batches_.size()].input;
 }
 
-// Rather than wait, the owner's thread deflates the chunks no thread has taken yet, oldest
+// Rather than wait, the owner's thread deflates the batches no thread has taken yet, oldest
 // first: it never idles while there is work and the threads are slow to come (on a machine
 // busy with other work), and it does all the work where there are no threads.
-const ChunkDeflater::Chunk& ChunkDeflater::oldest() {
-    Chunk& chunk = at(released_);
+const ChunkDeflater::Batch& ChunkDeflater::oldest() {
+    Batch& batch = at(released_);
     std::unique_lock<std::mutex> lock(mutex_);
-    while (!chunk.ready) {
+    while (!batch.ready) {
         if (taken_ == pushed_) {
             deflatedOne_.wait(lock);
             continue;
         }
-        Chunk& untaken = at(taken_++);
+        Batch& untaken = at(taken_++);
         lock.unlock();
-        deflaters_.front()->deflateChunk(untaken, capacity_);
+        deflaters_.front()->deflateBatch(untaken, capacity_);
         lock.lock();
         untaken.ready = true;
     }
-    return chunk;
+    return batch;
 }
 
 void ChunkDeflater::release() { ++released_; }
 
-void ChunkDeflater::deflateChunksOn(Deflater& deflater) {
+void ChunkDeflater::deflateBatchesOn(Deflater& deflater) {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         pushedOne_.wait(lock, [this] { return stopping_ || taken_ < pushed_; });
         if (stopping_) return;
-        Chunk& chunk = at(taken_++);
+        Batch& batch = at(taken_++);
         lock.unlock();
-        deflater.deflateChunk(chunk, capacity_);
+        deflater.deflateBatch(batch, capacity_);
         lock.lock();
-        chunk.ready = true;
+        batch.ready = true;
         deflatedOne_.notify_one();
     }
 }

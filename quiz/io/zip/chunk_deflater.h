@@ -23,29 +23,40 @@ unsigned DefaultDeflateThreads();
 // boundary (a sync flush), and the last ends the stream. Where the chunks fall depends on the
 // file's bytes alone, so the deflated bytes are the same on any number of threads, or none.
 //
-// The owner fills a buffer with the dictionary and then the chunk, pushes it, and takes the
-// chunks back deflated, oldest first; a bounded number are in flight. While it waits for the
-// oldest, the owner's thread deflates chunks no thread has taken yet, so with no threads (none
-// asked for, or none could be started) it deflates them all itself. The threads allocate
+// Chunks travel in batches: a batch is one buffer holding up to a chunk and a dictionary's
+// worth of bytes, so that a package of many small files (one chunk each) is handed over a few
+// dozen files at a time rather than one by one. The owner fills a batch, pushes it, and takes
+// the batches back deflated, oldest first; a bounded number are in flight. While it waits for
+// the oldest, the owner's thread deflates batches no thread has taken yet, so with no threads
+// (none asked for, or none could be started) it deflates them all itself. The threads allocate
 // nothing: every buffer and deflate state is made by the owner's thread, up front.
 class ChunkDeflater {
 public:
     static constexpr std::size_t ChunkSize = 128 << 10;
     static constexpr std::size_t DictionarySize = 32 << 10;
+    static constexpr std::size_t BatchBytes = DictionarySize + ChunkSize;
+    static constexpr std::size_t MostChunksInABatch = 64;
 
+    // One chunk of a batch: `dictionary` bytes of the batch's input from `begin`, then `size`
+    // bytes of the file.
     struct Chunk {
-        std::string input;           // the dictionary, then the chunk's bytes
-        std::size_t dictionary = 0;  // how many bytes of `input` are the dictionary
+        std::size_t begin = 0;
+        std::size_t dictionary = 0;
+        std::size_t size = 0;
         bool startsFile = false;
         bool endsFile = false;
-        // Once deflated:
-        std::unique_ptr<unsigned char[]> deflated;
+        // Once deflated: where in the batch's `deflated`, and the CRC-32 of the chunk's bytes.
+        std::size_t deflatedBegin = 0;
         std::size_t deflatedSize = 0;
-        std::uint32_t crc = 0;  // CRC-32 of the chunk's bytes, the dictionary left out
-        bool failed = false;    // zlib refused it, which a sound state never does
-        bool ready = false;
+        std::uint32_t crc = 0;
+        bool failed = false;  // zlib refused it, which a sound state never does
+    };
 
-        std::size_t size() const { return input.size() - dictionary; }
+    struct Batch {
+        std::string input;
+        std::vector<Chunk> chunks;
+        std::unique_ptr<unsigned char[]> deflated;
+        bool ready = false;
     };
 
     // Starts up to `threads` threads; those the system refuses (no memory, a limit on the
@@ -57,32 +68,32 @@ public:
 
     unsigned threads() const { return static_cast<unsigned>(threads_.size()); }
 
-    // Hands `input` (`dictionary` bytes, then at most ChunkSize more) over to be deflated, and
-    // gives back in it an empty buffer with room for a dictionary and a chunk. Only while not
+    // Hands `input` (at most BatchBytes) and its `chunks` (at most MostChunksInABatch) over to
+    // be deflated, and gives both back empty, with room for the next batch. Only while not
     // full().
-    void push(std::string& input, std::size_t dictionary, bool startsFile, bool endsFile);
-    // The input of the chunk pushed last, to take the next chunk's dictionary from.
+    void push(std::string& input, std::vector<Chunk>& chunks);
+    // The input of the batch pushed last, to take the next chunk's dictionary from.
     const std::string& lastPushed() const;
 
-    bool full() const { return pushed_ - released_ == chunks_.size(); }
+    bool full() const { return pushed_ - released_ == batches_.size(); }
     bool empty() const { return pushed_ == released_; }
-    // Waits until the oldest chunk not yet released is deflated, and gives it. Only while not
+    // Waits until the oldest batch not yet released is deflated, and gives it. Only while not
     // empty(); valid until release().
-    const Chunk& oldest();
+    const Batch& oldest();
     void release();
 
 private:
     struct Deflater;  // one zlib deflate state
 
-    void deflateChunksOn(Deflater& deflater);
-    Chunk& at(std::uint64_t number) { return chunks_[number % chunks_.size()]; }
+    void deflateBatchesOn(Deflater& deflater);
+    Batch& at(std::uint64_t number) { return batches_[number % batches_.size()]; }
 
-    std::vector<Chunk> chunks_;
+    std::vector<Batch> batches_;
     // The owner's thread's first, then one for each thread.
     std::vector<std::unique_ptr<Deflater>> deflaters_;
-    std::size_t capacity_ = 0;  // of each chunk's `deflated`
+    std::size_t capacity_ = 0;  // of each batch's `deflated`
     std::vector<std::thread> threads_;
-    // Chunks are numbered as pushed; the threads take them in that order.
+    // Batches are numbered as pushed; the threads take them in that order.
     std::uint64_t pushed_ = 0;
     std::uint64_t taken_ = 0;
     std::uint64_t released_ = 0;

@@ -54,7 +54,8 @@ struct ZipStreamOutput {
 
 ZipStream::ZipStream(OutputWriter& out, unsigned deflateThreads)
     : out_(out), deflater_(deflateThreads) {
-    buffered_.reserve(ChunkDeflater::DictionarySize + ChunkDeflater::ChunkSize);
+    buffered_.reserve(ChunkDeflater::BatchBytes);
+    chunks_.reserve(ChunkDeflater::MostChunksInABatch);
     zlib_filefunc64_def output{};
     output.zopen64_file = ZipStreamOutput::Open;
     output.zread_file = ZipStreamOutput::Read;
@@ -78,12 +79,12 @@ ZipStream::~ZipStream() {
 
 void ZipStream::startFile(const std::string& name) {
     endFile();
-    buffered_.clear();  // anything written outside a file belongs to none
     if (out_.failed()) return;
     namesAhead_.push_back(name);
     inFile_ = true;
     chunkedFile_ = false;
     fileSize_ = 0;
+    openChunk(buffered_.size(), 0);
 }
 
 ZipStream& ZipStream::writeBeyondBuffer(std::string_view text) {
@@ -91,66 +92,96 @@ ZipStream& ZipStream::writeBeyondBuffer(std::string_view text) {
         const std::size_t room = chunkEnd_ - buffered_.size();
         buffered_.append(text.substr(0, room));
         text.remove_prefix(std::min(room, text.size()));
-        // A chunk is handed over only once more follows, so a file's chunks end at multiples
-        // of the chunk size however it was written, and its last one is the rest.
         if (text.empty()) break;
-        deflateBuffered(false);
+        // A chunk is closed only once more follows, so a file's chunks end at multiples of the
+        // chunk size however it was written, and its last one is the rest.
+        if (buffered_.size() - chunkBegin_ - dictionary_ == ChunkDeflater::ChunkSize) {
+            closeChunk(false);
+            if (out_.failed()) break;
+            pushBatch();
+            // The chunk closed was the batch's last: its last 32 KiB are the next one's
+            // dictionary.
+            const std::string& pushed = deflater_.lastPushed();
+            buffered_.append(pushed, pushed.size() - ChunkDeflater::DictionarySize,
+                             ChunkDeflater::DictionarySize);
+            openChunk(0, ChunkDeflater::DictionarySize);
+        } else {
+            // The batch is full before the chunk is: the chunk so far moves to the next batch,
+            // which it begins.
+            const std::size_t begin = chunkBegin_;
+            const std::size_t dictionary = dictionary_;
+            pushBatch();
+            buffered_.append(deflater_.lastPushed(), begin, std::string::npos);
+            openChunk(0, dictionary);
+        }
     }
     return *this;
 }
 
-void ZipStream::deflateBuffered(bool endsFile) {
-    fileSize_ += buffered_.size() - carried_;
+void ZipStream::openChunk(std::size_t begin, std::size_t dictionary) {
+    chunkBegin_ = begin;
+    dictionary_ = dictionary;
+    chunkEnd_ = std::min(begin + dictionary + ChunkDeflater::ChunkSize, ChunkDeflater::BatchBytes);
+}
+
+void ZipStream::closeChunk(bool endsFile) {
+    const std::size_t size = buffered_.size() - chunkBegin_ - dictionary_;
+    fileSize_ += size;
     if (fileSize_ > ZipLimit) {
         out_.fail(EFBIG);
         return;
     }
-    deflater_.push(buffered_, carried_, !chunkedFile_, endsFile);
+    ChunkDeflater::Chunk chunk;
+    chunk.begin = chunkBegin_;
+    chunk.dictionary = dictionary_;
+    chunk.size = size;
+    chunk.startsFile = !chunkedFile_;
+    chunk.endsFile = endsFile;
+    chunks_.push_back(chunk);
     chunkedFile_ = true;
-    carried_ = 0;
-    if (!endsFile) {
-        const std::string& pushed = deflater_.lastPushed();
-        carried_ = ChunkDeflater::DictionarySize;
-        buffered_.append(pushed, pushed.size() - carried_, carried_);
-    }
-    chunkEnd_ = carried_ + ChunkDeflater::ChunkSize;
-    while (deflater_.full()) writeOldestChunk();
 }
 
-void ZipStream::writeOldestChunk() {
-    const ChunkDeflater::Chunk& chunk = deflater_.oldest();
-    if (chunk.startsFile) {
-        const std::string name = std::move(namesAhead_.front());
-        namesAhead_.pop_front();
-        if (!out_.failed()) {
-            zip_fileinfo info{};
-            info.dosDate = EarliestDosDate;
-            info.external_fa = RegularFile0644;
-            fileStart_ = archiveSize_;
-            // Raw: the data comes deflated, its checksum and size are given at the end. No
-            // extra fields, no 64-bit extension: every reader of zip reads it.
-            const int opened = zipOpenNewFileInZip4_64(
-                zip_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-                MadeOnUnix, SizesAfterData, 0);
-            writingFile_ = succeeded(opened);
-            writtenCrc_ = 0;
-            writtenSize_ = 0;
+void ZipStream::pushBatch() {
+    deflater_.push(buffered_, chunks_);
+    while (deflater_.full()) writeOldestBatch();
+}
+
+void ZipStream::writeOldestBatch() {
+    const ChunkDeflater::Batch& batch = deflater_.oldest();
+    for (const ChunkDeflater::Chunk& chunk : batch.chunks) {
+        if (chunk.startsFile) {
+            const std::string name = std::move(namesAhead_.front());
+            namesAhead_.pop_front();
+            if (!out_.failed()) {
+                zip_fileinfo info{};
+                info.dosDate = EarliestDosDate;
+                info.external_fa = RegularFile0644;
+                fileStart_ = archiveSize_;
+                // Raw: the data comes deflated, its checksum and size are given at the end. No
+                // extra fields, no 64-bit extension: every reader of zip reads it.
+                const int opened = zipOpenNewFileInZip4_64(
+                    zip_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                    Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                    nullptr, 0, MadeOnUnix, SizesAfterData, 0);
+                writingFile_ = succeeded(opened);
+                writtenCrc_ = 0;
+                writtenSize_ = 0;
+            }
         }
-    }
-    if (writingFile_ && chunk.failed) out_.fail(EIO);
-    if (writingFile_ && !out_.failed()) {
-        succeeded(zipWriteInFileInZip(zip_, chunk.deflated.get(),
-                                      static_cast<unsigned>(chunk.deflatedSize)));
-        writtenCrc_ = static_cast<std::uint32_t>(
-            crc32_combine(writtenCrc_, chunk.crc, static_cast<z_off_t>(chunk.size())));
-        writtenSize_ += chunk.size();
-    }
-    if (chunk.endsFile) {
+        if (writingFile_ && chunk.failed) out_.fail(EIO);
         if (writingFile_ && !out_.failed()) {
-            succeeded(zipCloseFileInZipRaw64(zip_, writtenSize_, writtenCrc_));
+            succeeded(zipWriteInFileInZip(zip_, batch.deflated.get() + chunk.deflatedBegin,
+                                          static_cast<unsigned>(chunk.deflatedSize)));
+            writtenCrc_ = static_cast<std::uint32_t>(
+                crc32_combine(writtenCrc_, chunk.crc, static_cast<z_off_t>(chunk.size)));
+            writtenSize_ += chunk.size;
         }
-        writingFile_ = false;
+        if (chunk.endsFile) {
+            if (writingFile_ && !out_.failed()) {
+                succeeded(zipCloseFileInZipRaw64(zip_, writtenSize_, writtenCrc_));
+            }
+            writingFile_ = false;
+        }
     }
     deflater_.release();
 }
@@ -158,16 +189,18 @@ void ZipStream::writeOldestChunk() {
 void ZipStream::endFile() {
     if (!inFile_) return;
     inFile_ = false;
-    if (!out_.failed()) deflateBuffered(true);
-    buffered_.clear();
-    carried_ = 0;
-    chunkEnd_ = ChunkDeflater::ChunkSize;
+    chunkEnd_ = buffered_.size();  // nothing is written outside a file
+    if (out_.failed()) return;
+    closeChunk(true);
+    if (chunks_.size() == ChunkDeflater::MostChunksInABatch) pushBatch();
+    chunkEnd_ = buffered_.size();
 }
 
 void ZipStream::finish() {
     if (finished_) return;
     endFile();
-    while (!deflater_.empty()) writeOldestChunk();
+    if (!chunks_.empty() && !out_.failed()) pushBatch();
+    while (!deflater_.empty()) writeOldestBatch();
     finished_ = true;
     if (out_.failed()) return;
     void* zip = std::exchange(zip_, nullptr);

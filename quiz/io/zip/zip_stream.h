@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "quiz/io/output_writer.h"
 #include "quiz/io/zip/chunk_deflater.h"
@@ -60,11 +61,15 @@ private:
     friend struct ZipStreamOutput;
 
     ZipStream& writeBeyondBuffer(std::string_view text);
-    // Hands the buffered chunk to the deflater, and writes what it has deflated while it holds
-    // as many chunks as it can.
-    void deflateBuffered(bool endsFile);
-    // Writes the oldest deflated chunk into the archive, beginning or ending its file there.
-    void writeOldestChunk();
+    // Ends the open chunk: the file's last, or a whole chunk with more of the file to follow.
+    void closeChunk(bool endsFile);
+    // Opens a chunk at `begin` of the batch, after `dictionary` bytes there.
+    void openChunk(std::size_t begin, std::size_t dictionary);
+    // Hands the batch to the deflater, and writes what it has deflated while it holds as many
+    // batches as it can.
+    void pushBatch();
+    // Writes the oldest deflated batch into the archive, beginning and ending its files there.
+    void writeOldestBatch();
     void endFile();
     // Where minizip hands over the archive's bytes; false once they cannot be written.
     bool deliver(const char* data, std::size_t size);
@@ -81,13 +86,16 @@ private:
     OutputWriter& out_;
     ChunkDeflater deflater_;
     void* zip_ = nullptr;  // minizip's handle, closed by finish() or the destructor
-    // The file being filled: its chunk so far, after the dictionary it carries from the one
-    // before (`carried_` bytes), up to `chunkEnd_`.
+    // The batch being filled: the chunks closed so far, and the open one, of the file being
+    // filled, from `chunkBegin_` (its dictionary, `dictionary_` bytes, carried from the chunk
+    // before, then its bytes so far) up to at most `chunkEnd_`.
     std::string buffered_;
-    std::size_t carried_ = 0;
-    std::size_t chunkEnd_ = ChunkDeflater::ChunkSize;
+    std::vector<ChunkDeflater::Chunk> chunks_;
+    std::size_t chunkBegin_ = 0;
+    std::size_t dictionary_ = 0;
+    std::size_t chunkEnd_ = 0;  // nothing is written outside a file
     bool inFile_ = false;
-    bool chunkedFile_ = false;  // whether a chunk of the file being filled is pushed yet
+    bool chunkedFile_ = false;  // whether a chunk of the file being filled is closed yet
     bool finished_ = false;
     // The names of the files begun whose first chunk is not yet written.
     std::deque<std::string> namesAhead_;
