@@ -231,6 +231,55 @@ TEST(ZipStream, GivesTheSameBytesOnAnyNumberOfThreadsAndAnyPieces) {
     EXPECT_TRUE(wholePieces == inline_) << "written each file in one piece";
 }
 
+std::uint32_t Little(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
+    }
+    return value;
+}
+
+// The deflated data of the file `name` of the archive `zip`, found through its directory.
+std::string DeflatedData(const std::string& zip, const std::string& name) {
+    for (std::size_t entry = zip.find("PK\x01\x02"); entry != std::string::npos;
+         entry = zip.find("PK\x01\x02", entry + 4)) {
+        if (zip.compare(entry + 46, Little(zip, entry + 28, 2), name) != 0) continue;
+        const std::size_t local = Little(zip, entry + 42, 4);
+        const std::size_t data =
+            local + 30 + Little(zip, local + 26, 2) + Little(zip, local + 28, 2);
+        return zip.substr(data, Little(zip, entry + 20, 4));
+    }
+    ADD_FAILURE() << "the archive holds no file " << name;
+    return {};
+}
+
+// A file's chunks fall where its own bytes put them, wherever it begins among the files handed
+// to the threads together: after files of any sizes, and any number of them, it is deflated
+// to the bytes it is deflated to alone.
+TEST(ZipStream, DeflatesAFileTheSameAfterAnyFilesBeforeIt) {
+    constexpr std::size_t Chunk = ChunkDeflater::ChunkSize;
+    const ZipEntry file{"large.xml", Prose(3 * Chunk + 5, 99)};
+    const std::string alone = DeflatedData(Zipped({file}, 4), file.name);
+    std::vector<ZipEntry> manySmall;
+    for (int item = 0; item < 100; ++item) {
+        manySmall.push_back({"q" + std::to_string(item) + ".xml", Prose(300, item)});
+    }
+    const std::vector<std::vector<ZipEntry>> befores = {
+        {{"one.xml", "x"}},
+        {{"short.xml", Prose(1000, 5)}},
+        {{"almost.xml", Prose(Chunk - 3, 6)}},
+        {{"chunk-and-dictionary.xml", Prose(Chunk + ChunkDeflater::DictionarySize - 1, 7)}},
+        manySmall,
+    };
+    for (std::vector<ZipEntry> files : befores) {
+        SCOPED_TRACE(files.front().name + " and " + std::to_string(files.size() - 1) + " more");
+        files.push_back(file);
+        const std::string zip = Zipped(files, 4);
+        EXPECT_TRUE(DeflatedData(zip, file.name) == alone);
+        EXPECT_THAT(ReadZip(zip), ::testing::ElementsAreArray(files));
+    }
+}
+
 // Every file comes back whole from an archive deflated on several threads, read by libarchive
 // either way (which checks each file's CRC-32 against its data) and tested by unzip.
 TEST(ZipStream, ArchivesDeflatedOnThreadsReadBackWithTheirChecksums) {
