@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <new>
 #include <system_error>
-#include <utility>
+#include <functional>
 
 namespace corvella {
 
