@@ -3,9 +3,9 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <system_error>
-#include <functional>
 
 namespace corvella {
 
