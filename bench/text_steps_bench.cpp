@@ -2,7 +2,7 @@
 // UTF-8 check (beside the C library's decoder, the yardstick it replaced), the whole quiz made
 // UTF-8, XML's character check, the check that lets a plain text skip HTML's reading (beside
 // reading it, as every text of the packages once was), the escapes, and the zip stream of the QTI packages, on many
-// small files as QTI 2.1 writes them and on one large file as QTI 1.2 does.
+// small files as QTI 2.1 writes them and on one large file as QTI 1.2 does, inline and on threads.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -145,9 +145,11 @@ void BM_XmlEscape(benchmark::State& state) {
 BENCHMARK(BM_XmlEscape)->Arg(0)->Arg(1);
 
 // A package of `files` files that share `totalBytes` of XML-like text, deflated into a writer
-// whose blocks go to /dev/null: files of 2 kB as QTI 2.1 writes them, or one as QTI 1.2 does.
+// whose blocks go to /dev/null: files of 2 kB as QTI 2.1 writes them, or one as QTI 1.2 does;
+// deflated inline (threads 0) or on the threads a conversion takes on this machine.
 void BM_ZipStream(benchmark::State& state) {
     const auto files = static_cast<std::size_t>(state.range(0));
+    const auto threads = static_cast<unsigned>(state.range(1));
     constexpr std::size_t TotalBytes = 20'000'000;
     const std::string piece =
         "<p>Question text with <b>some</b> markup, &amp; an entity.</p>\r\n<choice id=\"c1\">";
@@ -156,7 +158,7 @@ void BM_ZipStream(benchmark::State& state) {
     const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     for (auto _ : state) {
         OutputWriter out(nowhere);
-        ZipStream zip(out);
+        ZipStream zip(out, threads);
         for (std::size_t f = 0; f < files; ++f) {
             zip.startFile("item" + std::to_string(f) + ".xml");
             zip << content;
@@ -168,7 +170,11 @@ void BM_ZipStream(benchmark::State& state) {
     ::close(nowhere);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * content.size() * files));
 }
-BENCHMARK(BM_ZipStream)->Arg(1)->Arg(10'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZipStream)
+    ->ArgNames({"files", "threads"})
+    ->ArgsProduct({{1, 10'000}, {0, DefaultDeflateThreads()}})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvella

@@ -74,7 +74,7 @@ set(library.posix
 set(library.icu "^unicode/")
 set(library.libxml2 "^libxml/")
 set(library.gumbo "^gumbo\\.h$")
-set(library.zip "^minizip/")  # the zip library: minizip, on zlib
+set(library.zip "^(minizip/|zlib\\.h$)")  # the zip library: minizip, on zlib
 set(library.qt "^(Q[A-Za-z]*|Qt[A-Za-z]+/.+|q[a-z_]+\\.h)$")
 set(library.xcb "^xcb/")
 set(library.emscripten "^emscripten(/|\\.h$)")

@@ -2,6 +2,7 @@
 // limits, each run either writes the complete page (or QTI package) or fails with a reason and
 // leaves the old one byte for byte, never anything between, never an uncaught exception.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,9 +15,13 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "cli/check_files.h"
 #include "quiz/convert.h"
+#include "quiz/io/output_writer.h"
+#include "quiz/io/zip/zip_stream.h"
 #include "quiz/model/answer_labels.h"
 #include "tests/support/files.h"
 
@@ -199,6 +204,50 @@ TEST(MemoryLimit, EachCheckReportsWholeOrSaysThereIsNotEnoughMemory) {
     }
     EXPECT_GT(reported, 0);
     EXPECT_GT(failed, 0);
+}
+
+// Where the address space leaves no room for a thread's stack, a zip stream asked for four
+// threads deflates inline and writes the package whole, in the bytes of one asked for none
+// (which the zip stream's own tests hold to the bytes written on threads). This process starts
+// no thread itself: the C library keeps a finished thread's stack for the next, and the child
+// would inherit it.
+TEST(MemoryLimit, AZipStreamWithNoRoomForThreadsDeflatesInlineToTheSameBytes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit here allows";
+#endif
+    const auto writePackage = [](OutputWriter& out, unsigned threads) {
+        ZipStream zip(out, threads);
+        zip.startFile("imsmanifest.xml");
+        zip << "<manifest/>\r\n";
+        zip.startFile("items.xml");
+        for (int item = 0; item < 20000; ++item) zip << "<item ident=\"q" << item << "\"/>\r\n";
+        zip.finish();
+    };
+    std::string inline_;
+    {
+        OutputWriter out(inline_);
+        writePackage(out, 0);
+    }
+    fixtures::TemporaryFolder folder;
+    const Conversion zipUnderLimit = [&writePackage](const fixtures::TemporaryFolder& in) {
+        try {
+            std::thread([] {}).join();
+            return 3;  // the limit left room for a thread, and this tests nothing
+        } catch (const std::system_error&) {
+        }
+        const int fd = ::open((in / "package.zip").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0) return 4;
+        OutputWriter out(fd);
+        writePackage(out, 4);
+        const bool written = out.flush();
+        ::close(fd);
+        return written ? 0 : 1;
+    };
+    const long headroom = 6L << 20;
+    const int status = ConvertInChild(folder, &headroom, zipUnderLimit);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(ReadBytes(folder / "package.zip") == inline_);
 }
 
 }  // namespace

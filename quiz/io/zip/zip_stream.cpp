@@ -1,6 +1,7 @@
 #include "quiz/io/zip/zip_stream.h"
 
 #include <minizip/zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -21,8 +22,6 @@ constexpr uLong MadeOnUnix = 3u << 8 | 20u;
 constexpr uLong RegularFile0644 = 0100644u << 16;
 // General purpose flag bit 3: the checksum and sizes follow the data.
 constexpr uLong SizesAfterData = 1u << 3;
-// minizip takes at most this much in one call.
-constexpr std::size_t LargestPiece = 1u << 30;
 
 }  // namespace
 
@@ -53,8 +52,10 @@ struct ZipStreamOutput {
     static int Error(voidpf, voidpf stream) { return Self(stream)->out_.failed() ? 1 : 0; }
 };
 
-ZipStream::ZipStream(OutputWriter& out) : out_(out) {
-    buffered_.reserve(BufferSize);
+ZipStream::ZipStream(OutputWriter& out, unsigned deflateThreads)
+    : out_(out), deflater_(deflateThreads) {
+    buffered_.reserve(ChunkDeflater::BatchBytes);
+    chunks_.reserve(ChunkDeflater::MostChunksInABatch);
     zlib_filefunc64_def output{};
     output.zopen64_file = ZipStreamOutput::Open;
     output.zread_file = ZipStreamOutput::Read;
@@ -79,53 +80,127 @@ ZipStream::~ZipStream() {
 void ZipStream::startFile(const std::string& name) {
     endFile();
     if (out_.failed()) return;
-    zip_fileinfo info{};
-    info.dosDate = EarliestDosDate;
-    info.external_fa = RegularFile0644;
-    fileStart_ = archiveSize_;
-    // No extra fields, no 64-bit extension: every reader of zip reads it.
-    const int opened = zipOpenNewFileInZip4_64(
-        zip_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-        Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-        MadeOnUnix, SizesAfterData, 0);
-    if (succeeded(opened)) inFile_ = true;
+    namesAhead_.push_back(name);
+    inFile_ = true;
+    chunkedFile_ = false;
     fileSize_ = 0;
+    openChunk(buffered_.size(), 0);
 }
 
 ZipStream& ZipStream::writeBeyondBuffer(std::string_view text) {
-    writeData(buffered_);
-    buffered_.clear();
-    if (text.size() >= BufferSize) {
-        writeData(text);
-    } else {
-        buffered_.append(text);
+    while (inFile_ && !out_.failed()) {
+        const std::size_t room = chunkEnd_ - buffered_.size();
+        buffered_.append(text.substr(0, room));
+        text.remove_prefix(std::min(room, text.size()));
+        if (text.empty()) break;
+        // A chunk is closed only once more follows, so a file's chunks end at multiples of the
+        // chunk size however it was written, and its last one is the rest.
+        if (buffered_.size() - chunkBegin_ - dictionary_ == ChunkDeflater::ChunkSize) {
+            closeChunk(false);
+            if (out_.failed()) break;
+            pushBatch();
+            // The chunk closed was the batch's last: its last 32 KiB are the next one's
+            // dictionary.
+            const std::string& pushed = deflater_.lastPushed();
+            buffered_.append(pushed, pushed.size() - ChunkDeflater::DictionarySize,
+                             ChunkDeflater::DictionarySize);
+            openChunk(0, ChunkDeflater::DictionarySize);
+        } else {
+            // The batch is full before the chunk is: the chunk so far moves to the next batch,
+            // which it begins.
+            const std::size_t begin = chunkBegin_;
+            const std::size_t dictionary = dictionary_;
+            pushBatch();
+            buffered_.append(deflater_.lastPushed(), begin, std::string::npos);
+            openChunk(0, dictionary);
+        }
     }
     return *this;
 }
 
-void ZipStream::writeData(std::string_view data) {
-    while (inFile_ && !out_.failed() && !data.empty()) {
-        const std::string_view piece = data.substr(0, LargestPiece);
-        data.remove_prefix(piece.size());
-        fileSize_ += piece.size();
-        if (fileSize_ > ZipLimit) {
-            out_.fail(EFBIG);
-            return;
-        }
-        succeeded(zipWriteInFileInZip(zip_, piece.data(), static_cast<unsigned>(piece.size())));
+void ZipStream::openChunk(std::size_t begin, std::size_t dictionary) {
+    chunkBegin_ = begin;
+    dictionary_ = dictionary;
+    chunkEnd_ = std::min(begin + dictionary + ChunkDeflater::ChunkSize, ChunkDeflater::BatchBytes);
+}
+
+void ZipStream::closeChunk(bool endsFile) {
+    const std::size_t size = buffered_.size() - chunkBegin_ - dictionary_;
+    fileSize_ += size;
+    if (fileSize_ > ZipLimit) {
+        out_.fail(EFBIG);
+        return;
     }
+    ChunkDeflater::Chunk chunk;
+    chunk.begin = chunkBegin_;
+    chunk.dictionary = dictionary_;
+    chunk.size = size;
+    chunk.startsFile = !chunkedFile_;
+    chunk.endsFile = endsFile;
+    chunks_.push_back(chunk);
+    chunkedFile_ = true;
+}
+
+void ZipStream::pushBatch() {
+    deflater_.push(buffered_, chunks_);
+    while (deflater_.full()) writeOldestBatch();
+}
+
+void ZipStream::writeOldestBatch() {
+    const ChunkDeflater::Batch& batch = deflater_.oldest();
+    for (const ChunkDeflater::Chunk& chunk : batch.chunks) {
+        if (chunk.startsFile) {
+            const std::string name = std::move(namesAhead_.front());
+            namesAhead_.pop_front();
+            if (!out_.failed()) {
+                zip_fileinfo info{};
+                info.dosDate = EarliestDosDate;
+                info.external_fa = RegularFile0644;
+                fileStart_ = archiveSize_;
+                // Raw: the data comes deflated, its checksum and size are given at the end. No
+                // extra fields, no 64-bit extension: every reader of zip reads it.
+                const int opened = zipOpenNewFileInZip4_64(
+                    zip_, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                    Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                    nullptr, 0, MadeOnUnix, SizesAfterData, 0);
+                writingFile_ = succeeded(opened);
+                writtenCrc_ = 0;
+                writtenSize_ = 0;
+            }
+        }
+        if (writingFile_ && chunk.failed) out_.fail(EIO);
+        if (writingFile_ && !out_.failed()) {
+            succeeded(zipWriteInFileInZip(zip_, batch.deflated.get() + chunk.deflatedBegin,
+                                          static_cast<unsigned>(chunk.deflatedSize)));
+            writtenCrc_ = static_cast<std::uint32_t>(
+                crc32_combine(writtenCrc_, chunk.crc, static_cast<z_off_t>(chunk.size)));
+            writtenSize_ += chunk.size;
+        }
+        if (chunk.endsFile) {
+            if (writingFile_ && !out_.failed()) {
+                succeeded(zipCloseFileInZipRaw64(zip_, writtenSize_, writtenCrc_));
+            }
+            writingFile_ = false;
+        }
+    }
+    deflater_.release();
 }
 
 void ZipStream::endFile() {
-    writeData(buffered_);
-    buffered_.clear();
-    if (inFile_ && !out_.failed()) succeeded(zipCloseFileInZip(zip_));
+    if (!inFile_) return;
     inFile_ = false;
+    chunkEnd_ = buffered_.size();  // nothing is written outside a file
+    if (out_.failed()) return;
+    closeChunk(true);
+    if (chunks_.size() == ChunkDeflater::MostChunksInABatch) pushBatch();
+    chunkEnd_ = buffered_.size();
 }
 
 void ZipStream::finish() {
     if (finished_) return;
     endFile();
+    if (!chunks_.empty() && !out_.failed()) pushBatch();
+    while (!deflater_.empty()) writeOldestBatch();
     finished_ = true;
     if (out_.failed()) return;
     void* zip = std::exchange(zip_, nullptr);
@@ -148,7 +223,7 @@ bool ZipStream::write(const char* data, std::size_t size) {
 // checksum and sizes sit, and back to the end. Any other seek is one a stream cannot follow.
 bool ZipStream::seek(std::uint64_t offset) {
     if (discarding_) return true;
-    if (!catchingSizes_ && inFile_ && offset == fileStart_ + 14) {
+    if (!catchingSizes_ && writingFile_ && offset == fileStart_ + 14) {
         catchingSizes_ = true;
         caught_ = 0;
         return true;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "quiz/io/output_writer.h"
+#include "quiz/io/zip/chunk_deflater.h"
 
 namespace corvella {
 
@@ -15,14 +18,15 @@ namespace corvella {
 // (data descriptors), and nothing is ever sought back to. The bytes depend on the names and the
 // contents alone: each file is dated 1980-01-01 00:00, the earliest date zip can hold, in every
 // time zone, and marked as made on Unix with mode 0644. Files are deflated at zlib's default
-// level.
+// level, in chunks on `deflateThreads` threads beside the caller's (ChunkDeflater): the bytes are
+// the same on any number of threads, or none.
 //
 // A failure (the writer's, or an archive beyond the 4 GiB that zip without its 64-bit
 // extension holds, reported as EFBIG) is recorded in the OutputWriter, and everything after it
 // is dropped. No memory raises std::bad_alloc.
 class ZipStream {
 public:
-    explicit ZipStream(OutputWriter& out);
+    explicit ZipStream(OutputWriter& out, unsigned deflateThreads = DefaultDeflateThreads());
     ZipStream(const ZipStream&) = delete;
     ZipStream& operator=(const ZipStream&) = delete;
     ~ZipStream();
@@ -32,7 +36,7 @@ public:
     void startFile(const std::string& name);
 
     ZipStream& operator<<(std::string_view text) {
-        if (buffered_.size() + text.size() <= BufferSize) {
+        if (buffered_.size() + text.size() <= chunkEnd_) {
             buffered_.append(text);
             return *this;
         }
@@ -51,15 +55,21 @@ public:
     void finish();
 
 private:
-    // Deflate works best on pieces of some size, and the writers write many short ones.
-    static constexpr std::size_t BufferSize = 1 << 16;
     // The largest size and offset zip's 32-bit fields hold.
     static constexpr std::uint64_t ZipLimit = 0xFFFFFFFFu;
 
     friend struct ZipStreamOutput;
 
     ZipStream& writeBeyondBuffer(std::string_view text);
-    void writeData(std::string_view data);
+    // Ends the open chunk: the file's last, or a whole chunk with more of the file to follow.
+    void closeChunk(bool endsFile);
+    // Opens a chunk at `begin` of the batch, after `dictionary` bytes there.
+    void openChunk(std::size_t begin, std::size_t dictionary);
+    // Hands the batch to the deflater, and writes what it has deflated while it holds as many
+    // batches as it can.
+    void pushBatch();
+    // Writes the oldest deflated batch into the archive, beginning and ending its files there.
+    void writeOldestBatch();
     void endFile();
     // Where minizip hands over the archive's bytes; false once they cannot be written.
     bool deliver(const char* data, std::size_t size);
@@ -74,15 +84,30 @@ private:
     static constexpr std::size_t DescriptorSize = 4 + DescriptorFields;
 
     OutputWriter& out_;
+    ChunkDeflater deflater_;
     void* zip_ = nullptr;  // minizip's handle, closed by finish() or the destructor
+    // The batch being filled: the chunks closed so far, and the open one, of the file being
+    // filled, from `chunkBegin_` (its dictionary, `dictionary_` bytes, carried from the chunk
+    // before, then its bytes so far) up to at most `chunkEnd_`.
     std::string buffered_;
+    std::vector<ChunkDeflater::Chunk> chunks_;
+    std::size_t chunkBegin_ = 0;
+    std::size_t dictionary_ = 0;
+    std::size_t chunkEnd_ = 0;  // nothing is written outside a file
     bool inFile_ = false;
+    bool chunkedFile_ = false;  // whether a chunk of the file being filled is closed yet
     bool finished_ = false;
+    // The names of the files begun whose first chunk is not yet written.
+    std::deque<std::string> namesAhead_;
+    // The file minizip is writing, as far as its chunks are written.
+    bool writingFile_ = false;
+    std::uint32_t writtenCrc_ = 0;
+    std::uint64_t writtenSize_ = 0;
     // Once the archive is abandoned unfinished, whatever minizip still writes goes nowhere.
     bool discarding_ = false;
-    std::uint64_t fileSize_ = 0;     // bytes of the current file so far, before deflating
+    std::uint64_t fileSize_ = 0;     // bytes of the file being filled, pushed so far
     std::uint64_t archiveSize_ = 0;  // bytes handed to `out_` so far
-    std::uint64_t fileStart_ = 0;    // where the current file's local header begins
+    std::uint64_t fileStart_ = 0;    // where the local header of the file written begins
     // minizip ends each file by seeking back into its local header to write the checksum and
     // sizes there; they are caught here instead and written after the data.
     bool catchingSizes_ = false;

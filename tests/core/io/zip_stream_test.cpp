@@ -8,11 +8,13 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "support/zip_entries.h"
+#include "tests/support/files.h"
 
 namespace corvella {
 namespace {
@@ -29,8 +31,9 @@ std::vector<ZipEntry> SampleFiles() {
     return {{"imsmanifest.xml", "<manifest/>\r\n"}, {"empty.txt", ""}, {"folder/large.txt", large}};
 }
 
-void WriteFiles(OutputWriter& out, const std::vector<ZipEntry>& files) {
-    ZipStream zip(out);
+void WriteFiles(OutputWriter& out, const std::vector<ZipEntry>& files,
+                unsigned threads = DefaultDeflateThreads()) {
+    ZipStream zip(out, threads);
     for (const ZipEntry& file : files) {
         zip.startFile(file.name);
         const std::string_view content = file.content;
@@ -43,10 +46,10 @@ void WriteFiles(OutputWriter& out, const std::vector<ZipEntry>& files) {
     zip.finish();
 }
 
-std::string Zipped(const std::vector<ZipEntry>& files) {
+std::string Zipped(const std::vector<ZipEntry>& files, unsigned threads = DefaultDeflateThreads()) {
     std::string bytes;
     OutputWriter out(bytes);
-    WriteFiles(out, files);
+    WriteFiles(out, files, threads);
     EXPECT_FALSE(out.failed());
     return bytes;
 }
@@ -143,14 +146,18 @@ TEST(ZipStream, MarksEveryFileAsARegularFileOfMode0644) {
 }
 
 // A stream dropped before finish(), as when a writer fails or throws, leaves no directory
-// behind that would make the partial bytes look like a whole archive.
-TEST(ZipStream, WritesNoDirectoryWhenDroppedUnfinished) {
+// behind that would make the partial bytes look like a whole archive, whether its chunks were
+// deflated inline or some were still on their threads. The first file is larger than all the
+// chunks in flight, so that part of the archive is written before the drop.
+class ZipStreamOnThreads : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(ZipStreamOnThreads, WritesNoDirectoryWhenDroppedUnfinished) {
     std::string bytes;
     {
         OutputWriter out(bytes);
-        ZipStream zip(out);
+        ZipStream zip(out, GetParam());
         zip.startFile("first.txt");
-        zip << "done";
+        for (int line = 0; line < 400000; ++line) zip << "line " << line << "\r\n";
         zip.startFile("second.txt");
         zip << "not done";
     }
@@ -159,14 +166,143 @@ TEST(ZipStream, WritesNoDirectoryWhenDroppedUnfinished) {
     EXPECT_EQ(bytes.find("PK\x05\x06"), std::string::npos);
 }
 
-TEST(ZipStream, StopsAtTheFirstFailedWriteAndLeavesItInTheWriter) {
+TEST_P(ZipStreamOnThreads, StopsAtTheFirstFailedWriteAndLeavesItInTheWriter) {
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);
     OutputWriter out(full);
-    WriteFiles(out, SampleFiles());
+    WriteFiles(out, SampleFiles(), GetParam());
     out.flush();
     ::close(full);
     EXPECT_EQ(out.error(), ENOSPC);
+}
+
+INSTANTIATE_TEST_SUITE_P(InlineAndOnFour, ZipStreamOnThreads, ::testing::Values(0u, 4u));
+
+// Text that deflate shrinks unevenly: words drawn at random from a small vocabulary, with
+// numbers, so that matches reach back across the chunks' edges.
+std::string Prose(std::size_t size, unsigned seed) {
+    static const char* const words[] = {"<p>", "question", "answer", "</p>\r\n", "the", "of",
+                                        "&amp;", "<b>", "</b>", "choice", "identifier=\"", "\""};
+    std::mt19937 random(seed);
+    std::string text;
+    while (text.size() < size) {
+        text += words[random() % std::size(words)];
+        text += random() % 4 == 0 ? std::to_string(random() % 1000) : " ";
+    }
+    text.resize(size);
+    return text;
+}
+
+// Files whose sizes fall on either side of the chunks' edges, an empty one among them, and
+// many small files, as QTI 2.1 writes one for each question.
+std::vector<ZipEntry> ChunkEdgeFiles() {
+    constexpr std::size_t Chunk = ChunkDeflater::ChunkSize;
+    std::vector<ZipEntry> files;
+    const std::size_t sizes[] = {Chunk - 1, Chunk, Chunk + 1, 0, 2 * Chunk, 5 * Chunk + 17,
+                                 ChunkDeflater::DictionarySize - 1};
+    unsigned seed = 1;
+    for (const std::size_t size : sizes) {
+        files.push_back({"edge/" + std::to_string(size) + ".xml", Prose(size, seed++)});
+    }
+    for (int item = 0; item < 300; ++item) {
+        files.push_back({"items/q" + std::to_string(item) + ".xml", Prose(200 + item * 7, seed++)});
+    }
+    return files;
+}
+
+// The chunks fall where the file's bytes put them, never where the writes or the threads do:
+// any number of threads, and any way of cutting the writes, gives the bytes written inline.
+TEST(ZipStream, GivesTheSameBytesOnAnyNumberOfThreadsAndAnyPieces) {
+    const std::vector<ZipEntry> files = ChunkEdgeFiles();
+    const std::string inline_ = Zipped(files, 0);
+    for (const unsigned threads : {1u, 2u, 3u, 4u, 7u}) {
+        EXPECT_TRUE(Zipped(files, threads) == inline_) << threads << " threads";
+    }
+    std::string wholePieces;
+    {
+        OutputWriter out(wholePieces);
+        ZipStream zip(out, 4);
+        for (const ZipEntry& file : files) {
+            zip.startFile(file.name);
+            zip << file.content;
+        }
+        zip.finish();
+    }
+    EXPECT_TRUE(wholePieces == inline_) << "written each file in one piece";
+}
+
+std::uint32_t Little(const std::string& bytes, std::size_t at, int size) {
+    std::uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<unsigned char>(bytes.at(at + static_cast<std::size_t>(i)));
+    }
+    return value;
+}
+
+// The deflated data of the file `name` of the archive `zip`, found through its directory.
+std::string DeflatedData(const std::string& zip, const std::string& name) {
+    for (std::size_t entry = zip.find("PK\x01\x02"); entry != std::string::npos;
+         entry = zip.find("PK\x01\x02", entry + 4)) {
+        if (zip.compare(entry + 46, Little(zip, entry + 28, 2), name) != 0) continue;
+        const std::size_t local = Little(zip, entry + 42, 4);
+        const std::size_t data =
+            local + 30 + Little(zip, local + 26, 2) + Little(zip, local + 28, 2);
+        return zip.substr(data, Little(zip, entry + 20, 4));
+    }
+    ADD_FAILURE() << "the archive holds no file " << name;
+    return {};
+}
+
+// A file's chunks fall where its own bytes put them, wherever it begins among the files handed
+// to the threads together: after files of any sizes, and any number of them, it is deflated
+// to the bytes it is deflated to alone.
+TEST(ZipStream, DeflatesAFileTheSameAfterAnyFilesBeforeIt) {
+    constexpr std::size_t Chunk = ChunkDeflater::ChunkSize;
+    const ZipEntry file{"large.xml", Prose(3 * Chunk + 5, 99)};
+    const std::string alone = DeflatedData(Zipped({file}, 4), file.name);
+    std::vector<ZipEntry> manySmall;
+    for (int item = 0; item < 100; ++item) {
+        manySmall.push_back({"q" + std::to_string(item) + ".xml", Prose(300, item)});
+    }
+    const std::vector<std::vector<ZipEntry>> befores = {
+        {{"one.xml", "x"}},
+        {{"short.xml", Prose(1000, 5)}},
+        {{"almost.xml", Prose(Chunk - 3, 6)}},
+        {{"chunk-and-dictionary.xml", Prose(Chunk + ChunkDeflater::DictionarySize - 1, 7)}},
+        manySmall,
+    };
+    for (std::vector<ZipEntry> files : befores) {
+        SCOPED_TRACE(files.front().name + " and " + std::to_string(files.size() - 1) + " more");
+        files.push_back(file);
+        const std::string zip = Zipped(files, 4);
+        EXPECT_TRUE(DeflatedData(zip, file.name) == alone);
+        EXPECT_THAT(ReadZip(zip), ::testing::ElementsAreArray(files));
+    }
+}
+
+// Every file comes back whole from an archive deflated on several threads, read by libarchive
+// either way (which checks each file's CRC-32 against its data) and tested by unzip.
+TEST(ZipStream, ArchivesDeflatedOnThreadsReadBackWithTheirChecksums) {
+    const std::vector<ZipEntry> files = ChunkEdgeFiles();
+    const std::string bytes = Zipped(files, 4);
+    EXPECT_THAT(ReadZip(bytes, ZipReading::ByDirectory), ::testing::ElementsAreArray(files));
+    EXPECT_THAT(ReadZip(bytes, ZipReading::FrontToBack), ::testing::ElementsAreArray(files));
+    fixtures::TemporaryFolder folder;
+    fixtures::WriteBytes(folder / "package.zip", bytes);
+    const std::string test = "unzip -tq '" + (folder / "package.zip") + "' >/dev/null";
+    EXPECT_EQ(std::system(test.c_str()), 0) << test;
+}
+
+// Each chunk is deflated with the 32 KiB before it as its dictionary, so a text that repeats
+// a block shorter than that costs the block about once, not once a chunk.
+TEST(ZipStream, DeflatesEachChunkWithTheTextBeforeIt) {
+    constexpr std::size_t Block = 20000;
+    std::mt19937 random(7);
+    std::string block;
+    while (block.size() < Block) block += static_cast<char>('a' + random() % 26);
+    std::string repeated;
+    while (repeated.size() < 8 * ChunkDeflater::ChunkSize) repeated += block;
+    EXPECT_LT(Zipped({{"repeated.txt", repeated}}, 4).size(), Block * 3 / 2);
 }
 
 }  // namespace
