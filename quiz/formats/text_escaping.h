@@ -14,8 +14,8 @@ inline constexpr std::string_view LineEnd = "\r\n";
 // One line: its pieces written one after another, then the line end. The pieces go straight to
 // the writer, so no line is ever assembled in a string of its own.
 template <typename... Pieces>
-void Line(OutputWriter& out, const Pieces&... pieces) {
-    (out << ... << pieces) << LineEnd;
+[[gnu::always_inline]] inline void Line(OutputWriter& out, const Pieces&... pieces) {
+    out.write(OutputPiece(pieces)..., OutputPiece(LineEnd));
 }
 
 // Each escape writes straight to `out` in one pass: the runs between special characters go out

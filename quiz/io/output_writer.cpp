@@ -20,11 +20,12 @@ OutputWriter::~OutputWriter() = default;
 // block: a file system writes whole blocks markedly faster than blocks split across two writes.
 OutputWriter& OutputWriter::writeBeyondBuffer(std::string_view text) {
     if (error_ != 0) return *this;
-    size_ += text.size();
     if (bytes_ != nullptr) {
         bytes_->append(text);
+        handedOn_ += text.size();
         return *this;
     }
+    const std::uint64_t accepted = size() + text.size();
     const std::size_t room = BufferSize - buffered_;
     std::memcpy(buffer_.get() + buffered_, text.data(), room);
     buffered_ = BufferSize;
@@ -37,19 +38,21 @@ OutputWriter& OutputWriter::writeBeyondBuffer(std::string_view text) {
         std::memcpy(buffer_.get(), text.data(), text.size());
         buffered_ = text.size();
     }
+    // Everything is accepted, whether written, buffered or dropped after a failure.
+    handedOn_ = accepted - buffered_;
     return *this;
 }
 
-OutputWriter& OutputWriter::writeNumber(std::int64_t number) {
-    char digits[20];
+std::size_t OutputPiece::DecimalDigits(std::int64_t number, char (&digits)[20]) {
     const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-    return *this << std::string_view(digits, static_cast<std::size_t>(end - digits));
+    return static_cast<std::size_t>(end - digits);
 }
 
 bool OutputWriter::flush() {
     if (bytes_ == nullptr && error_ == 0 && buffered_ > 0) {
         writeToDescriptor(buffer_.get(), buffered_);
     }
+    handedOn_ += buffered_;
     buffered_ = 0;
     return error_ == 0;
 }

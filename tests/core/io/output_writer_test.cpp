@@ -61,6 +61,52 @@ INSTANTIATE_TEST_SUITE_P(
                       PieceCase{"many_lines_across_buffers", std::vector<std::size_t>(5000, 37)}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A line's pieces, written at once, whether they fit the buffer's rest, end exactly at its end
+// or go past it, in order and counted: the count is where a zip writer puts its next entry.
+TEST(OutputWriter, WritesALinesPiecesInOrderWhereverTheBufferEnds) {
+    const std::string line = "<TD>-12.x</TD>\r\n";
+    for (const std::size_t filled : {std::size_t{0}, Block - line.size() - 1,
+                                     Block - line.size(), Block - 3, Block}) {
+        SCOPED_TRACE(filled);
+        fixtures::TemporaryFolder folder;
+        const std::string path = folder / "out";
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        OutputWriter out(fd);
+        const std::string before(filled, 'w');
+        out << before;
+        out.write(OutputPiece("<TD>"), OutputPiece(-12), OutputPiece('.'),
+                  OutputPiece(std::string("x")), OutputPiece(std::string_view("</TD>\r\n")));
+        EXPECT_EQ(out.size(), filled + line.size());
+        out << "end";
+        EXPECT_EQ(out.size(), filled + line.size() + 3);
+        EXPECT_TRUE(out.flush());
+        EXPECT_EQ(out.size(), filled + line.size() + 3);
+        ::close(fd);
+        EXPECT_TRUE(ReadBytes(path) == before + line + "end");
+    }
+    std::string bytes;
+    OutputWriter out(bytes);
+    out.write(OutputPiece("a"), OutputPiece(7u), OutputPiece('b'));
+    EXPECT_EQ(bytes, "a7b");
+    EXPECT_EQ(out.size(), 3u);
+}
+
+// The piece whose write failed counts, as it was taken before the failure showed; what follows
+// the failure is dropped and does not.
+TEST(OutputWriter, CountsWhatItTookBeforeAFailure) {
+    const int fd = ::open("/dev/full", O_WRONLY);
+    ASSERT_GE(fd, 0);
+    OutputWriter out(fd);
+    out << std::string(Block - 2, 'x');
+    out.write(OutputPiece("abcd"), OutputPiece(5));  // "abcd" fills the block, which fails
+    EXPECT_TRUE(out.failed());
+    EXPECT_EQ(out.size(), Block + 2);
+    out.write(OutputPiece("dropped"));
+    EXPECT_EQ(out.size(), Block + 2);
+    ::close(fd);
+}
+
 struct NumberCase {
     std::int64_t value;
     const char* text;
