@@ -26,13 +26,7 @@ using ReadCase = fixtures::SourceReadCase;
 
 class GiftReads : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(GiftReads, AsMoodleReadsTheQuestions) {
-    const ReadCase& c = GetParam();
-    const auto outcome = ReadAs("gift", c.text);
-    ASSERT_TRUE(outcome.read) << outcome.reason << "\n" << testing::PrintToString(outcome.problems);
-    EXPECT_EQ(outcome.warnings, std::vector<std::string>{});
-    EXPECT_EQ(outcome.quizText, CrLfLines(c.quiz));
-}
+TEST_P(GiftReads, AsMoodleReadsTheQuestions) { fixtures::ExpectReadsAsItsQuiz("gift", GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Gift, GiftReads,
@@ -78,13 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Tab&#9;here?", "2 1", "&#37;50", "&#91;x]"}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
-struct FindingCase {
-    const char* name;
-    std::string text;
-    std::vector<std::string> findings;  // "LINE: reason"
-};
-
-void PrintTo(const FindingCase& c, std::ostream* out) { *out << c.name; }
+using FindingCase = fixtures::SourceFindingCase;
 
 class GiftSkips : public ::testing::TestWithParam<FindingCase> {};
 

@@ -18,11 +18,7 @@ using ReadCase = fixtures::SourceReadCase;
 class NumberedReads : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(NumberedReads, AsTheQuizItsTeacherTyped) {
-    const ReadCase& c = GetParam();
-    const auto outcome = ReadAs("numbered", c.text);
-    ASSERT_TRUE(outcome.read) << outcome.reason << "\n" << testing::PrintToString(outcome.problems);
-    EXPECT_EQ(outcome.warnings, std::vector<std::string>{});
-    EXPECT_EQ(outcome.quizText, CrLfLines(c.quiz));
+    fixtures::ExpectReadsAsItsQuiz("numbered", GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,13 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Version 2.0 3.14 is pi?", "1 1", "yes b)no"}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
-struct ErrorCase {
-    const char* name;
-    std::string text;
-    std::vector<std::string> problems;  // "LINE: reason"
-};
-
-void PrintTo(const ErrorCase& c, std::ostream* out) { *out << c.name; }
+using ErrorCase = fixtures::SourceFindingCase;
 
 class NumberedErrors : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -94,7 +84,7 @@ TEST_P(NumberedErrors, AreEachNamedAtTheirLineAndNothingIsRead) {
     const ErrorCase& c = GetParam();
     const auto outcome = ReadAs("numbered", c.text);
     EXPECT_FALSE(outcome.read);
-    EXPECT_EQ(outcome.problems, c.problems);
+    EXPECT_EQ(outcome.problems, c.findings);
     EXPECT_EQ(outcome.reason.rfind("The numbered quiz file ", 0), 0u) << outcome.reason;
     EXPECT_NE(outcome.reason.find("was not converted: it does not fit the numbered format ("),
               std::string::npos)

@@ -1,5 +1,7 @@
 #include "support/source_reads.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "quiz/formats/quiz_text_writer.h"
@@ -38,6 +40,13 @@ SourceReadOutcome ReadAs(std::string_view format, const std::string& bytes,
         out.flush();
     }
     return outcome;
+}
+
+void ExpectReadsAsItsQuiz(std::string_view format, const SourceReadCase& c) {
+    const SourceReadOutcome outcome = ReadAs(format, c.text);
+    ASSERT_TRUE(outcome.read) << outcome.reason << "\n" << testing::PrintToString(outcome.problems);
+    EXPECT_EQ(outcome.warnings, std::vector<std::string>{});
+    EXPECT_EQ(outcome.quizText, CrLfLines(c.quiz));
 }
 
 std::string CrLfLines(const std::vector<std::string>& lines) {

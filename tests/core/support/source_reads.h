@@ -27,10 +27,23 @@ struct SourceReadCase {
 
 inline void PrintTo(const SourceReadCase& c, std::ostream* out) { *out << c.name; }
 
+// A row of a reader's table of problems: a file's text and what the read says of it, line by
+// line, each "LINE: reason".
+struct SourceFindingCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> findings;
+};
+
+inline void PrintTo(const SourceFindingCase& c, std::ostream* out) { *out << c.name; }
+
 // Writes `bytes` to a file named `name` in a fresh folder and reads it in the format --from
 // calls `format`.
 SourceReadOutcome ReadAs(std::string_view format, const std::string& bytes,
                          const std::string& name = "quiz.txt");
+
+// Expects `c`'s text, read in `format`, to give `c`'s quiz without a problem or a warning.
+void ExpectReadsAsItsQuiz(std::string_view format, const SourceReadCase& c);
 
 // The lines of `text` joined with CR LF, each ended by one: the quiz text a read should give.
 std::string CrLfLines(const std::vector<std::string>& lines);
