@@ -3,7 +3,6 @@
 // choices, and which entries close the window, ask first or report what they wrote.
 
 #include <QAction>
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
@@ -13,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -24,6 +22,7 @@
 #include "quiz/convert.h"
 #include "quiz/formats/format_table.h"
 #include "quiz/model/answer_labels.h"
+#include "shown_menu.h"
 #include "ui/fonts.h"
 
 using corvella::Format;
@@ -33,7 +32,9 @@ using corvella::MainWindowControls;
 using corvella::RowNamed;
 using corvella::RowOf;
 using corvella::testing::Answer;
+using corvella::testing::ChooseWithKeys;
 using corvella::testing::MainWindowHarness;
+using corvella::testing::MenuUser;
 using corvella::testing::MessageBoxAnswerer;
 
 namespace {
@@ -49,60 +50,6 @@ QString Label(const FormatRow& row) {
 QString Extension(Format format) {
     return QString::fromLatin1(corvella::FormatExtension(format).data(),
                                static_cast<qsizetype>(corvella::FormatExtension(format).size()));
-}
-
-// The output menu while it is shown, or nullptr.
-QMenu* ShownOutputMenu() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* menu = qobject_cast<QMenu*>(widget);
-        if (menu != nullptr && menu->objectName() == "OutputMenu" && menu->isVisible()) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
-
-// Waits, from inside the menu's own event loop, for the output menu to show and hands it to
-// `use`, which must close it (by a choice or Escape). The menu runs modally from the event that
-// opened it, so this is set up before that event.
-class MenuUser : public QObject {
-public:
-    explicit MenuUser(std::function<void(QMenu&)> use) : use_(std::move(use)) {
-        poll_.setInterval(5);
-        connect(&poll_, &QTimer::timeout, this, [this] {
-            QMenu* menu = ShownOutputMenu();
-            if (menu == nullptr) return;
-            poll_.stop();
-            used_ = true;
-            use_(*menu);
-        });
-        poll_.start();
-    }
-    bool used() const { return used_; }
-
-private:
-    std::function<void(QMenu&)> use_;
-    QTimer poll_;
-    bool used_ = false;
-};
-
-// Moves to the entry labelled `label` with the arrow keys from the one the menu opened on, and
-// takes it with Enter.
-void ChooseWithKeys(QMenu& menu, const QString& label) {
-    const QList<QAction*> actions = menu.actions();
-    int at = static_cast<int>(actions.indexOf(menu.activeAction()));
-    int target = -1;
-    for (int i = 0; i < actions.size(); ++i) {
-        if (actions[i]->text() == label) target = i;
-    }
-    if (target < 0) QFAIL(qPrintable("no entry " + label));
-    if (at < 0) {  // nothing active yet: the first Down goes to the first entry
-        QTest::keyClick(&menu, Qt::Key_Down);
-        at = 0;
-    }
-    for (; at < target; ++at) QTest::keyClick(&menu, Qt::Key_Down);
-    for (; at > target; --at) QTest::keyClick(&menu, Qt::Key_Up);
-    QTest::keyClick(&menu, Qt::Key_Return);
 }
 
 enum class Opening { RightClick, ShiftF10, MenuKey };
@@ -147,7 +94,7 @@ private:
     // Opens the menu by `opening`, a real event through the window system, as the window's
     // own events come.
     bool openMenu(Opening opening, const std::function<void(QMenu&)>& use) {
-        MenuUser user(use);
+        MenuUser user("OutputMenu", use);
         QPushButton* button = doit();
         QWindow* window = harness_->window()->windowHandle();
         switch (opening) {

@@ -3,7 +3,6 @@
 // lives and written into the page, and no other output touched by it.
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
@@ -15,22 +14,16 @@
 
 #include "main_window_harness.h"
 #include "quiz/formats/page_words.h"
+#include "shown_menu.h"
 #include "ui/fonts.h"
 
 using corvella::BuiltInLanguages;
 using corvella::testing::MainWindowHarness;
+using corvella::testing::ShownMenu;
 
 namespace {
 
 const QByteArray Quiz = "2 + 2 = ?\r\n3 2\r\n3\r\n4\r\n5\r\n";
-
-QMenu* ShownMenu(const char* name) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* menu = qobject_cast<QMenu*>(widget);
-        if (menu != nullptr && menu->objectName() == name && menu->isVisible()) return menu;
-    }
-    return nullptr;
-}
 
 // Runs `use` on the menu `name` once it shows; a menu runs modally from the event that opened it,
 // so this is set up before that event.

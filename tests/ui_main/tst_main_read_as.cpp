@@ -2,13 +2,11 @@
 // the choice stays, and how a read that leaves questions out, or fails, is told.
 
 #include <QAction>
-#include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -16,29 +14,22 @@
 #include "main_window_harness.h"
 #include "message_box_answerer.h"
 #include "quiz/formats/format_table.h"
+#include "shown_menu.h"
 #include "ui/fonts.h"
 
 using corvella::DefaultSource;
 using corvella::FormatRow;
 using corvella::FormatTable;
 using corvella::testing::Answer;
+using corvella::testing::ChooseWithKeys;
 using corvella::testing::MainWindowHarness;
+using corvella::testing::MenuUser;
 using corvella::testing::MessageBoxAnswerer;
 
 namespace {
 
 // An essay question, which a quiz cannot hold, then one it can.
 const QByteArray GiftWithEssay = "Explain.{}\n\nPick?{=yes ~no}\n";
-
-QMenu* ShownOutputMenu() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* menu = qobject_cast<QMenu*>(widget);
-        if (menu != nullptr && menu->objectName() == "OutputMenu" && menu->isVisible()) {
-            return menu;
-        }
-    }
-    return nullptr;
-}
 
 // The menu's radio entries, as (label, checked).
 QList<QPair<QString, bool>> ReadEntries(QMenu& menu) {
@@ -76,43 +67,19 @@ private:
 
     // Opens the menu with Shift+F10 and hands it, shown, to `use`, which must close it.
     bool withMenu(const std::function<void(QMenu&)>& use) {
-        bool used = false;
-        QTimer poll;
-        poll.setInterval(5);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            QMenu* menu = ShownOutputMenu();
-            if (menu == nullptr) return;
-            poll.stop();
-            used = true;
-            use(*menu);
-        });
-        poll.start();
+        MenuUser user("OutputMenu", use);
         // A closed menu leaves no window active on the offscreen platform, as none is on X
         // without a window manager; the user's next key goes to the window once it is again.
         harness_->window()->activateWindow();
         if (!QTest::qWaitForWindowActive(harness_->window())) return false;
         doit()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(harness_->window()->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
-        return used;
+        return user.used();
     }
 
     // Takes the entry labelled `label` with the arrow keys and Enter.
     void choose(const QString& label) {
-        const bool opened = withMenu([&label](QMenu& menu) {
-            const QList<QAction*> actions = menu.actions();
-            int at = static_cast<int>(actions.indexOf(menu.activeAction()));
-            int target = -1;
-            for (int i = 0; i < actions.size(); ++i) {
-                if (actions[i]->text() == label) target = i;
-            }
-            QVERIFY2(target >= 0, qPrintable("no entry " + label));
-            // The arrows skip the separator, so they are pressed until the entry is active.
-            while (menu.activeAction() != actions[target]) {
-                QTest::keyClick(&menu, at < target ? Qt::Key_Down : Qt::Key_Up);
-                at = static_cast<int>(actions.indexOf(menu.activeAction()));
-            }
-            QTest::keyClick(&menu, Qt::Key_Return);
-        });
+        const bool opened = withMenu([&label](QMenu& menu) { ChooseWithKeys(menu, label); });
         QVERIFY(opened);
     }
 
