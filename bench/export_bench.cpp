@@ -7,11 +7,6 @@
 //   peak over 1.2 times the input plus 16 MiB, the bound every format keeps.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,10 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
 #include "quiz/convert.h"
 #include "quiz/formats/format_table.h"
-
-extern char** environ;
 
 namespace corvella {
 namespace {
@@ -107,23 +101,8 @@ constexpr std::size_t LongAnswerBytes = 100'000'000;
 
 // Runs corvella-convert with `arguments` and returns its peak resident size in bytes, or -1.
 long PeakBytesOf(const std::vector<std::string>& arguments) {
-    std::vector<char*> argv;
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return -1;
-    int status = 0;
-    rusage usage{};
-    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    return usage.ru_maxrss * 1024L;  // kilobytes
+    const bench::ChildRun run = bench::RunChild(arguments);
+    return run.succeeded ? run.peakBytes : -1;
 }
 
 void BM_PeakMemoryOnA100MbAnswer(benchmark::State& state, const FormatRow* row) {

@@ -16,14 +16,11 @@
 // DIR (default /dev/shm) should be a RAM file system, so that syncs cost nothing and the
 // figures are the programs' own work.
 #include <minizip/unzip.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +28,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "bench/child_run.h"
 
 namespace {
 
@@ -80,30 +79,13 @@ struct Run {
 
 // Runs `command` with its output thrown away; its wall time and peak resident set.
 Run Execute(const std::vector<std::string>& command) {
-    std::vector<char*> argv;
-    for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::FILE* null = std::fopen("/dev/null", "w");
-        if (null == nullptr) ::_exit(126);
-        ::dup2(::fileno(null), STDOUT_FILENO);
-        ::dup2(::fileno(null), STDERR_FILENO);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+    const corvella::bench::ChildRun run = corvella::bench::RunChild(command);
+    if (run.status == -1) Die("cannot run " + command[0]);
+    if (!run.succeeded) {
+        Die(corvella::bench::CommandLine(command) + " failed (status " +
+            std::to_string(run.status) + ")");
     }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) Die("cannot run " + command[0]);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::string line;
-        for (const std::string& word : command) line += word + " ";
-        Die(line + "failed (status " + std::to_string(status) + ")");
-    }
-    return {seconds, usage.ru_maxrss / 1024.0};
+    return {run.seconds, static_cast<double>(run.peakBytes) / (1024.0 * 1024.0)};
 }
 
 std::vector<std::string> ConvertCommand(const Options& options, const Output& output,
@@ -153,8 +135,7 @@ PackageSizes MeasurePackage(const fs::path& package) {
         unzReadCurrentFile(zip, content.data(), static_cast<unsigned>(content.size()));
         unzCloseCurrentFile(zip);
         z_stream stream{};
-        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
-                     Z_DEFAULT_STRATEGY);
+        deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
         std::vector<unsigned char> deflated(deflateBound(&stream, content.size()));
         stream.next_in = content.data();
         stream.avail_in = static_cast<uInt>(content.size());
@@ -223,8 +204,8 @@ void CompareOutputs(const Options& options, const char* label, std::size_t lineL
 
     for (const Output& output : outputs) {
         if (std::strstr(output.extension, ".zip") == nullptr) continue;
-        const PackageSizes sizes = MeasurePackage(options.dir / ("capacity" +
-                                                                 std::string(output.extension)));
+        const PackageSizes sizes =
+            MeasurePackage(options.dir / ("capacity" + std::string(output.extension)));
         std::printf("%-16s entries %.0f kB, %.2f times zlib's default level (goal at most 1.25)\n",
                     output.name, sizes.stored / 1e3,
                     static_cast<double>(sizes.stored) / sizes.defaultLevel);

@@ -2,18 +2,16 @@
 // runs of corvella-convert on one large quiz of HTML. The formats take turns, each run a fresh
 // process, and the figures are each format's median wall time and peak memory (the process's
 // largest resident set, from wait4) over the page's, measured in the same run.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "bench/child_run.h"
 
 namespace {
 
@@ -53,32 +51,14 @@ struct Run {
 
 // Runs `converter --to FORMAT quiz.txt` in `folder`, its output thrown away.
 Run Convert(const std::string& converter, const std::string& format, const fs::path& folder) {
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::chdir(folder.c_str()) != 0) ::_exit(126);
-        std::FILE* null = std::fopen("/dev/null", "w");
-        if (null == nullptr) ::_exit(126);
-        ::dup2(::fileno(null), STDOUT_FILENO);
-        ::dup2(::fileno(null), STDERR_FILENO);
-        ::execl(converter.c_str(), converter.c_str(), "--to", format.c_str(), "quiz.txt",
-                static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (child < 0 || ::wait4(child, &status, 0, &usage) != child) {
-        std::fprintf(stderr, "corvella_qti_bench: could not run %s\n", converter.c_str());
+    const std::vector<std::string> command{converter, "--to", format, "quiz.txt"};
+    const corvella::bench::ChildRun run = corvella::bench::RunChild(command, folder.string());
+    if (!run.succeeded) {
+        std::fprintf(stderr, "corvella_qti_bench: %s failed (status %d)\n",
+                     corvella::bench::CommandLine(command).c_str(), run.status);
         std::exit(1);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "corvella_qti_bench: %s --to %s failed (status %d)\n",
-                     converter.c_str(), format.c_str(), status);
-        std::exit(1);
-    }
-    return {seconds, usage.ru_maxrss};
+    return {run.seconds, run.peakBytes / 1024};
 }
 
 template <typename Value>

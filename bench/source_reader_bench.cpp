@@ -9,11 +9,6 @@
 // The argument is the length of every question's and answer's text in bytes.
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <malloc.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <zip.h>
 
 #include <array>
@@ -24,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/child_run.h"
 #include "quiz/formats/format_table.h"
 
 namespace corvella {
@@ -170,32 +166,11 @@ void BM_ReadersOverAiken(benchmark::State& state) {
         (seconds[0] / static_cast<double>(aiken.parsedBytes));
 }
 
-// The peak resident size of corvella-convert --check --from FORMAT FILE, or -1. The child is
-// forked, not spawned: a spawned child shares this process's memory until it runs the program,
-// and the kernel counts this process's largest size as its own. A forked one starts from this
-// process's current size, which trimming the heap keeps small.
+// The peak resident size of corvella-convert --check --from FORMAT FILE, or -1.
 long PeakBytes(const Source& source) {
-    std::vector<std::string> arguments{CORVELLA_CONVERT, "--check", "--from",
-                                       std::string(source.format), source.path.string()};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    malloc_trim(0);
-    const pid_t child = fork();
-    if (child < 0) return -1;
-    if (child == 0) {
-        const int devNull = ::open("/dev/null", O_WRONLY);
-        ::dup2(devNull, STDOUT_FILENO);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
-        return -1;
-    }
-    return usage.ru_maxrss * 1024L;  // kilobytes
+    const bench::ChildRun run = bench::RunChild(
+        {CORVELLA_CONVERT, "--check", "--from", std::string(source.format), source.path.string()});
+    return run.succeeded ? run.peakBytes : -1;
 }
 
 void BM_PeakMemoryOverAiken(benchmark::State& state) {
